@@ -1,0 +1,29 @@
+# Thin wrappers over scripts/setup, CMake and CTest.
+SANITIZE ?= 0
+JOBS ?= $(shell nproc)
+
+ifeq ($(SANITIZE),1)
+BUILD := build-sanitize
+CMAKE_ARGS := -DCOURSE_SANITIZE=ON
+else
+BUILD := build
+CMAKE_ARGS :=
+endif
+
+.PHONY: run test bench build clean
+
+build:
+	scripts/setup $(BUILD) $(CMAKE_ARGS)
+
+run: build
+	./$(BUILD)/algebra-course
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench:
+	scripts/setup build-bench -DCOURSE_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+	./build-bench/bench/course_bench
+
+clean:
+	rm -rf build build-sanitize build-bench

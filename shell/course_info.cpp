@@ -1,0 +1,7 @@
+#include "shell/course_info.h"
+
+const std::string &CourseTitle()
+{
+    static const std::string title = "First-Year Algebra";
+    return title;
+}
