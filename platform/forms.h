@@ -1,0 +1,471 @@
+#pragma once
+
+// Forms and controls with the behaviour the course expects of its window system:
+//  - a form is one default instance, created and loaded on first use, unloaded by unload(),
+//    and created afresh on the next use (state that must outlive it lives outside the form);
+//  - controls on a form are placed in twips (15 per pixel); controls inside a picture box are
+//    placed in that box's scale units (pixels unless the box has another scale); controls
+//    inside a frame or a tab page in twips;
+//  - event handlers are std::function members that a form sets in its constructor or load;
+//    controls of a control array take their index;
+//  - Activate is raised by this layer itself when a form is shown or regains the focus from a
+//    modal child, the same on every platform plugin;
+//  - modal show runs a wait loop (platform::waitUntil) until the form is hidden or unloaded.
+
+#include "platform/color.h"
+#include "platform/fonts.h"
+#include "platform/surface.h"
+
+#include <QImage>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+class QMenu;
+class QAction;
+
+namespace platform {
+
+constexpr int TwipsPerPixel = 15;
+
+// Screen metrics as the program sees them (read through the window system, overridable in
+// tests).
+namespace screen {
+int widthPixels();
+int heightPixels();
+int widthTwips();
+int heightTwips();
+double logicalDpi();
+int twipsPerPixelX(); // 1440 / dpi, rounded
+int twipsPerPixelY();
+} // namespace screen
+
+enum class Align { Left = 0, Right = 1, Center = 2 };
+enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
+
+// Key codes passed to KeyDown handlers are the original virtual-key numbers.
+namespace keys {
+constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Escape = 27, Space = 32,
+              PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39,
+              Down = 40, Delete = 46, F1 = 112;
+}
+
+class Form;
+class Control;
+
+// Something controls can be placed in: a form, a picture box, a frame or a tab page.
+class Container {
+public:
+    virtual ~Container() = default;
+    virtual QWidget *containerWidget() = 0;
+    // Container units -> pixels of the container's client area, and back.
+    virtual double unitsToPixelsX(double units) const = 0;
+    virtual double unitsToPixelsY(double units) const = 0;
+    virtual double pixelsToUnitsX(double pixels) const = 0;
+    virtual double pixelsToUnitsY(double pixels) const = 0;
+    virtual Form *form() = 0;
+};
+
+class Control {
+public:
+    Control(Container *parent, std::string name, int index = -1);
+    virtual ~Control();
+    Control(const Control &) = delete;
+    Control &operator=(const Control &) = delete;
+
+    const std::string &name() const;
+    int index() const; // -1 outside a control array
+    Container *parent() const;
+    QWidget *widget() const;
+
+    // Position and outer size in the parent's units.
+    double left() const;
+    double top() const;
+    double width() const;
+    double height() const;
+    void setLeft(double v);
+    void setTop(double v);
+    void setWidth(double v);  // negative ends the program
+    void setHeight(double v); // negative ends the program
+    void move(double left, double top);
+    void move(double left, double top, double width, double height);
+
+    bool visible() const; // the control's own Visible property
+    void setVisible(bool on);
+    bool enabled() const;
+    void setEnabled(bool on);
+    void setFocus();
+    void zOrder(int position = 0); // 0 brings to front, 1 sends to back
+    void refresh();
+
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+    std::function<void(MouseButton, int shift, double x, double y)> onMouseDown;
+    std::function<void(MouseButton, int shift, double x, double y)> onMouseUp;
+    std::function<void(MouseButton, int shift, double x, double y)> onMouseMove;
+    std::function<void(int &keyAscii)> onKeyPress; // set keyAscii to 0 to drop the key
+    std::function<void(int &keyCode, int shift)> onKeyDown;
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
+
+    // Raises Click as a user click would (used by code that sets values, and by tests).
+    void raiseClick();
+
+protected:
+    void setWidget(QWidget *w); // called once by each kind of control
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+class PictureBox : public Control, public Container {
+public:
+    PictureBox(Container *parent, std::string name, int index = -1);
+    ~PictureBox() override;
+
+    Surface &surface();
+    const Surface &surface() const;
+
+    // 0 none, 1 fixed single (a 2-pixel sunken edge: inner size = outer size - 4).
+    int borderStyle() const;
+    void setBorderStyle(int style);
+    bool autoSize() const;
+    void setAutoSize(bool on); // sizes the box to its picture
+    void setPicture(const QImage &picture);
+    std::function<void()> onPaint;
+
+    // Inner (drawing) size in pixels.
+    int innerWidth() const;
+    int innerHeight() const;
+
+    // Container
+    QWidget *containerWidget() override;
+    double unitsToPixelsX(double units) const override;
+    double unitsToPixelsY(double units) const override;
+    double pixelsToUnitsX(double pixels) const override;
+    double pixelsToUnitsY(double pixels) const override;
+    Form *form() override;
+
+private:
+    struct PImpl;
+    std::unique_ptr<PImpl> p;
+};
+
+class Label : public Control {
+public:
+    Label(Container *parent, std::string name, int index = -1);
+    const std::string &caption() const;
+    void setCaption(const std::string &text); // CR and CR LF break lines
+    void setAlignment(Align a);
+    void setWordWrap(bool on);
+    void setAutoSize(bool on);
+    void setBackColor(Color c);
+    void setForeColor(Color c);
+    void setBackTransparent(bool on);
+    void setBorder(bool on);
+    void setFont(const Font &f);
+    const Font &font() const;
+    Color backColor() const;
+    Color foreColor() const;
+};
+
+class CommandButton : public Control {
+public:
+    CommandButton(Container *parent, std::string name, int index = -1);
+    const std::string &caption() const;
+    void setCaption(const std::string &text); // & marks the access key
+    void setPicture(const QImage &picture);   // a graphical button shows the picture
+    void setBackColor(Color c);
+    void setFont(const Font &f);
+    void setDefault(bool on); // Enter presses it
+    void setCancel(bool on);  // Esc presses it
+};
+
+// Option buttons of one container form a group; setting value() true from code raises Click.
+class OptionButton : public Control {
+public:
+    OptionButton(Container *parent, std::string name, int index = -1);
+    const std::string &caption() const;
+    void setCaption(const std::string &text);
+    bool value() const;
+    void setValue(bool on);
+    void setFont(const Font &f);
+    void setBackColor(Color c);
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Container *parent, std::string name, int index = -1);
+    void setCaption(const std::string &text);
+    int value() const; // 0 unchecked, 1 checked
+    void setValue(int v);
+    void setFont(const Font &f);
+};
+
+class Frame : public Control, public Container {
+public:
+    Frame(Container *parent, std::string name, int index = -1);
+    void setCaption(const std::string &text);
+    void setBackColor(Color c);
+    void setFont(const Font &f);
+    QWidget *containerWidget() override;
+    double unitsToPixelsX(double units) const override;
+    double unitsToPixelsY(double units) const override;
+    double pixelsToUnitsX(double pixels) const override;
+    double pixelsToUnitsY(double pixels) const override;
+    Form *form() override;
+};
+
+// A list box; a sorted one keeps its entries in binary order of their text. Setting
+// listIndex from code raises Click (as the original does), also to -1 only when it changes.
+class ListBox : public Control {
+public:
+    ListBox(Container *parent, std::string name, int index = -1);
+    void setSorted(bool on);
+    bool sorted() const;
+    void addItem(const std::string &text);
+    void addItem(const std::string &text, int at);
+    void removeItem(int at); // out of range ends the program
+    void clear();
+    int listCount() const;
+    std::string list(int at) const; // out of range ends the program
+    int listIndex() const;          // -1 when nothing is selected
+    void setListIndex(int at);
+    int topIndex() const;
+    void setTopIndex(int at);
+    void setFont(const Font &f);
+    void setBackColor(Color c);
+    void setForeColor(Color c);
+    std::function<void()> onChange;
+};
+
+// A text box: MaxLength (0 = no limit), a password character, and a KeyPress filter that can
+// change or drop a key before it is inserted.
+class TextBox : public Control {
+public:
+    TextBox(Container *parent, std::string name, int index = -1);
+    std::string text() const; // Windows-1252
+    void setText(const std::string &text);
+    void setMaxLength(int n);
+    void setPasswordChar(char c); // 0 for none
+    void setLocked(bool on);
+    void setMultiLine(bool on);
+    void setFont(const Font &f);
+    void setBackColor(Color c);
+    void setForeColor(Color c);
+    void setAlignment(Align a);
+    int selStart() const;
+    void setSelStart(int at);
+    int selLength() const;
+    void setSelLength(int n);
+    std::function<void()> onChange;
+};
+
+// A tabbed dialog: each tab is a page (a container in twips) with a caption.
+class TabbedDialog : public Control {
+public:
+    TabbedDialog(Container *parent, std::string name, int tabs, int index = -1);
+    int tabCount() const;
+    int tab() const; // current tab, 0-based
+    void setTab(int t);
+    void setTabCaption(int t, const std::string &caption);
+    Container *page(int t);
+    void setFont(const Font &f);
+};
+
+// A menu item of a form's menu bar or of another menu item. A caption "-" is a separator.
+class MenuItem {
+public:
+    MenuItem(Form *form, std::string name, const std::string &caption);     // top-level menu
+    MenuItem(MenuItem *menu, std::string name, const std::string &caption); // item of a menu
+    ~MenuItem();
+    MenuItem(const MenuItem &) = delete;
+    MenuItem &operator=(const MenuItem &) = delete;
+    const std::string &name() const;
+    const std::string &caption() const;
+    void setCaption(const std::string &caption);
+    bool visible() const;
+    void setVisible(bool on);
+    bool enabled() const;
+    void setEnabled(bool on);
+    bool checked() const;
+    void setChecked(bool on);
+    QAction *action() const;
+    std::function<void()> onClick;
+    void raiseClick();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// A control array with its original index range (lo..hi); an index outside it ends the
+// program. Handlers set through the array receive the element's index.
+template <class T>
+class ControlArray {
+public:
+    template <class... Args>
+    ControlArray(Container *parent, const std::string &name, int lo, int hi, Args &&...args)
+        : m_lo(lo), m_hi(hi)
+    {
+        for (int i = lo; i <= hi; ++i)
+            m_items.push_back(std::make_unique<T>(parent, name, i, std::forward<Args>(args)...));
+    }
+    T &operator()(int i) { return *m_items.at(checked(i)); }
+    const T &operator()(int i) const { return *m_items.at(checked(i)); }
+    int lBound() const { return m_lo; }
+    int uBound() const { return m_hi; }
+    void setOnClick(std::function<void(int)> f)
+    {
+        for (int i = m_lo; i <= m_hi; ++i)
+            (*this)(i).onClick = [f, i] { if (f) f(i); };
+    }
+    template <class Fn>
+    void forEach(Fn fn)
+    {
+        for (int i = m_lo; i <= m_hi; ++i)
+            fn(i, (*this)(i));
+    }
+
+private:
+    std::size_t checked(int i) const;
+    int m_lo;
+    int m_hi;
+    std::vector<std::unique_ptr<T>> m_items;
+};
+
+[[noreturn]] void controlIndexError(const std::string &what, int index);
+
+template <class T>
+std::size_t ControlArray<T>::checked(int i) const
+{
+    if (i < m_lo || i > m_hi)
+        controlIndexError("control array", i);
+    return std::size_t(i - m_lo);
+}
+
+// The base of every window. Geometry in twips; width and height are the outer size including
+// the fixed border, caption and menu bar (their sizes are fixed metrics of this layer, so a
+// form has the same client area everywhere).
+class Form : public Container {
+public:
+    explicit Form(std::string name);
+    ~Form() override;
+    Form(const Form &) = delete;
+    Form &operator=(const Form &) = delete;
+
+    const std::string &name() const;
+    QWidget *widget() const;
+
+    // Events
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Paint() {}
+    virtual void Form_QueryUnload(int &cancel, int unloadMode) {} // unloadMode 0: close box, 1: code
+    virtual void Form_Unload(int &cancel) {}
+    virtual void Form_KeyDown(int &keyCode, int shift) {}
+    virtual void Form_KeyPress(int &keyAscii) {}
+
+    void setCaption(const std::string &caption);
+    const std::string &caption() const;
+    void setKeyPreview(bool on);
+    void setBackColor(Color c);
+    Color backColor() const;
+    void setPicture(const QImage &background); // drawn under the controls
+    void setFont(const Font &f);
+    void setControlBox(bool on); // the close box
+
+    double left() const;
+    double top() const;
+    double width() const;
+    double height() const;
+    void setLeft(double v);
+    void setTop(double v);
+    void setWidth(double v);
+    void setHeight(double v);
+    void move(double left, double top);
+    void move(double left, double top, double width, double height);
+    int clientWidthPixels() const;
+    int clientHeightPixels() const;
+
+    void show();      // modeless
+    void showModal(); // returns when the form is hidden or unloaded
+    void hide();
+    bool visible() const;
+    bool isModal() const;
+    void refresh();
+    void setFocus();
+    // Unload: QueryUnload and Unload events (either may cancel), then the form is destroyed
+    // once control returns to the event loop; the next use creates a fresh instance.
+    void unload();
+    bool unloading() const;
+
+    // Container (the client area, in twips)
+    QWidget *containerWidget() override;
+    double unitsToPixelsX(double units) const override;
+    double unitsToPixelsY(double units) const override;
+    double pixelsToUnitsX(double pixels) const override;
+    double pixelsToUnitsY(double pixels) const override;
+    Form *form() override;
+
+    // Saves the client area with its controls as a PNG (tests and screenshots).
+    bool savePng(const QString &path) const;
+    QImage grab() const;
+
+    // The forms currently loaded, for tests.
+    static std::vector<Form *> loadedForms();
+
+protected:
+    // Called by the default-instance machinery after construction.
+    friend struct FormRegistry;
+    void load();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// The single default instance of a form class: created and loaded on first use, destroyed on
+// unload, created afresh on the next use.
+struct FormRegistry {
+    static void adopt(Form *f);   // runs Form_Load
+    static void release(Form *f); // called by unload
+};
+
+template <class T>
+class DefaultInstance {
+public:
+    static T &get()
+    {
+        if (!s_instance) {
+            s_instance = new T();
+            FormRegistry::adopt(s_instance);
+        }
+        return *s_instance;
+    }
+    static bool exists() { return s_instance != nullptr; }
+    static T *peek() { return s_instance; }
+    static void forget(Form *f)
+    {
+        if (s_instance == f)
+            s_instance = nullptr;
+    }
+
+private:
+    static inline T *s_instance = nullptr;
+};
+
+// Picture stores: hidden forms of the original that keep numbered pictures. Here they are a
+// store of named, indexed surfaces that is never shown.
+class ImageStore {
+public:
+    static Surface &picture(const std::string &store, int index); // created empty on first use
+    static bool has(const std::string &store, int index);
+    static void clear();
+};
+
+} // namespace platform
