@@ -45,6 +45,9 @@ public:
     virtual QDate today() = 0;
     virtual std::int64_t counter() = 0;          // high-resolution counter
     virtual std::int64_t counterFrequency() = 0; // counts per second
+    // Told by pause() how long the program meant to wait (before the delay scale), so a fake
+    // clock can move on and loops that measure their pauses still end.
+    virtual void notifyPause(double seconds) {}
 };
 Clock &clock();
 void setClock(std::unique_ptr<Clock> c); // nullptr puts the system clock back
