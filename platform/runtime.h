@@ -47,7 +47,7 @@ public:
     virtual std::int64_t counterFrequency() = 0; // counts per second
     // Told by pause() how long the program meant to wait (before the delay scale), so a fake
     // clock can move on and loops that measure their pauses still end.
-    virtual void notifyPause(double seconds) {}
+    virtual void notifyPause(double /*seconds*/) {}
 };
 Clock &clock();
 void setClock(std::unique_ptr<Clock> c); // nullptr puts the system clock back
