@@ -1,0 +1,57 @@
+#pragma once
+
+// Globals of the lesson window and its text output. One set for the whole program;
+// resetTextState() puts them back to their start values.
+
+#include "platform/color.h"
+
+#include <string>
+
+// ---- lesson window ---------------------------------------------------------------------------
+
+// 1 from the lesson window's first activation until it is unloaded.
+inline int gLessonWindowActive = 0;
+
+// ---- flags the lesson window's handlers set for the script's waits ----------------------------
+
+inline int gContinue = 0;      // 1: the current wait ends
+inline int gReturnToMenu = 0;  // 1: leave the lesson for the menu
+inline int gRestartLesson = 0; // 1: end this run; the dispatcher runs the lesson again
+inline int gAnswerChosen = 0;  // answer box 1 to 5 the student picked
+inline int gStartSection = 0;  // section of the next run (1 concept .. 6 diagnostic item)
+// Which begin/end button ended the wait: true (-1) when set.
+inline int gEndExample = 0;
+inline int gEndExplanation = 0;
+inline int gEndTestExplanation = 0;
+inline int gBeginExample = 0;
+inline int gBeginExplanation = 0;
+inline int gBeginTestExplanation = 0;
+inline int gShowRulesAndReminders = 0; // true (-1) while the rules panel is wanted
+inline int gAnimSpeedOption = 1;       // 1 Slower, 2 Faster, 3 Turbo
+inline double gAnimDelay = 0.005;      // base pause of one animation step in seconds
+inline int gDrawingSubIndex = 0;       // routine picked in the documentation lesson
+inline int gProblemOption = 0;         // read by nothing in this course
+inline int gGeoProofChoice = 0;        // read by nothing in this course
+
+// ---- text grid and cursor of the lesson panel --------------------------------------------------
+
+inline int gColWidth = 16;  // pixels per text column
+inline int gRowHeight = 25; // pixels per text row
+inline int gOriginX = 16;   // pixel x of the left edge of column 1
+inline int gOriginY = 5;    // pixel y of the top edge of row 2 (the panel's first line)
+inline int gLineWidth = 40; // text columns per line
+inline int gCurX = 0;       // top-left corner of the next character cell
+inline int gCurY = 0;
+inline int gLocateX = 0; // the cursor as the last Locate set it
+inline int gLocateY = 0;
+inline float gCol = 0.0f; // the cursor as a cell position, right after GetCurPos
+inline float gRow = 0.0f;
+inline int gNoNewLine = 0; // 1: print routines leave the cursor after the text
+inline platform::Color gForeColor = 0xFFFFFF;
+inline int gDontEraseBackground = 0; // 1: ovTextOut leaves the cells' background unpainted
+inline int gMeasureOnly = 0;         // 1: ovTextOut draws nothing
+inline platform::Color gAnimEraseColor = 0xFF0000;
+inline long gBrush = 0; // handle of the one brush a routine holds within one call
+
+// Puts every global above back to its start value.
+void resetTextState();
