@@ -38,4 +38,22 @@ void resetTextState()
     gMeasureOnly = 0;
     gAnimEraseColor = 0xFF0000;
     gBrush = 0;
+
+    gNarrowOn = 0;
+    gNarrowWidth = 0.0f;
+    gIndentOn = 0;
+    gIndentCol = 0.0f;
+    gWrapNested = 0;
+    gWrapNext.clear();
+    gWrapPiece.clear();
+    gWrapPieceIsExponent = 0;
+    gExtraLineSpacing = 0;
+
+    gFractionWidth = 0;
+    gNonZemboLeft = 0;
+    gNonZemboRight = 0;
+    gNonZemboLineHeight = 0;
+    for (int &v : gNonZemboSizes)
+        v = 0;
+    gNonZemboReady = 0;
 }

@@ -53,5 +53,26 @@ inline int gMeasureOnly = 0;         // 1: ovTextOut draws nothing
 inline platform::Color gAnimEraseColor = 0xFF0000;
 inline long gBrush = 0; // handle of the one brush a routine holds within one call
 
+// ---- word wrap (shared by the word-wrap routines of every text panel) --------------------------
+
+inline int gNarrowOn = 0;           // 1: lines wrap at gNarrowWidth columns
+inline float gNarrowWidth = 0.0f;
+inline int gIndentOn = 0;           // 1: continuation lines start at column gIndentCol
+inline float gIndentCol = 0.0f;
+inline int gWrapNested = 0;         // 1 while an outer call prints its colour runs
+inline std::string gWrapNext;       // the colour runs after the one being printed (look-ahead)
+inline std::string gWrapPiece;      // piece handed to the inner call of the ordinary-font wrap
+inline int gWrapPieceIsExponent = 0;
+inline int gExtraLineSpacing = 0;   // pixels added to every line step of WordWrap
+
+// ---- fractions and the ordinary-font word wrap ------------------------------------------------
+
+inline double gFractionWidth = 0;   // width in columns of the last PrintFraction
+inline int gNonZemboLeft = 0;       // pixel x at which every new line starts
+inline int gNonZemboRight = 0;      // pixel x no printed line may pass
+inline int gNonZemboLineHeight = 0;
+inline int gNonZemboSizes[4] = {0, 0, 0, 0}; // elements 1..3: size, exponent size, exponent "."
+inline int gNonZemboReady = 0;      // true (-1) once the setup has run for this screen
+
 // Puts every global above back to its start value.
 void resetTextState();
