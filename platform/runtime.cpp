@@ -93,6 +93,7 @@ WaitHook &waitHookSlot()
 }
 
 double g_delayScale = 1.0;
+std::uint64_t g_waitCount = 0;
 
 // A wait must never spin, but with a wait hook installed (a scripted student) it may not sleep
 // for ever either: the hook has to run again after its action took effect. This object's timer
@@ -342,6 +343,7 @@ void doEvents()
 
 void waitForEvents()
 {
+    ++g_waitCount;
     deliverPending();
     if (waitHookSlot()) {
         callWaitHook();
@@ -355,6 +357,11 @@ void waitUntil(const std::function<bool()> &done)
 {
     while (!done())
         waitForEvents();
+}
+
+std::uint64_t waitCount()
+{
+    return g_waitCount;
 }
 
 void setWaitHook(WaitHook hook)

@@ -24,6 +24,8 @@ void doEvents();
 void waitForEvents();
 // Runs waitForEvents until done() is true (checked before every wait).
 void waitUntil(const std::function<bool()> &done);
+// How many times waitForEvents has run, so a test harness can tell a wait from an event pump.
+std::uint64_t waitCount();
 
 // The hook every wait and every modal loop calls; tests install a scripted student here.
 using WaitHook = std::function<void()>;

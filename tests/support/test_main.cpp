@@ -1,6 +1,8 @@
 // Test main: every test runs headless on Qt's offscreen platform with one 1280 x 1024 screen at
 // 96 dots per inch, whatever machine runs it.
 
+#include "tests/support/services.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,8 @@ int main(int argc, char **argv)
     ::setenv("QT_SCALE_FACTOR", "1", 1);
     ::unsetenv("QT_SCREEN_SCALE_FACTORS");
     QApplication app(argc, argv);
+    // Delay scale 0 and scripted dialogs: no test can wait on a real dialog or a real pause.
+    testsupport::installDefaults();
     const int result = RUN_ALL_TESTS();
     std::remove(config.c_str());
     return result;
