@@ -1,0 +1,46 @@
+#include "engine/flow/state.h"
+
+void resetFlowState()
+{
+    gScreenType = 0;
+    gPrevSection.clear();
+    gReplayExample = 0;
+    gRedisplayScreen = 0;
+    gExplainPrevious = 0;
+    gTestInProgress = 0;
+
+    gRandomSeed = 0;
+    gRandomSeeds.erase();
+    gDelayBusy = 0;
+
+    gLessonName.clear();
+    gPi = 0;
+    gNumScreens = 0;
+    gScreenNum = 0;
+    gScreenStart = 0;
+    gScreenStartTime = 0;
+    gHasRulesAndReminders = 0;
+    gCtrl = nullptr;
+
+    gAnswerParmsSet = 0;
+    gAnswerFontSizeOverride = 0;
+    gChoice5Text.clear();
+    gAnswerLayout = 0;
+    gAnswerTop = 0;
+    gAnswerLeft = 0;
+    gAnswerLeft2 = 0;
+    gAnswerLeft3 = 0;
+    gAnswerBoxWidth = 0;
+    gAnswerBoxHeight = 0;
+    gAnswerBoxGap = 0;
+    gAnswerFontName = "Courier New";
+    gAnswerFontSize = 20;
+    gAnswerYOffset = 0;
+    gChoiceCount = 0;
+    gAnswerX.erase();
+    gAnswerY.erase();
+    gAnswerCol.erase();
+    gAnswerRow.erase();
+    gTestingCounter = 0;
+    gProblemRetry = 0;
+}

@@ -1,0 +1,40 @@
+#include "records/state.h"
+
+void resetRecordsState()
+{
+    gProbsAttempted = 0;
+    gProbsCorrect = 0;
+
+    gLessonTestMode = 0;
+    gLessonTestItem = 0;
+    gLessonTestReviewItem = 0;
+    gLessonTestExplain = 0;
+    gLessonTestAnswers.erase();
+
+    gChapterTestMode = 0;
+    gChapterTestStatus = 0;
+    gChapterTestType = 0;
+    gChapterTestNumLessons = 0;
+    gChapterTestProbsPerLesson = 0;
+    gChapterTestNumProbs = 0;
+    gChapterTestItem = 0;
+    gChapterTestReviewItem = 0;
+    gChapterTestExplain = 0;
+    gChapterTestItems.erase();
+
+    gDiagnosticRecordNum = -1;
+    gDiagnosticRecord.clear();
+
+    gversion = 2;
+    gRecordKeepingEnabled = 0;
+    gRecordsPath.clear();
+    gClassName.clear();
+    gClassNum = 99;
+    gStudentName.clear();
+    gStudentNum = 0;
+    gTestPassingPercent = 60;
+
+    gSessionRecords.erase();
+    gSessionRecordCount = 0;
+    gProgressCode.erase();
+}
