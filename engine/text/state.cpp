@@ -56,4 +56,7 @@ void resetTextState()
     for (int &v : gNonZemboSizes)
         v = 0;
     gNonZemboReady = 0;
+
+    gWrapNoBreakAfter = 0;
+    gWrapNoBreakAfterSaved = 0;
 }

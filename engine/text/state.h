@@ -74,5 +74,11 @@ inline int gNonZemboLineHeight = 0;
 inline int gNonZemboSizes[4] = {0, 0, 0, 0}; // elements 1..3: size, exponent size, exponent "."
 inline int gNonZemboReady = 0;      // true (-1) once the setup has run for this screen
 
+// ---- word wrap of the text panels (wiper box, comment boxes, reasons window) ------------------
+
+// True (-1) while the piece being placed is glued to the piece after it (no blank between).
+inline int gWrapNoBreakAfter = 0;
+inline int gWrapNoBreakAfterSaved = 0; // the glue flag of the colour piece being printed
+
 // Puts every global above back to its start value.
 void resetTextState();
