@@ -59,7 +59,7 @@ Decimal toDecimal(double x, int significant)
 }
 
 // The BASIC number text without sign or leading blank: fixed notation while the exponent stays
-// inside the precision (and above -5), the exponent form outside it. `leadingZero` puts a "0"
+// inside the precision (down to 1E-04), the exponent form outside it. `leadingZero` puts a "0"
 // before a bare decimal point (Format's general number) where Str and NumStr leave it out.
 std::string decimalText(const Decimal &d, int significant, bool leadingZero)
 {
@@ -67,7 +67,7 @@ std::string decimalText(const Decimal &d, int significant, bool leadingZero)
         return "0";
     const int e = d.exponent;
     const int n = static_cast<int>(d.digits.size());
-    if (e >= significant || e < -5) {
+    if (e >= significant || e < -4) {
         std::string out(1, d.digits[0]);
         if (n > 1) {
             out += '.';
