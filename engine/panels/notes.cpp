@@ -4,6 +4,60 @@
 #include "engine/panels/panels.h"
 #include "engine/panels/panels_internal.h"
 #include "engine/text/frmpr.h"
+#include "engine/text/state.h"
+#include "platform/basic.h"
+
+void lblNotesPrepare(int indx, float rp, float cp, const std::string &text,
+                     platform::Color backcolor, platform::Color forecolor, std::string &font,
+                     int bold, int italic, int size, const std::optional<std::string> &alignment)
+{
+    FrmPR &f = frmPR();
+    platform::Label &label = f.lblNotes(indx);
+    platform::PictureBox &frame = f.picNotes(indx);
+
+    label.setBackColor(backcolor);
+    label.setForeColor(forecolor);
+
+    font = platform::Trim(font);
+    if (platform::UCase(font) == "TNR")
+        font = "Times New Roman";
+    platform::Font lf;
+    lf.name = font.empty() ? std::string("MS Sans Serif") : font;
+    lf.bold = bold != 0;
+    lf.italic = italic != 0;
+    lf.size = size;
+    label.setFont(lf);
+
+    label.setAutoSize(true);
+    label.setCaption(text);
+    frame.setWidth(label.width());
+    frame.setHeight(label.height());
+
+    platform::Align align = platform::Align::Left;
+    if (alignment) {
+        const std::string a = platform::UCase(*alignment);
+        if (a == "R")
+            align = platform::Align::Right;
+        else if (a == "C")
+            align = platform::Align::Center;
+    }
+    label.setAlignment(align);
+
+    // The note's corner is the top left of lesson column cp + 1 in row rp.
+    const platform::PictureBox &panel = f.pnlLesson;
+    const double columns = panel.width() / (double(gColWidth) * panels::twipsX());
+    frame.setLeft(panel.left() + (double(cp) + 1) / columns * panel.width());
+    frame.setTop(panels::lessonRowTopTwips((double(rp) - 2) * gRowHeight + gOriginY));
+}
+
+void lblNotesPrepare(int indx, float rp, float cp, const std::string &text,
+                     platform::Color backcolor, platform::Color forecolor,
+                     const std::string &font, int bold, int italic, int size,
+                     const std::optional<std::string> &alignment)
+{
+    std::string name = font;
+    lblNotesPrepare(indx, rp, cp, text, backcolor, forecolor, name, bold, italic, size, alignment);
+}
 
 void lblNotesShow(int indx)
 {
