@@ -6,9 +6,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-#include <mutex>
 #include <unordered_map>
 
 // Pixel conventions, decided once:
@@ -70,9 +70,7 @@ bool hatchCovers(FillStyle s, int x, int y)
 // Offsets covered by a round pen of the given width (a w x w square up to width 3).
 const std::vector<QPoint> &penFootprint(int width)
 {
-    static std::mutex mutex;
     static std::unordered_map<int, std::vector<QPoint>> cache;
-    std::lock_guard lock(mutex);
     auto it = cache.find(width);
     if (it != cache.end())
         return it->second;
@@ -148,19 +146,25 @@ struct Glyph {
     std::vector<GlyphRun> runs;
 };
 
-struct GlyphKey {
+struct FaceKey {
     std::string name;
     int pixels;
     bool bold, italic;
-    unsigned char code;
-    bool operator==(const GlyphKey &) const = default;
+    bool operator==(const FaceKey &) const = default;
 };
-struct GlyphKeyHash {
-    std::size_t operator()(const GlyphKey &k) const
+struct FaceKeyHash {
+    std::size_t operator()(const FaceKey &k) const
     {
-        return std::hash<std::string>()(k.name) * 31u ^ (std::size_t(k.pixels) << 10) ^
-               (std::size_t(k.bold) << 9) ^ (std::size_t(k.italic) << 8) ^ k.code;
+        return std::hash<std::string>()(k.name) * 31u ^ (std::size_t(k.pixels) << 2) ^
+               (std::size_t(k.bold) << 1) ^ std::size_t(k.italic);
     }
+};
+
+// The glyphs and advances of one face at one size; glyphs are rendered on first use.
+struct GlyphSet {
+    Font font; // underline and strike-out off: those are drawn across the whole text
+    std::array<int, 256> advance{};
+    std::array<std::unique_ptr<Glyph>, 256> glyphs;
 };
 
 std::string lowerName(const std::string &s)
@@ -172,64 +176,70 @@ std::string lowerName(const std::string &s)
     return out;
 }
 
-QChar unicodeFor(const Font &f, unsigned char c)
-{
-    return fonts::isSymbolFont(f.name) ? fonts::symbolToUnicode(c) : fonts::fromCp1252(c);
-}
-
 bool printable(QChar ch)
 {
     const char16_t u = ch.unicode();
     return u >= 0x20 && !(u >= 0x7F && u < 0xA0);
 }
 
-const Glyph &glyphFor(const Font &f, unsigned char c)
+Glyph renderGlyph(const Font &f, unsigned char c)
 {
-    static std::mutex mutex;
-    static std::unordered_map<GlyphKey, Glyph, GlyphKeyHash> cache;
-    const GlyphKey key{lowerName(f.name), fonts::pixelSize(f.size), f.bold, f.italic, c};
-    std::lock_guard lock(mutex);
-    auto it = cache.find(key);
-    if (it != cache.end())
-        return it->second;
-
     Glyph g;
-    const QChar ch = unicodeFor(f, c);
-    if (printable(ch) && ch != QChar(u' ') && ch != QChar(0xA0)) {
-        Font plain = f;
-        plain.underline = false;
-        plain.strikethrough = false;
-        const QFont qf = fonts::qfont(plain);
-        const int px = key.pixels;
-        const int pad = px; // room for overhanging strokes (italics, wide symbols)
-        const int w = fonts::charAdvance(f, c) + 2 * pad;
-        const int h = fonts::textHeight(f) + 2 * pad;
-        QImage mask(w, h, QImage::Format_ARGB32_Premultiplied);
-        mask.fill(Qt::transparent);
-        {
-            QPainter p(&mask);
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.setRenderHint(QPainter::TextAntialiasing, false);
-            p.setFont(qf);
-            p.setPen(Qt::white);
-            p.drawText(QPointF(pad, pad + fonts::ascent(f)), QString(ch));
-        }
-        for (int y = 0; y < h; ++y) {
-            const auto *line = reinterpret_cast<const std::uint32_t *>(mask.constScanLine(y));
-            int x = 0;
-            while (x < w) {
-                if ((line[x] >> 24) < 128) {
-                    ++x;
-                    continue;
-                }
-                const int start = x;
-                while (x < w && (line[x] >> 24) >= 128)
-                    ++x;
-                g.runs.push_back({y - pad, start - pad, x - start});
+    const QChar ch = fonts::isSymbolFont(f.name) ? fonts::symbolToUnicode(c) : fonts::fromCp1252(c);
+    if (!printable(ch) || ch == QChar(u' ') || ch == QChar(0xA0))
+        return g;
+    const int pad = fonts::pixelSize(f.size); // room for overhanging strokes (italics, symbols)
+    const int w = fonts::charAdvance(f, c) + 2 * pad;
+    const int h = fonts::textHeight(f) + 2 * pad;
+    QImage mask(w, h, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(fonts::qfont(f));
+        p.setPen(Qt::white);
+        p.drawText(QPointF(pad, pad + fonts::ascent(f)), QString(ch));
+    }
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const std::uint32_t *>(mask.constScanLine(y));
+        int x = 0;
+        while (x < w) {
+            if ((line[x] >> 24) < 128) {
+                ++x;
+                continue;
             }
+            const int start = x;
+            while (x < w && (line[x] >> 24) >= 128)
+                ++x;
+            g.runs.push_back({y - pad, start - pad, x - start});
         }
     }
-    return cache.emplace(key, std::move(g)).first->second;
+    return g;
+}
+
+GlyphSet &glyphSetFor(const Font &f)
+{
+    static std::unordered_map<FaceKey, std::unique_ptr<GlyphSet>, FaceKeyHash> cache;
+    const FaceKey key{lowerName(f.name), fonts::pixelSize(f.size), f.bold, f.italic};
+    auto it = cache.find(key);
+    if (it != cache.end())
+        return *it->second;
+    auto set = std::make_unique<GlyphSet>();
+    set->font = f;
+    set->font.underline = false;
+    set->font.strikethrough = false;
+    for (int c = 0; c < 256; ++c)
+        set->advance[std::size_t(c)] = fonts::charAdvance(f, static_cast<unsigned char>(c));
+    return *cache.emplace(key, std::move(set)).first->second;
+}
+
+const Glyph &glyph(GlyphSet &set, unsigned char c)
+{
+    std::unique_ptr<Glyph> &g = set.glyphs[c];
+    if (!g)
+        g = std::make_unique<Glyph>(renderGlyph(set.font, c));
+    return *g;
 }
 
 } // namespace
@@ -309,13 +319,13 @@ struct Surface::Impl {
             p = applyMode(p, toArgb(c), mode);
         }
     }
-    void penDot(int x, int y, Color c, int width, DrawMode mode)
+    void penDot(int x, int y, Color c, const std::vector<QPoint> *footprint, DrawMode mode)
     {
-        if (width <= 1) {
+        if (!footprint) {
             plotOnce(x, y, c, mode);
             return;
         }
-        for (const QPoint &o : penFootprint(width))
+        for (const QPoint &o : *footprint)
             plotOnce(x + o.x(), y + o.y(), c, mode);
     }
     void fillDot(int x, int y)
@@ -330,28 +340,33 @@ struct Surface::Impl {
         Color color;
         int width;
         DrawMode mode;
-        const DashPattern *pattern;
+        const DashPattern *pattern = nullptr;
+        const std::vector<QPoint> *footprint = nullptr; // null for a one-pixel pen
         int seg = 0;
         int left = 0;
-        bool visible = true;
+
+        Pen(Color c, int w, DrawMode m, const DashPattern *p = nullptr)
+            : color(c), width(w), mode(m), pattern(p)
+        {
+            if (w > 1)
+                footprint = &penFootprint(w);
+            if (pattern)
+                left = pattern->lengths[0];
+        }
     };
+    // Dash patterns apply to one-pixel pens only; wider pens always draw solid.
     Pen currentPen(Color c) const
     {
-        Pen pen{c, drawWidth, drawMode, nullptr};
-        if (drawWidth == 1)
-            pen.pattern = patternFor(drawStyle);
-        if (pen.pattern)
-            pen.left = pen.pattern->lengths[0];
-        return pen;
+        return Pen(c, drawWidth, drawMode, drawWidth == 1 ? patternFor(drawStyle) : nullptr);
     }
     void penStep(Pen &pen, int x, int y)
     {
         if (!pen.pattern) {
-            penDot(x, y, pen.color, pen.width, pen.mode);
+            penDot(x, y, pen.color, pen.footprint, pen.mode);
             return;
         }
         if (pen.seg % 2 == 0)
-            penDot(x, y, pen.color, pen.width, pen.mode);
+            penDot(x, y, pen.color, pen.footprint, pen.mode);
         if (--pen.left == 0) {
             pen.seg = (pen.seg + 1) % pen.pattern->count;
             pen.left = pen.pattern->lengths[pen.seg];
@@ -423,9 +438,10 @@ struct Surface::Impl {
     void drawText(int x, int y, const std::string &text, const Font &f, Color c)
     {
         const std::uint32_t argb = toArgb(c);
+        GlyphSet &set = glyphSetFor(f);
         int pen = x;
         for (unsigned char ch : text) {
-            const Glyph &g = glyphFor(f, ch);
+            const Glyph &g = glyph(set, ch);
             for (const GlyphRun &r : g.runs) {
                 const int yy = y + r.dy;
                 if (yy < 0 || yy >= h())
@@ -437,7 +453,7 @@ struct Surface::Impl {
                 for (int xx = x0; xx < x1; ++xx)
                     line[xx] = argb;
             }
-            pen += fonts::charAdvance(f, ch);
+            pen += set.advance[ch];
         }
         if (f.underline || f.strikethrough) {
             const QFontMetrics fm(fonts::qfont(f));
@@ -623,7 +639,8 @@ void Surface::pset(double x, double y, std::optional<Color> c)
     if (!finite(px) || !finite(py) || d->drawStyle == DrawStyle::Transparent)
         return;
     d->beginFigure();
-    d->penDot(nearest(px), nearest(py), c.value_or(d->fore) & kRgbMask, d->drawWidth, d->drawMode);
+    Impl::Pen pen(c.value_or(d->fore) & kRgbMask, d->drawWidth, d->drawMode);
+    d->penStep(pen, nearest(px), nearest(py));
     d->notify();
 }
 
@@ -902,7 +919,7 @@ void Surface::polygon(const std::vector<QPoint> &points, Color pen, int penWidth
             endProgram("Surface::polygon: corner out of range");
     d->beginFigure();
     pen &= kRgbMask;
-    Impl::Pen p{pen, std::max(penWidth, 1), d->drawMode, nullptr};
+    Impl::Pen p(pen, std::max(penWidth, 1), d->drawMode);
     const std::size_t n = points.size();
     for (std::size_t i = 0; i < n; ++i) {
         const QPoint &a = points[i], &b = points[(i + 1) % n];
