@@ -20,7 +20,7 @@ QColor qc(Color c)
     return QColor(platform::red(c), platform::green(c), platform::blue(c));
 }
 
-platform::Font font(const std::string &name, double size, bool bold)
+platform::Font makeFont(const std::string &name, double size, bool bold)
 {
     platform::Font f;
     f.name = name;
@@ -75,8 +75,8 @@ void drawGlyphSheet(platform::Surface &s)
     s.setPixelScale();
     s.setBackColor(rgb(236, 236, 236));
     s.setFontTransparent(true);
-    const platform::Font label = font("Arial", 9, true);
-    s.textOut(20, 8, "Glyph sheet of the special characters", font("Arial", 12, true), 0);
+    const platform::Font label = makeFont("Arial", 9, true);
+    s.textOut(20, 8, "Glyph sheet of the special characters", makeFont("Arial", 12, true), 0);
     const char *names[3] = {"Set 1: lesson panel (white on blue)", "Set 2: wiper box (black on white)",
                             "Set 3: answer boxes (black on light cyan)"};
     for (int set = 0; set < 3; ++set) {
@@ -89,8 +89,8 @@ void drawGlyphSheet(platform::Surface &s)
         for (int col = 0; col < 43; col += 6)
             s.textOut(20 + col * 16, g.base - 14, platform::NumStr(col + 1), label, 0);
 
-        const platform::Font sym = font("Symbol", 16, true);
-        const platform::Font sym18 = font("Symbol", 18, true);
+        const platform::Font sym = makeFont("Symbol", 16, true);
+        const platform::Font sym18 = makeFont("Symbol", 18, true);
         auto glyph = [&](int code, int symCode, const platform::Font &f, int dx, int dy) {
             const QPoint c = glyphCell(set, code);
             s.textOut(c.x() + dx, c.y() + dy, platform::Chr(symCode), f, g.fore);
@@ -141,7 +141,7 @@ QImage navButtonImage(const std::string &line1, const std::string &line2, bool l
     ArtPainter p(&img);
     p.setPen(light ? QColor(200, 208, 255) : QColor(64, 64, 192));
     p.drawRect(0, 0, 94, 39);
-    const platform::Font f = font("Arial", 8.25, true);
+    const platform::Font f = makeFont("Arial", 8.25, true);
     if (line2.empty()) {
         centredText(p, QRect(0, 0, 95, 40), line1, f, rgb(255, 255, 255));
     } else {
@@ -159,7 +159,7 @@ QImage continueButtonImage()
     ArtPainter p(&img);
     p.setPen(QColor(0, 0, 128));
     p.drawRect(1, 1, 92, 37);
-    centredText(p, QRect(0, 0, 95, 40), "CONTINUE", font("Arial", 9.75, true), rgb(0, 0, 128));
+    centredText(p, QRect(0, 0, 95, 40), "CONTINUE", makeFont("Arial", 9.75, true), rgb(0, 0, 128));
     return img;
 }
 
@@ -203,7 +203,7 @@ QImage sectionImage(int section, int colouring)
         p.drawLine(48, 38, 62, 16);
         break;
     }
-    const platform::Font f = font("Arial", 9, true);
+    const platform::Font f = makeFont("Arial", 9, true);
     centredText(p, QRect(0, 56, 100, 18), words[sct - 1][0], f, k == 2 ? rgb(96, 96, 96) : rgb(0, 0, 128));
     centredText(p, QRect(0, 74, 100, 18), words[sct - 1][1], f, k == 2 ? rgb(96, 96, 96) : rgb(0, 0, 128));
     return img;
@@ -217,7 +217,7 @@ QImage screenBoxBanner()
     p.setPen(QColor(0, 0, 255));
     p.drawRect(0, 0, 295, 57);
     p.drawRect(2, 2, 291, 53);
-    centredText(p, QRect(0, 2, 296, 15), "Lesson Concept Screen #", font("Arial", 8.25, true),
+    centredText(p, QRect(0, 2, 296, 15), "Lesson Concept Screen #", makeFont("Arial", 8.25, true),
                 rgb(0, 0, 160));
     return img;
 }
@@ -231,7 +231,7 @@ QImage answerBoxBackground(int box)
     p.setPen(QPen(QColor(0, 0, 0), 2));
     p.drawEllipse(104, 4, 24, 24);
     centredText(p, QRect(104, 4, 25, 25), std::string(1, char('A' + k - 1)),
-                font("Arial", 12, true), rgb(0, 0, 0));
+                makeFont("Arial", 12, true), rgb(0, 0, 0));
     return img;
 }
 
@@ -246,7 +246,7 @@ QImage correctPicture()
     QPolygon tail;
     tail << QPoint(14, 34) << QPoint(10, 46) << QPoint(24, 37);
     p.drawPolygon(tail);
-    centredText(p, QRect(4, 4, 40, 34), "i", font("Times New Roman", 18, true), rgb(255, 255, 255));
+    centredText(p, QRect(4, 4, 40, 34), "i", makeFont("Times New Roman", 18, true), rgb(255, 255, 255));
     return img;
 }
 
@@ -260,6 +260,6 @@ QImage incorrectPicture()
     QPolygon tri;
     tri << QPoint(25, 4) << QPoint(46, 44) << QPoint(4, 44);
     p.drawPolygon(tri);
-    centredText(p, QRect(4, 14, 42, 30), "!", font("Arial", 16, true), rgb(0, 0, 0));
+    centredText(p, QRect(4, 14, 42, 30), "!", makeFont("Arial", 16, true), rgb(0, 0, 0));
     return img;
 }

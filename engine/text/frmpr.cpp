@@ -1,7 +1,19 @@
 #include "engine/text/frmpr.h"
 
+#include "engine/flow/random.h"
+#include "engine/flow/state.h"
+#include "engine/graphics/state.h"
+#include "engine/panels/panels.h"
+#include "engine/text/frmrulesandhints.h"
 #include "engine/text/state.h"
 #include "engine/text/textgrid.h"
+#include "records/activity_records.h"
+#include "records/state.h"
+#include "shell/info_windows.h"
+#include "shell/state.h"
+#include "platform/runtime.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -381,6 +393,366 @@ void FrmPR::applyDesignLook()
 
 void FrmPR::wireHandlers()
 {
+    pnlLesson.onClick = [this] { pnlLesson_Click(); };
+    pnlLesson.onPaint = [this] { pnlLesson_Paint(); };
+    picAnswer.setOnClick([this](int i) { picAnswer_Click(i); });
+    cmdAnswer.setOnClick([this](int i) { cmdAnswer_Click(i); });
+    cmdNavigate.setOnClick([this](int i) { cmdNavigate_Click(i); });
+    picNav.setOnClick([this](int i) { picNav_Click(i); });
+    picScreenNum.setOnClick([this](int i) { picScreenNum_Click(i); });
+    mnuFileRestart.onClick = [this] { mnuFileRestart_Click(); };
+    mnuFileReturn.onClick = [this] { mnuFileReturn_Click(); };
+    mnuFileExit.onClick = [this] { mnuFileExit_Click(); };
+    mnuHelpProgramOverview.onClick = [this] { mnuHelpProgramOverview_Click(); };
+    mnuHelpTechSupport.onClick = [this] { mnuHelpTechSupport_Click(); };
+    mnuHelpAbout.onClick = [this] { mnuHelpAbout_Click(); };
+    optAnimSpeed.setOnClick([this](int i) { optAnimSpeed_Click(i); });
+    cmdShowRulesandReminders.onClick = [this] { cmdShowRulesandReminders_Click(); };
+    cmdShowRulesAndHints.onClick = [this] { cmdShowRulesAndHints_Click(); };
+    lstRules1.onClick = [this] { lstRules1_Click(); };
+    lstRules1.onDblClick = [this] { lstRules1_DblClick(); };
+    lstRules1.onGotFocus = [this] { lstRules1_GotFocus(); };
+    lstDrawingSubs.onClick = [this] { lstDrawingSubs_Click(); };
+    lblProblemOptions.setOnClick([this](int i) { lblProblemOptions_Click(i); });
+    picTrigFunctions.setOnClick([this](int i) { picTrigFunctions_Click(i); });
+    lblGeoProofChoices.setOnClick([this](int i) { lblGeoProofChoices_Click(i); });
+    picGeoProof1.onClick = [this] { picGeoProof1_Click(); };
+}
+
+// ---- guards and the common paths ----------------------------------------------------------------
+
+// A Delay or an animation delivers events while it runs; clicks meanwhile are dropped.
+bool FrmPR::busy() const
+{
+    return gDelayBusy == 1 || gAnimBusy == 1;
+}
+
+namespace {
+
+// A click within 0.1 s of the start of the current wait is ignored, so a double click on
+// CONTINUE ends one wait, not two.
+bool tooSoon()
+{
+    return platform::timer() - gScreenStartTime < 0.1;
+}
+
+bool askEndTest(const char *what)
+{
+    const std::string text = std::string("You are doing a ") + what + "\r\n\r\nDo you want to end the test?";
+    return platform::msgBox(text, platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
+                            std::string()) == platform::MsgResult::Yes;
+}
+
+void clearTestFlags()
+{
+    gLessonTestMode = 0;
+    gLessonTestItem = 0;
+    gLessonTestReviewItem = 0;
+    gLessonTestExplain = 0;
+    gChapterTestMode = 0;
+    gChapterTestItem = 0;
+    gChapterTestStatus = 0;
+    gChapterTestReviewItem = 0;
+    gChapterTestExplain = 0;
+}
+
+} // namespace
+
+// The questions that protect a running test; false when the student keeps the test going.
+bool FrmPR::confirmEndTest(bool askDiagnostic)
+{
+    if (gChapterTestMode == 1 && !askEndTest("Unit Test."))
+        return false;
+    if (gLessonTestMode == 1 && !askEndTest("Lesson Test."))
+        return false;
+    if (askDiagnostic && gDiagnosticMode == 1) {
+        if (!askEndTest("Diagnostic Test."))
+            return false;
+        gDiagnosticAborted = 1;
+    }
+    return true;
+}
+
+// Return to Menu, Esc, File > Return to Menu and the close box all leave this way.
+void FrmPR::leaveForMenu()
+{
+    if (!confirmEndTest(true))
+        return;
+    gContinue = 1;
+    gReturnToMenu = 1;
+    clearTestFlags();
+    gTestInProgress = 0;
+}
+
+// ---- handlers ---------------------------------------------------------------------------------
+
+void FrmPR::pnlLesson_Click()
+{
+    if (busy())
+        return;
+    gContinue = 1;
+}
+
+void FrmPR::picAnswer_Click(int index)
+{
+    if (busy())
+        return;
+    gAnswerChosen = index;
+}
+
+void FrmPR::cmdAnswer_Click(int index)
+{
+    if (busy())
+        return;
+    gAnswerChosen = index + 1;
+}
+
+void FrmPR::cmdNavigate_Click(int index)
+{
+    if (busy() || tooSoon() || index > 10)
+        return;
+    switch (index) {
+    case 0: {
+        // Before its first pause a screen goes back to the one before it, else to its own start.
+        const int target = gScreenStart == 1 ? gScreenNum - 1 : gScreenNum;
+        picNav_Click(1);
+        gScreenNum = target;
+        break;
+    }
+    case 1: {
+        const int target = gScreenNum + 1;
+        picNav_Click(1);
+        gScreenNum = target;
+        break;
+    }
+    case 2:
+        gContinue = 1;
+        break;
+    case 3:
+        leaveForMenu();
+        break;
+    case 4:
+        picNav_Click(1);
+        gScreenNum = 1;
+        break;
+    case 5:
+        gContinue = 1;
+        gEndExample = -1;
+        break;
+    case 6:
+        gContinue = 1;
+        gEndExplanation = -1;
+        break;
+    case 7:
+        gContinue = 1;
+        gEndTestExplanation = -1;
+        break;
+    case 8:
+        gContinue = 1;
+        gBeginExample = -1;
+        break;
+    case 9:
+        gContinue = 1;
+        gBeginExplanation = -1;
+        break;
+    case 10:
+        gContinue = 1;
+        gBeginTestExplanation = -1;
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmPR::picNav_Click(int index)
+{
+    if (busy())
+        return;
+    if (index != 1)
+        picScreenBox.setVisible(false);
+    if (!confirmEndTest(false))
+        return;
+    clearTestFlags();
+    gContinue = 1;
+    gRestartLesson = 1;
+    gScreenNum = 1;
+    gStartSection = index;
+    if (index == 4) {
+        gLessonTestMode = 1;
+        gLessonTestItem = 1;
+        MakeRandomSeeds();
+    }
+    gTestInProgress = 0;
+}
+
+void FrmPR::picScreenNum_Click(int index)
+{
+    if (busy() || tooSoon())
+        return;
+    picNav_Click(1);
+    gScreenNum = index;
+}
+
+void FrmPR::mnuFileRestart_Click()
+{
+    if (busy())
+        return;
+    // A restart ends a running test just as leaving does, so it asks the same question.
+    if (!confirmEndTest(true))
+        return;
+    gContinue = 1;
+    clearTestFlags();
+    gRestartLesson = 1;
+    gStartSection = 1;
+    gTestInProgress = 0;
+}
+
+void FrmPR::mnuFileReturn_Click()
+{
+    if (busy())
+        return;
+    leaveForMenu();
+}
+
+void FrmPR::mnuFileExit_Click()
+{
+    if (busy())
+        return;
+    // Practice done so far is kept; an unfinished test stays unrecorded.
+    if (gProbsAttempted > 0 && gLessonTestMode != 1 && gChapterTestMode != 1 && gDiagnosticMode != 1)
+        SavePracticeRecord();
+    const std::string menu =
+        QCoreApplication::applicationDirPath().toStdString() + "/../QuillonaMenu";
+    platform::startSeriesMenu(menu);
+    platform::endProgram(std::string(), 0);
+}
+
+void FrmPR::mnuHelpProgramOverview_Click()
+{
+    if (busy())
+        return;
+    frmHelp().showModal();
+}
+
+void FrmPR::mnuHelpTechSupport_Click()
+{
+    if (busy())
+        return;
+    frmTechSupport().showModal();
+}
+
+void FrmPR::mnuHelpAbout_Click()
+{
+    if (busy())
+        return;
+    frmAbout().showModal();
+}
+
+void FrmPR::ShowSymbolFontChart()
+{
+    if (busy())
+        return;
+    frmZemboCharsDisplay().showModal();
+}
+
+void FrmPR::optAnimSpeed_Click(int index)
+{
+    if (busy())
+        return;
+    static const double delays[] = {0.005, 0.002, 0.0};
+    if (index < 1 || index > 3)
+        return;
+    gAnimSpeedOption = index;
+    gAnimDelay = delays[index - 1];
+}
+
+void FrmPR::cmdShowRulesandReminders_Click()
+{
+    if (gShowRulesAndReminders != 0) {
+        gShowRulesAndReminders = 0;
+        cmdShowRulesandReminders.setCaption("Show Rules and Reminders");
+    } else {
+        gShowRulesAndReminders = -1;
+        cmdShowRulesandReminders.setCaption("Hide Rules and Reminders");
+    }
+    gContinue = 1;
+    gRestartLesson = 1;
+    gRedisplayScreen = 1;
+}
+
+void FrmPR::cmdShowRulesAndHints_Click()
+{
+    int border = 0;
+    ShowRulesAndHintsPicture(1, border);
+    FrmRulesAndHints &w = frmRulesAndHints();
+    const double width = w.picRulesAndHints.width();
+    const double height = w.picRulesAndHints.height() + 900;
+    w.setWidth(width);
+    w.setHeight(height);
+    w.cmdClose.setTop(height - 800);
+    w.cmdClose.setLeft((width - w.cmdClose.width()) / 2);
+    const long screenW = std::lround(double(platform::screen::widthTwips()));
+    const long screenH = std::lround(double(platform::screen::heightTwips()));
+    w.setLeft(double(screenW / 2 - std::lround(width) / 2));
+    w.setTop(double(screenH / 2 - std::lround(height) / 2));
+    w.show();
+    cmdShowRulesAndHints.setEnabled(false);
+}
+
+void FrmPR::lstRules1_Click()
+{
+    // The rules list is for reading only: nothing in it can stay selected or keep the focus.
+    if (lstRules1.listIndex() != -1)
+        lstRules1.setListIndex(-1);
+    cmdHidden.setFocus();
+}
+
+void FrmPR::lstRules1_DblClick()
+{
+    lstRules1_Click();
+}
+
+void FrmPR::lstRules1_GotFocus()
+{
+    cmdHidden.setFocus();
+}
+
+void FrmPR::lstDrawingSubs_Click()
+{
+    gContinue = 1;
+    gDrawingSubIndex = lstDrawingSubs.listIndex();
+}
+
+void FrmPR::lblProblemOptions_Click(int index)
+{
+    if (busy())
+        return;
+    gProblemOption = index + 1;
+}
+
+void FrmPR::picTrigFunctions_Click(int index)
+{
+    if (busy())
+        return;
+    gProblemOption = index;
+}
+
+void FrmPR::lblGeoProofChoices_Click(int index)
+{
+    if (busy())
+        return;
+    gContinue = 1;
+    if (index == 1)
+        gGeoProofChoice = 13;
+    else if (index == 2)
+        gGeoProofChoice = 77;
+    else
+        platform::endProgram();
+}
+
+void FrmPR::picGeoProof1_Click()
+{
+    gContinue = 1;
 }
 
 void FrmPR::Form_Load()
@@ -439,6 +811,12 @@ void FrmPR::pnlLesson_Paint()
 
 void FrmPR::Form_QueryUnload(int &cancel, int unloadMode)
 {
+    // The close box leaves the lesson the way Return to Menu does; the dispatcher then unloads
+    // the window when the script has returned.
+    if (unloadMode == 0) {
+        cancel = 1;
+        leaveForMenu();
+    }
 }
 
 void FrmPR::Form_Unload(int &cancel)
@@ -448,6 +826,16 @@ void FrmPR::Form_Unload(int &cancel)
 
 void FrmPR::Form_KeyPress(int &keyAscii)
 {
+    // Esc works wherever the focus is, also during a Delay or an animation.
+    if (keyAscii != platform::keys::Escape)
+        return;
+    if (!confirmEndTest(true))
+        return;
+    gContinue = 1;
+    gReturnToMenu = 1;
+    clearTestFlags();
+    gTestInProgress = 0;
+    keyAscii = 0;
 }
 
 FrmPR &frmPR()
