@@ -1,0 +1,575 @@
+// Record files on POSIX: open(2), pread/pwrite of whole records, fcntl locks on the open file.
+
+#include "platform/recordfile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+std::string joinPath(const std::string &folder, const std::string &name)
+{
+    if (folder.empty())
+        return name;
+    if (folder.back() == '/')
+        return folder + name;
+    return folder + '/' + name;
+}
+
+std::string folderOrDot(const std::string &folder) { return folder.empty() ? "." : folder; }
+
+unsigned char asciiLower(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+
+bool sameIgnoringCase(const std::string &a, const std::string &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (asciiLower(static_cast<unsigned char>(a[i])) != asciiLower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+FileStatus fromErrno(int err, const std::string &what, const std::string &path)
+{
+    FileStatus s;
+    s.sysError = err;
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+        s.code = FileErrc::NotFound;
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        s.code = FileErrc::PermissionDenied;
+        break;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        s.code = FileErrc::DiskFull;
+        break;
+    default:
+        s.code = FileErrc::IoError;
+        break;
+    }
+    s.message = what + " " + path + ": " + std::strerror(err);
+    return s;
+}
+
+FileStatus failure(FileErrc code, const std::string &message, int err = 0)
+{
+    FileStatus s;
+    s.code = code;
+    s.sysError = err;
+    s.message = message;
+    return s;
+}
+
+bool isReadOnly(OpenMode mode) { return mode == OpenMode::ReadShared || mode == OpenMode::ReadDenyWrite; }
+
+// Open-file-description locks belong to the open file, so two opens in one process exclude each
+// other; where the kernel or the file system lacks them we fall back to process locks.
+int setLock(int fd, short type)
+{
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0; // the whole file, however long it grows
+#ifdef F_OFD_SETLK
+    static bool ofdWorks = true;
+    if (ofdWorks) {
+        if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
+            return 0;
+        if (errno != EINVAL)
+            return -1;
+        ofdWorks = false;
+        fl.l_pid = 0;
+    }
+#endif
+    return ::fcntl(fd, F_SETLK, &fl);
+}
+
+// Reads exactly `size` bytes at `offset` unless the file ends first; gives the bytes read or -1.
+long long preadFull(int fd, char *buffer, std::size_t size, long long offset)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, buffer + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<long long>(done);
+}
+
+// Writes all of `size` bytes at `offset`; gives the bytes written before a failure (errno set)
+// or `size`.
+std::size_t pwriteFull(int fd, const char *buffer, std::size_t size, long long offset, int &err)
+{
+    std::size_t done = 0;
+    err = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd, buffer + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            err = errno;
+            return done;
+        }
+        if (n == 0) {
+            err = EIO;
+            return done;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+long long fileSize(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return -1;
+    return static_cast<long long>(st.st_size);
+}
+
+FileStatus syncFolder(const std::string &folder)
+{
+    const std::string dir = folderOrDot(folder);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return fromErrno(errno, "Cannot open folder", dir);
+    FileStatus s;
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        s = fromErrno(errno, "Cannot flush folder", dir);
+    ::close(fd);
+    return s;
+}
+
+// Writes `bytes` as the whole contents of the file at `path` and flushes it; the file gets the
+// permission bits `mode` (those of the file it will replace).
+FileStatus writeWholeFile(const std::string &path, const std::string &bytes, mode_t mode)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fromErrno(errno, "Cannot create", path);
+    ::fchmod(fd, mode); // best effort: the folder's owner may differ from ours
+    int err = 0;
+    const std::size_t written = pwriteFull(fd, bytes.data(), bytes.size(), 0, err);
+    FileStatus s;
+    if (written != bytes.size())
+        s = fromErrno(err, "Cannot write", path);
+    else if (::fsync(fd) != 0)
+        s = fromErrno(errno, "Cannot flush", path);
+    ::close(fd);
+    return s;
+}
+
+// The body of a replacement, with the original open under its exclusive lock.
+FileStatus replaceLocked(RecordFile &original, const std::string &folder, const std::string &name,
+                         const std::string &workName, const std::vector<std::string> &records,
+                         ReplaceOptions options)
+{
+    if (!isPlainFileName(workName) || sameIgnoringCase(workName, name))
+        return failure(FileErrc::BadName, "Not a usable work file name: " + workName);
+    const int length = original.recordLength();
+    std::string bytes;
+    bytes.reserve(records.size() * static_cast<std::size_t>(length));
+    for (const std::string &r : records) {
+        if (static_cast<int>(r.size()) != length)
+            return failure(FileErrc::BadRecordLength,
+                           "A record of " + std::to_string(r.size()) + " bytes for a file of "
+                               + std::to_string(length) + "-byte records: " + original.path());
+        bytes += r;
+    }
+
+    mode_t mode = 0666;
+    struct stat st;
+    if (::stat(original.path().c_str(), &st) == 0)
+        mode = st.st_mode & 07777;
+
+    const std::string workPath = filePath(folder, workName);
+    FileStatus s = writeWholeFile(workPath, bytes, mode);
+    if (!s.ok()) {
+        ::unlink(workPath.c_str());
+        return s;
+    }
+    if (::rename(workPath.c_str(), original.path().c_str()) != 0) {
+        s = fromErrno(errno, "Cannot replace", original.path());
+        ::unlink(workPath.c_str());
+        return s;
+    }
+    s = syncFolder(folder);
+    if (!s.ok())
+        return s;
+    if (options.keepWorkFile)
+        return writeWholeFile(workPath, bytes, mode);
+    return FileStatus::success();
+}
+
+} // namespace
+
+// ---- FileStatus ---------------------------------------------------------------------------------
+
+int FileStatus::errorNumber() const
+{
+    switch (code) {
+    case FileErrc::Ok: return 0;
+    case FileErrc::NotFound: return 53;
+    case FileErrc::Locked: return 70;
+    case FileErrc::PermissionDenied: return 75;
+    case FileErrc::DiskFull: return 61;
+    case FileErrc::ShortWrite: return 57;
+    case FileErrc::BadName: return 52;
+    case FileErrc::BadRecordLength: return 59;
+    case FileErrc::OutOfRange: return 63;
+    case FileErrc::IoError: return 57;
+    }
+    return 57;
+}
+
+std::string FileStatus::description() const
+{
+    switch (code) {
+    case FileErrc::Ok: return {};
+    case FileErrc::NotFound: return "File not found";
+    case FileErrc::Locked: return "Permission denied";
+    case FileErrc::PermissionDenied: return "Path/File access error";
+    case FileErrc::DiskFull: return "Disk full";
+    case FileErrc::ShortWrite: return "Device I/O error";
+    case FileErrc::BadName: return "Bad file name or number";
+    case FileErrc::BadRecordLength: return "Bad record length";
+    case FileErrc::OutOfRange: return "Bad record number";
+    case FileErrc::IoError: return "Device I/O error";
+    }
+    return "Device I/O error";
+}
+
+// ---- names --------------------------------------------------------------------------------------
+
+std::string fitField(const std::string &text, int width)
+{
+    if (width <= 0)
+        return {};
+    std::string out = text.substr(0, static_cast<std::size_t>(width));
+    out.resize(static_cast<std::size_t>(width), ' ');
+    return out;
+}
+
+bool isPlainFileName(const std::string &name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+std::optional<std::string> findFile(const std::string &folder, const std::string &name)
+{
+    if (!isPlainFileName(name))
+        return std::nullopt;
+    // The exact spelling costs one stat and wins over other spellings.
+    const std::string exact = joinPath(folder, name);
+    struct stat st;
+    if (::lstat(exact.c_str(), &st) == 0)
+        return exact;
+
+    DIR *dir = ::opendir(folderOrDot(folder).c_str());
+    if (!dir)
+        return std::nullopt;
+    std::optional<std::string> best;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string candidate = entry->d_name;
+        if (sameIgnoringCase(candidate, name) && (!best || candidate < *best))
+            best = candidate;
+    }
+    ::closedir(dir);
+    if (!best)
+        return std::nullopt;
+    return joinPath(folder, *best);
+}
+
+std::string filePath(const std::string &folder, const std::string &name)
+{
+    if (auto found = findFile(folder, name))
+        return *found;
+    return joinPath(folder, name);
+}
+
+// ---- RecordFile ---------------------------------------------------------------------------------
+
+RecordFile::RecordFile(int fd, std::string path, int recordLength, OpenMode mode)
+    : m_fd(fd), m_path(std::move(path)), m_recordLength(recordLength), m_mode(mode)
+{
+}
+
+RecordFile::RecordFile(RecordFile &&other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)),
+      m_recordLength(other.m_recordLength), m_mode(other.m_mode)
+{
+}
+
+RecordFile &RecordFile::operator=(RecordFile &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_fd = std::exchange(other.m_fd, -1);
+        m_path = std::move(other.m_path);
+        m_recordLength = other.m_recordLength;
+        m_mode = other.m_mode;
+    }
+    return *this;
+}
+
+RecordFile::~RecordFile() { close(); }
+
+void RecordFile::close()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd); // releases the lock with the open file
+        m_fd = -1;
+    }
+}
+
+FileResult<RecordFile> RecordFile::open(const std::string &folder, const std::string &name,
+                                        int recordLength, OpenMode mode, Create create)
+{
+    if (!isPlainFileName(name))
+        return failure(FileErrc::BadName, "Not a plain file name: " + name);
+    if (recordLength < 1)
+        return failure(FileErrc::BadRecordLength, "Record length " + std::to_string(recordLength));
+
+    int flags = O_CLOEXEC | (isReadOnly(mode) ? O_RDONLY : O_RDWR);
+    if (create == Create::IfMissing)
+        flags |= O_CREAT;
+
+    // A replacement renames a new file over the old one while we may be waiting for its lock:
+    // the lock we got must be on the file that has the name now, else we open again.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string path = filePath(folder, name);
+        const int fd = ::open(path.c_str(), flags, 0666);
+        if (fd < 0)
+            return fromErrno(errno, "Cannot open", path);
+
+        struct stat opened;
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            const int err = errno;
+            ::close(fd);
+            return failure(FileErrc::IoError, "Not a regular file: " + path, err);
+        }
+
+        if (mode == OpenMode::ReadDenyWrite || mode == OpenMode::WriteExclusive) {
+            const short type = mode == OpenMode::WriteExclusive ? F_WRLCK : F_RDLCK;
+            if (setLock(fd, type) != 0) {
+                const int err = errno;
+                ::close(fd);
+                if (err == EAGAIN || err == EACCES)
+                    return failure(FileErrc::Locked, "In use by another program: " + path, err);
+                return fromErrno(err, "Cannot lock", path);
+            }
+            struct stat named;
+            const bool gone = ::stat(path.c_str(), &named) != 0;
+            if (gone || named.st_ino != opened.st_ino || named.st_dev != opened.st_dev) {
+                ::close(fd);
+                if (gone && create == Create::Never)
+                    return failure(FileErrc::NotFound, "Removed while opening: " + path, ENOENT);
+                continue;
+            }
+        }
+        return RecordFile(fd, path, recordLength, mode);
+    }
+    return failure(FileErrc::IoError, "The file kept being replaced: " + joinPath(folder, name));
+}
+
+FileStatus RecordFile::truncate(const std::string &folder, const std::string &name, OpenMode mode)
+{
+    if (isReadOnly(mode))
+        return failure(FileErrc::PermissionDenied, "Emptying needs write access: " + name);
+    auto file = open(folder, name, 1, mode);
+    if (!file)
+        return file.status();
+    return file->clear();
+}
+
+FileResult<int> RecordFile::count() const
+{
+    if (m_fd < 0)
+        return failure(FileErrc::IoError, "File not open");
+    const long long size = fileSize(m_fd);
+    if (size < 0)
+        return fromErrno(errno, "Cannot measure", m_path);
+    return static_cast<int>(size / m_recordLength);
+}
+
+FileResult<std::string> RecordFile::read(int number) const
+{
+    auto n = count();
+    if (!n)
+        return n.status();
+    if (number < 1 || number > *n)
+        return failure(FileErrc::OutOfRange, "Record " + std::to_string(number) + " of "
+                                                 + std::to_string(*n) + " in " + m_path);
+    std::string record(static_cast<std::size_t>(m_recordLength), '\0');
+    const long long offset = static_cast<long long>(number - 1) * m_recordLength;
+    const long long got = preadFull(m_fd, record.data(), record.size(), offset);
+    if (got < 0)
+        return fromErrno(errno, "Cannot read", m_path);
+    if (got != m_recordLength)
+        return failure(FileErrc::OutOfRange, "Record " + std::to_string(number) + " is gone from " + m_path);
+    return record;
+}
+
+FileResult<std::vector<std::string>> RecordFile::readAll() const
+{
+    auto n = count();
+    if (!n)
+        return n.status();
+    std::string bytes(static_cast<std::size_t>(*n) * static_cast<std::size_t>(m_recordLength), '\0');
+    const long long got = preadFull(m_fd, bytes.data(), bytes.size(), 0);
+    if (got < 0)
+        return fromErrno(errno, "Cannot read", m_path);
+    // A file that shrank meanwhile gives the whole records it still has.
+    const std::size_t whole = static_cast<std::size_t>(got / m_recordLength);
+    std::vector<std::string> records;
+    records.reserve(whole);
+    for (std::size_t i = 0; i < whole; ++i)
+        records.push_back(bytes.substr(i * static_cast<std::size_t>(m_recordLength),
+                                       static_cast<std::size_t>(m_recordLength)));
+    return records;
+}
+
+FileStatus RecordFile::write(int number, const std::string &record)
+{
+    if (m_fd < 0)
+        return failure(FileErrc::IoError, "File not open");
+    if (isReadOnly(m_mode))
+        return failure(FileErrc::PermissionDenied, "Opened for reading only: " + m_path);
+    if (static_cast<int>(record.size()) != m_recordLength)
+        return failure(FileErrc::BadRecordLength,
+                       "A record of " + std::to_string(record.size()) + " bytes for a file of "
+                           + std::to_string(m_recordLength) + "-byte records: " + m_path);
+    const long long size = fileSize(m_fd);
+    if (size < 0)
+        return fromErrno(errno, "Cannot measure", m_path);
+    const long long whole = size / m_recordLength;
+    if (number < 1 || number > whole + 1)
+        return failure(FileErrc::OutOfRange, "Record " + std::to_string(number) + " of "
+                                                 + std::to_string(whole) + " in " + m_path);
+    return writeAt(static_cast<long long>(number - 1) * m_recordLength, record, size);
+}
+
+FileResult<int> RecordFile::append(const std::string &record)
+{
+    auto n = count();
+    if (!n)
+        return n.status();
+    const FileStatus s = write(*n + 1, record);
+    if (!s.ok())
+        return s;
+    return *n + 1;
+}
+
+FileStatus RecordFile::writeAt(long long offset, const std::string &record, long long oldLength)
+{
+    const std::size_t length = record.size();
+    const bool inPlace = offset + static_cast<long long>(length) <= oldLength;
+
+    // A write that fails part-way must not leave a record that is half new: keep the old bytes
+    // to put back, or cut the file back to its old length.
+    std::string old;
+    if (inPlace) {
+        old.resize(length);
+        if (preadFull(m_fd, old.data(), length, offset) != static_cast<long long>(length))
+            return fromErrno(errno ? errno : EIO, "Cannot read", m_path);
+    }
+
+    int err = 0;
+    const std::size_t written = pwriteFull(m_fd, record.data(), length, offset, err);
+    if (written == length)
+        return FileStatus::success();
+
+    if (inPlace) {
+        int ignored = 0;
+        pwriteFull(m_fd, old.data(), written, offset, ignored);
+    } else {
+        while (::ftruncate(m_fd, static_cast<off_t>(oldLength)) != 0 && errno == EINTR) {
+        }
+    }
+    FileStatus s = fromErrno(err, "Cannot write", m_path);
+    if (written > 0) {
+        s.code = FileErrc::ShortWrite;
+        s.message = "Only " + std::to_string(written) + " of " + std::to_string(length)
+                    + " bytes written to " + m_path + ": " + std::strerror(err);
+    }
+    return s;
+}
+
+FileStatus RecordFile::clear()
+{
+    if (m_fd < 0)
+        return failure(FileErrc::IoError, "File not open");
+    if (isReadOnly(m_mode))
+        return failure(FileErrc::PermissionDenied, "Opened for reading only: " + m_path);
+    if (::ftruncate(m_fd, 0) != 0)
+        return fromErrno(errno, "Cannot empty", m_path);
+    return FileStatus::success();
+}
+
+FileStatus RecordFile::flush()
+{
+    if (m_fd < 0)
+        return failure(FileErrc::IoError, "File not open");
+    if (::fsync(m_fd) != 0)
+        return fromErrno(errno, "Cannot flush", m_path);
+    return FileStatus::success();
+}
+
+// ---- replacement through a work file ------------------------------------------------------------
+
+FileStatus replaceRecords(const std::string &folder, const std::string &name,
+                          const std::string &workName, int recordLength,
+                          const std::vector<std::string> &records, ReplaceOptions options)
+{
+    auto original = RecordFile::open(folder, name, recordLength, OpenMode::WriteExclusive);
+    if (!original)
+        return original.status();
+    return replaceLocked(*original, folder, name, workName, records, options);
+}
+
+FileResult<int> removeRecords(const std::string &folder, const std::string &name,
+                              const std::string &workName, int recordLength,
+                              const std::function<bool(const std::string &)> &keep,
+                              ReplaceOptions options)
+{
+    auto original = RecordFile::open(folder, name, recordLength, OpenMode::WriteExclusive);
+    if (!original)
+        return original.status();
+    auto all = original->readAll();
+    if (!all)
+        return all.status();
+    std::vector<std::string> kept;
+    std::copy_if(all->begin(), all->end(), std::back_inserter(kept), keep);
+    const FileStatus s = replaceLocked(*original, folder, name, workName, kept, options);
+    if (!s.ok())
+        return s;
+    return static_cast<int>(kept.size());
+}
+
+} // namespace platform
