@@ -28,6 +28,10 @@ void lblNotesPrepare(int indx, float rp, float cp, const std::string &text,
     lf.size = size;
     label.setFont(lf);
 
+    // The label sits at its frame's corner with the standard single border, sized to its text.
+    label.setBorder(true);
+    label.setLeft(0);
+    label.setTop(0);
     label.setAutoSize(true);
     label.setCaption(text);
     frame.setWidth(label.width());

@@ -150,7 +150,7 @@ void ShowRulesAndHintsPicture(int i, int border);
 // gives it and drawn on first use. Element 19, the glyph sheet, is drawn by the text engine.
 platform::Surface &galleryPicture(int j);
 platform::Surface &rulesGalleryPicture(int i);
-// Pixel size of a stored gallery picture (0 x 0 for the empty elements 34 and 35).
+// Pixel size of a stored gallery picture (the empty elements 34 and 35 are blank 32 x 32).
 int galleryPictureWidth(int j);
 int galleryPictureHeight(int j);
 // Lesson code registers how a stored picture is drawn; it is drawn the first time the store
