@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,15 @@ int heightTwips();
 double logicalDpi();
 int twipsPerPixelX(); // 1440 / dpi, rounded
 int twipsPerPixelY();
+
+// A screen that tests put in place of the real one (for the display checks); nullopt goes
+// back to the primary screen.
+struct Metrics {
+    int widthPixels = 1280;
+    int heightPixels = 1024;
+    double dpi = 96;
+};
+void setOverride(std::optional<Metrics> m);
 } // namespace screen
 
 enum class Align { Left = 0, Right = 1, Center = 2 };
@@ -53,10 +63,43 @@ namespace keys {
 constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Escape = 27, Space = 32,
               PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39,
               Down = 40, Delete = 46, F1 = 112;
-}
+
+// The virtual-key number of a Qt key (0 when it has none); keypad digits and signs have their
+// own numbers (96 to 111) when `keypad` is set.
+int fromQt(int qtKey, bool keypad = false);
+// Shift argument of the key and mouse events: 1 Shift, 2 Ctrl, 4 Alt.
+int shiftState(int qtModifiers);
+} // namespace keys
+
+// System colours of the window system this layer draws (button face, window, text).
+namespace syscolors {
+constexpr Color ButtonFace = rgb(212, 208, 200);
+constexpr Color ButtonShadow = rgb(128, 128, 128);
+constexpr Color ButtonHighlight = rgb(255, 255, 255);
+constexpr Color ButtonDarkShadow = rgb(64, 64, 64);
+constexpr Color ButtonLight = rgb(230, 228, 224);
+constexpr Color Window = rgb(255, 255, 255);
+constexpr Color WindowText = rgb(0, 0, 0);
+constexpr Color Highlight = rgb(0, 0, 128);
+constexpr Color HighlightText = rgb(255, 255, 255);
+constexpr Color GrayText = rgb(128, 128, 128);
+} // namespace syscolors
+
+// Fixed frame metrics of every form, in pixels: the same on every platform plugin, so a form's
+// client area is its outer size less these.
+namespace frame {
+constexpr int Border = 3;   // each side of the fixed border
+constexpr int Caption = 20; // title bar
+constexpr int MenuBar = 20; // when the form has a visible menu
+} // namespace frame
 
 class Form;
 class Control;
+class MenuItem;
+namespace detail {
+struct FormAccess;
+struct ControlAccess;
+} // namespace detail
 
 // Something controls can be placed in: a form, a picture box, a frame or a tab page.
 class Container {
@@ -95,6 +138,9 @@ public:
     void move(double left, double top);
     void move(double left, double top, double width, double height);
 
+    // The control's font (the form's font until the control sets its own).
+    const Font &font() const;
+
     bool visible() const; // the control's own Visible property
     void setVisible(bool on);
     bool enabled() const;
@@ -116,8 +162,22 @@ public:
     // Raises Click as a user click would (used by code that sets values, and by tests).
     void raiseClick();
 
+    // The form this control lives on.
+    Form *ownerForm() const;
+    // Runs fn as an event handler of this control's form: the form cannot be destroyed while
+    // it runs, even when fn unloads it.
+    void dispatch(const std::function<void()> &fn);
+
 protected:
-    void setWidget(QWidget *w); // called once by each kind of control
+    void setWidget(QWidget *w); // called once by each kind of control (again to replace it)
+    // The widget got a new size in pixels.
+    virtual void resized(int widthPixels, int heightPixels);
+    // Places the widget at its stored position and size again (after the parent's scale or the
+    // widget changed).
+    void applyGeometry();
+    // Sets the stored size from a size in pixels (autosizing controls).
+    void setSizePixels(int widthPixels, int heightPixels);
+    friend struct detail::ControlAccess;
     struct Impl;
     std::unique_ptr<Impl> d;
 };
@@ -150,65 +210,120 @@ public:
     double pixelsToUnitsY(double pixels) const override;
     Form *form() override;
 
+protected:
+    void resized(int widthPixels, int heightPixels) override;
+
 private:
+    void fitToPicture();
     struct PImpl;
     std::unique_ptr<PImpl> p;
 };
 
+// A label. Without AutoSize the caption wraps at the label's width; with AutoSize the label
+// grows to its caption: in height only when WordWrap is on, in both directions otherwise.
 class Label : public Control {
 public:
     Label(Container *parent, std::string name, int index = -1);
+    ~Label() override;
     const std::string &caption() const;
     void setCaption(const std::string &text); // CR and CR LF break lines
     void setAlignment(Align a);
+    Align alignment() const;
     void setWordWrap(bool on);
+    bool wordWrap() const;
     void setAutoSize(bool on);
+    bool autoSize() const;
     void setBackColor(Color c);
     void setForeColor(Color c);
     void setBackTransparent(bool on);
+    bool backTransparent() const;
     void setBorder(bool on);
     void setFont(const Font &f);
     const Font &font() const;
     Color backColor() const;
     Color foreColor() const;
+    // The lines the caption is shown in, after breaks and wrapping (Windows-1252).
+    std::vector<std::string> lines() const;
+
+protected:
+    void resized(int widthPixels, int heightPixels) override;
+
+private:
+    void relayout();
+    struct LImpl;
+    std::unique_ptr<LImpl> l;
 };
 
 class CommandButton : public Control {
 public:
     CommandButton(Container *parent, std::string name, int index = -1);
+    ~CommandButton() override;
     const std::string &caption() const;
     void setCaption(const std::string &text); // & marks the access key
     void setPicture(const QImage &picture);   // a graphical button shows the picture
+    const QImage &picture() const;
+    // Pixels of the picture in the mask colour show the back colour instead.
+    void setMaskColor(Color c);
+    void setUseMaskColor(bool on);
     void setBackColor(Color c);
+    Color backColor() const;
     void setFont(const Font &f);
     void setDefault(bool on); // Enter presses it
     void setCancel(bool on);  // Esc presses it
+    bool isDefault() const;
+    bool isCancel() const;
+
+private:
+    struct BImpl;
+    std::unique_ptr<BImpl> b;
 };
 
 // Option buttons of one container form a group; setting value() true from code raises Click.
+// Click is raised when a button becomes selected (by the user or from code), not when an
+// already selected one is clicked again.
 class OptionButton : public Control {
 public:
     OptionButton(Container *parent, std::string name, int index = -1);
+    ~OptionButton() override;
     const std::string &caption() const;
     void setCaption(const std::string &text);
     bool value() const;
     void setValue(bool on);
     void setFont(const Font &f);
     void setBackColor(Color c);
+    void setForeColor(Color c);
+
+private:
+    friend struct detail::ControlAccess;
+    void select(bool raise);
+    struct OImpl;
+    std::unique_ptr<OImpl> o;
 };
 
+// Setting the value from code raises Click when it changes, as a user click does.
 class CheckBox : public Control {
 public:
     CheckBox(Container *parent, std::string name, int index = -1);
+    ~CheckBox() override;
+    const std::string &caption() const;
     void setCaption(const std::string &text);
-    int value() const; // 0 unchecked, 1 checked
+    int value() const; // 0 unchecked, 1 checked, 2 grayed
     void setValue(int v);
     void setFont(const Font &f);
+    void setBackColor(Color c);
+    void setForeColor(Color c);
+
+private:
+    struct CImpl;
+    std::unique_ptr<CImpl> c;
 };
 
+// A frame: a container whose units are twips from its own top-left corner.
 class Frame : public Control, public Container {
 public:
     Frame(Container *parent, std::string name, int index = -1);
+    ~Frame() override;
+    const std::string &caption() const;
     void setCaption(const std::string &text);
     void setBackColor(Color c);
     void setFont(const Font &f);
@@ -218,6 +333,10 @@ public:
     double pixelsToUnitsX(double pixels) const override;
     double pixelsToUnitsY(double pixels) const override;
     Form *form() override;
+
+private:
+    struct FImpl;
+    std::unique_ptr<FImpl> f;
 };
 
 // A list box; a sorted one keeps its entries in binary order of their text. Setting
@@ -240,18 +359,32 @@ public:
     void setFont(const Font &f);
     void setBackColor(Color c);
     void setForeColor(Color c);
+    // Raised whenever the selected entry changes, by the user or from code.
     std::function<void()> onChange;
+    ~ListBox() override;
+
+private:
+    friend struct detail::ControlAccess;
+    void userSelected(int row);
+    struct LImpl;
+    std::unique_ptr<LImpl> l;
 };
 
-// A text box: MaxLength (0 = no limit), a password character, and a KeyPress filter that can
-// change or drop a key before it is inserted.
+// A text box: MaxLength (0 = no limit, counted in Windows-1252 bytes), a password character,
+// and a KeyPress filter that can change or drop a key before it is inserted (a changed key
+// inserts the changed character). A typed character without a Windows-1252 code is dropped.
 class TextBox : public Control {
 public:
     TextBox(Container *parent, std::string name, int index = -1);
+    ~TextBox() override;
     std::string text() const; // Windows-1252
     void setText(const std::string &text);
     void setMaxLength(int n);
+    int maxLength() const;
     void setPasswordChar(char c); // 0 for none
+    char passwordChar() const;
+    // What the box shows (the password character in place of each character).
+    QString displayText() const;
     void setLocked(bool on);
     void setMultiLine(bool on);
     void setFont(const Font &f);
@@ -263,18 +396,43 @@ public:
     int selLength() const;
     void setSelLength(int n);
     std::function<void()> onChange;
+    // Inserts a typed character at the caret as typing does (MaxLength applies); 8 removes the
+    // character before the caret. Used by the key handling of this layer.
+    void typeCharacter(unsigned char c);
+
+private:
+    friend struct detail::ControlAccess;
+    void applyAll();
+    struct TImpl;
+    std::unique_ptr<TImpl> t;
 };
 
-// A tabbed dialog: each tab is a page (a container in twips) with a caption.
+// A tabbed dialog: each tab is a page (a container in twips, measured from the top-left corner
+// of the page area under the tabs) with a caption; & in a caption marks its access key.
+// Changing the tab, by the user or from code, raises Click. An index outside the tabs ends
+// the program.
 class TabbedDialog : public Control {
 public:
+    static constexpr int TabHeight = 20; // pixels of the row of tabs
+
     TabbedDialog(Container *parent, std::string name, int tabs, int index = -1);
+    ~TabbedDialog() override;
     int tabCount() const;
     int tab() const; // current tab, 0-based
     void setTab(int t);
     void setTabCaption(int t, const std::string &caption);
+    const std::string &tabCaption(int t) const;
     Container *page(int t);
     void setFont(const Font &f);
+    void setBackColor(Color c);
+
+protected:
+    void resized(int widthPixels, int heightPixels) override;
+
+private:
+    int checkedTab(int t, const char *routine) const;
+    struct TImpl;
+    std::unique_ptr<TImpl> t;
 };
 
 // A menu item of a form's menu bar or of another menu item. A caption "-" is a separator.
@@ -295,10 +453,19 @@ public:
     bool checked() const;
     void setChecked(bool on);
     QAction *action() const;
+    // The menu this item opens (top-level menus and items that hold items), else nullptr.
+    QMenu *menu() const;
+    MenuItem *parentItem() const;
+    Form *form() const;
+    bool isSeparator() const;
+    // Whether a user can choose it now: it, its menus and its form are visible and enabled.
+    bool reachable() const;
     std::function<void()> onClick;
     void raiseClick();
 
 private:
+    friend struct detail::FormAccess;
+    QMenu *ensureMenu();
     struct Impl;
     std::unique_ptr<Impl> d;
 };
@@ -310,13 +477,14 @@ class ControlArray {
 public:
     template <class... Args>
     ControlArray(Container *parent, const std::string &name, int lo, int hi, Args &&...args)
-        : m_lo(lo), m_hi(hi)
+        : m_name(name), m_lo(lo), m_hi(hi)
     {
         for (int i = lo; i <= hi; ++i)
             m_items.push_back(std::make_unique<T>(parent, name, i, std::forward<Args>(args)...));
     }
     T &operator()(int i) { return *m_items.at(checked(i)); }
     const T &operator()(int i) const { return *m_items.at(checked(i)); }
+    const std::string &name() const { return m_name; }
     int lBound() const { return m_lo; }
     int uBound() const { return m_hi; }
     void setOnClick(std::function<void(int)> f)
@@ -333,18 +501,20 @@ public:
 
 private:
     std::size_t checked(int i) const;
+    std::string m_name;
     int m_lo;
     int m_hi;
     std::vector<std::unique_ptr<T>> m_items;
 };
 
+// Ends the program: "Control array element 'name(index)' doesn't exist".
 [[noreturn]] void controlIndexError(const std::string &what, int index);
 
 template <class T>
 std::size_t ControlArray<T>::checked(int i) const
 {
     if (i < m_lo || i > m_hi)
-        controlIndexError("control array", i);
+        controlIndexError(m_name, i);
     return std::size_t(i - m_lo);
 }
 
@@ -372,12 +542,17 @@ public:
 
     void setCaption(const std::string &caption);
     const std::string &caption() const;
+    // The form sees KeyDown and KeyPress before the focused control; setting the key to 0
+    // there keeps it from the control.
     void setKeyPreview(bool on);
+    bool keyPreview() const;
     void setBackColor(Color c);
     Color backColor() const;
     void setPicture(const QImage &background); // drawn under the controls
-    void setFont(const Font &f);
+    void setFont(const Font &f);               // the font of controls created after it
+    const Font &font() const;
     void setControlBox(bool on); // the close box
+    bool controlBox() const;
 
     double left() const;
     double top() const;
@@ -391,6 +566,7 @@ public:
     void move(double left, double top, double width, double height);
     int clientWidthPixels() const;
     int clientHeightPixels() const;
+    bool hasMenuBar() const; // a visible menu bar takes frame::MenuBar pixels
 
     void show();      // modeless
     void showModal(); // returns when the form is hidden or unloaded
@@ -403,6 +579,9 @@ public:
     // once control returns to the event loop; the next use creates a fresh instance.
     void unload();
     bool unloading() const;
+    bool unloaded() const; // unloaded and waiting to be destroyed
+    // The close box: QueryUnload with unloadMode 0, then Unload.
+    void closeByUser();
 
     // Container (the client area, in twips)
     QWidget *containerWidget() override;
@@ -418,13 +597,28 @@ public:
 
     // The forms currently loaded, for tests.
     static std::vector<Form *> loadedForms();
+    // The form this layer last activated (nullptr when it was hidden or unloaded).
+    static Form *activeForm();
+
+    // The controls and menu items on this form, in the order they were made.
+    const std::vector<Control *> &controls() const;
+    Control *control(const std::string &name, int index = -1) const;
+    const std::vector<MenuItem *> &menuItems() const;
+    MenuItem *menuItem(const std::string &name) const;
+
+    // Called when the form is unloaded, so its default instance forgets it.
+    void setForgetHook(std::function<void(Form *)> hook);
 
 protected:
     // Called by the default-instance machinery after construction.
     friend struct FormRegistry;
+    friend struct detail::FormAccess;
     void load();
 
 private:
+    bool tryUnload(int unloadMode);
+    void activate();
+    void applyGeometry();
     struct Impl;
     std::unique_ptr<Impl> d;
 };
@@ -434,6 +628,11 @@ private:
 struct FormRegistry {
     static void adopt(Form *f);   // runs Form_Load
     static void release(Form *f); // called by unload
+    // Destroys the unloaded forms whose code is no longer running (normally done from the
+    // event loop soon after unload).
+    static void destroyUnloaded();
+    // Unloads every form without raising its events and destroys it (tests, between cases).
+    static void unloadAll();
 };
 
 template <class T>
@@ -442,8 +641,11 @@ public:
     static T &get()
     {
         if (!s_instance) {
-            s_instance = new T();
-            FormRegistry::adopt(s_instance);
+            T *f = new T();
+            s_instance = f;
+            f->setForgetHook([](Form *gone) { DefaultInstance<T>::forget(gone); });
+            FormRegistry::adopt(f);
+            return *f; // still valid if its load handler unloaded it
         }
         return *s_instance;
     }

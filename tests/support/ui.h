@@ -1,0 +1,62 @@
+#pragma once
+
+// What a scripted student does with the window system: clicks on controls (real mouse presses
+// through Qt Test), menu choices, key presses and typing, and what it looks at: the visible
+// forms and controls, and PNG snapshots of forms and surfaces.
+//
+// An action a user could not take (a hidden or disabled control, a form behind a modal one)
+// is reported as a test failure and not performed.
+
+#include "platform/forms.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A left click at the centre of the control (for a picture box, of its drawing area).
+void click(platform::Control &control);
+// A left click at (x, y) in the control's own units: a picture box's scale units, for other
+// controls the units of their container, measured from the control's top-left corner.
+void click(platform::Control &control, double x, double y);
+void doubleClick(platform::Control &control);
+// A click (double click) on entry `row` of a list box.
+void clickListItem(platform::ListBox &list, int row);
+void doubleClickListItem(platform::ListBox &list, int row);
+// A click on the tab of a tabbed dialog.
+void clickTab(platform::TabbedDialog &tabs, int tab);
+
+// Chooses a menu item as a user would: only when it and its menus are visible and enabled and
+// its form is shown and takes input. A menu that holds items is opened (its Click).
+void click(platform::MenuItem &item);
+
+// A key press and release delivered to the focused widget of the form (or the form itself), so
+// that the form's key preview sees it first. `text` is the character the key types; empty
+// means the usual one for the key (none for keys that type nothing).
+void pressKey(platform::Form &form, int qtKey,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {});
+// Gives the text box the focus and types the characters one key at a time.
+void typeText(platform::TextBox &box, const QString &text);
+void typeText(platform::TextBox &box, const std::string &cp1252);
+
+// Forms that are loaded and visible, in the order they were loaded.
+std::vector<platform::Form *> visibleForms();
+// A visible form by name; nullptr when none.
+platform::Form *findVisibleForm(const std::string &name);
+// A control of the form by name (and index, -1 outside a control array) that a user can see:
+// visible itself and inside visible containers. nullptr otherwise.
+platform::Control *findVisibleControl(platform::Form &form, const std::string &name,
+                                      int index = -1);
+// Whether a user can see the control now (it and its containers are visible, and its form).
+bool isShowing(const platform::Control &control);
+
+// Snapshots for looking at what was built.
+bool savePng(platform::Form &form, const QString &path);
+bool savePng(const platform::Surface &surface, const QString &path);
+
+// Unloads every form (without their events) and destroys them; for the end of a test.
+void closeAllForms();
+
+} // namespace testsupport
