@@ -135,6 +135,23 @@ bool clipSegment(double &x1, double &y1, double &x2, double &y2, double left, do
     return true;
 }
 
+// The lines of a text broken at CR LF, CR or LF; an empty text is one empty line.
+std::vector<std::string> splitLines(const std::string &text)
+{
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            lines.emplace_back();
+        } else {
+            lines.back().push_back(c);
+        }
+    }
+    return lines;
+}
+
 // ---- glyphs ------------------------------------------------------------------------------
 
 // One character rendered once into a bilevel mask, kept as horizontal runs relative to the
@@ -416,10 +433,14 @@ struct Surface::Impl {
         bresenham(x1, y1, x2, y2, [&](int x, int y) { penStep(pen, x, y); });
     }
 
-    double pxX(double x) const { return (x - sLeft) * w() / sWidth; }
-    double pxY(double y) const { return (y - sTop) * h() / sHeight; }
-    double unitsPerPixelX() const { return sWidth / (w() ? w() : 1); }
-    double unitsPerPixelY() const { return sHeight / (h() ? h() : 1); }
+    // A pixel scale converts without arithmetic, so pixel positions stay exact (and an empty
+    // surface does not divide by zero).
+    double pxX(double x) const { return pixelScale ? x : (x - sLeft) * w() / sWidth; }
+    double pxY(double y) const { return pixelScale ? y : (y - sTop) * h() / sHeight; }
+    double userX(double px) const { return pixelScale ? px : sLeft + (w() ? px * sWidth / w() : 0.0); }
+    double userY(double py) const { return pixelScale ? py : sTop + (h() ? py * sHeight / h() : 0.0); }
+    double unitsPerPixelX() const { return pixelScale || !w() ? 1.0 : sWidth / w(); }
+    double unitsPerPixelY() const { return pixelScale || !h() ? 1.0 : sHeight / h(); }
 
     void clearAll()
     {
@@ -466,7 +487,8 @@ struct Surface::Impl {
                 fillSolid(x, y + fonts::ascent(f) - fm.strikeOutPos(), x + width,
                           y + fonts::ascent(f) - fm.strikeOutPos() + thick, argb);
         }
-        transcript.push_back({text, x, y, c});
+        if (!text.empty())
+            transcript.push_back({text, x, y, c});
     }
 
     // Right and bottom excluded; clipped to the surface.
@@ -615,8 +637,8 @@ double Surface::scaleWidth() const { return d->sWidth; }
 double Surface::scaleHeight() const { return d->sHeight; }
 double Surface::toPixelX(double x) const { return d->pxX(x); }
 double Surface::toPixelY(double y) const { return d->pxY(y); }
-double Surface::toUserX(double px) const { return d->sLeft + px * d->unitsPerPixelX(); }
-double Surface::toUserY(double py) const { return d->sTop + py * d->unitsPerPixelY(); }
+double Surface::toUserX(double px) const { return d->userX(px); }
+double Surface::toUserY(double py) const { return d->userY(py); }
 
 double Surface::currentX() const { return d->curX; }
 double Surface::currentY() const { return d->curY; }
@@ -849,33 +871,42 @@ void Surface::circle(double cx, double cy, double radius, std::optional<Color> c
 
 void Surface::print(const std::string &text, bool newLine)
 {
-    const double px = d->pxX(d->curX), py = d->pxY(d->curY);
-    const int width = fonts::textWidth(d->font, text);
+    // Line breaks (CR LF, CR or LF) inside the text start new lines at the left edge.
+    const std::vector<std::string> lines = splitLines(text);
     const int height = fonts::textHeight(d->font);
-    if (finite(px) && finite(py) && std::fabs(px) < 1e9 && std::fabs(py) < 1e9) {
-        const int x = nearest(px), y = nearest(py);
-        if (!d->fontTransparent)
-            d->fillSolid(x, y, x + width, y + height, toArgb(d->back));
-        d->drawText(x, y, text, d->font, d->fore);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            d->curX = d->sLeft;
+            d->curY += height * d->unitsPerPixelY();
+        }
+        const double px = d->pxX(d->curX), py = d->pxY(d->curY);
+        const int width = fonts::textWidth(d->font, lines[i]);
+        if (finite(px) && finite(py) && std::fabs(px) < 1e9 && std::fabs(py) < 1e9) {
+            const int x = nearest(px), y = nearest(py);
+            if (!d->fontTransparent)
+                d->fillSolid(x, y, x + width, y + height, toArgb(d->back));
+            d->drawText(x, y, lines[i], d->font, d->fore);
+        }
+        d->curX += width * d->unitsPerPixelX();
     }
     if (newLine) {
         d->curX = d->sLeft;
         d->curY += height * d->unitsPerPixelY();
-    } else {
-        d->curX += width * d->unitsPerPixelX();
     }
     d->notify();
 }
 
 double Surface::textWidth(const std::string &text) const
 {
-    return fonts::textWidth(d->font, text) * d->unitsPerPixelX();
+    int widest = 0;
+    for (const std::string &line : splitLines(text))
+        widest = std::max(widest, fonts::textWidth(d->font, line));
+    return widest * d->unitsPerPixelX();
 }
 
 double Surface::textHeight(const std::string &text) const
 {
-    (void)text;
-    return fonts::textHeight(d->font) * d->unitsPerPixelY();
+    return double(splitLines(text).size()) * fonts::textHeight(d->font) * d->unitsPerPixelY();
 }
 
 // ---- device operations -------------------------------------------------------------------
@@ -1219,7 +1250,8 @@ void Surface::textOutRotated(int x, int y, const std::string &text, const Font &
                 line[X] = argb;
         }
     }
-    d->transcript.push_back({text, x, y, c});
+    if (!text.empty())
+        d->transcript.push_back({text, x, y, c});
     d->notify();
 }
 

@@ -231,6 +231,25 @@ TEST(SurfaceText, PrintWritesAtTheCurrentPositionAndMovesIt)
     EXPECT_EQ(s.pixel(116, 100), colors::Green);
 }
 
+TEST(SurfaceText, LineBreaksInPrintedTextStartNewLinesAtTheLeft)
+{
+    Surface s(300, 200, Blue);
+    s.setFont(kLessonFont);
+    const int h = fonts::textHeight(kLessonFont);
+    EXPECT_DOUBLE_EQ(s.textHeight("a\r\nb\nc"), 3 * h);
+    EXPECT_DOUBLE_EQ(s.textWidth("abc\r\nde"), 48); // the widest line
+    s.setCurrentX(32);
+    s.setCurrentY(10);
+    s.print("ab\r\ncd", false);
+    s.textOut(5, 5, ""); // draws nothing and records nothing
+    ASSERT_EQ(s.transcript().size(), 2u);
+    EXPECT_EQ(s.transcript()[1].text, "cd");
+    EXPECT_EQ(s.transcript()[1].x, 0);
+    EXPECT_EQ(s.transcript()[1].y, 10 + h);
+    EXPECT_DOUBLE_EQ(s.currentX(), 32);
+    EXPECT_DOUBLE_EQ(s.currentY(), 10 + h);
+}
+
 TEST(SurfaceText, UserScaleForPositionsAndSizes)
 {
     // Graph-box numbers: the top-left corner of the text at a point of a y-up scale.
