@@ -26,7 +26,16 @@ constexpr std::uint32_t kRgbMask = 0x00FFFFFFu;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2 * kPi;
 
-int nearest(double v) { return int(std::nearbyint(v)); }
+// Saturates far beyond any surface so that a wild coordinate cannot overflow an int.
+int nearest(double v)
+{
+    constexpr double limit = 1 << 30;
+    if (!(v > -limit))
+        return -(1 << 30);
+    if (!(v < limit))
+        return 1 << 30;
+    return int(std::nearbyint(v));
+}
 
 bool finite(double v) { return std::isfinite(v); }
 
@@ -858,7 +867,8 @@ void Surface::circle(double cx, double cy, double radius, std::optional<Color> c
             const int y = oy + dy;
             if (y < 0 || y >= d->h())
                 continue;
-            for (int dx = -lim + 1; dx <= lim - 1; ++dx) {
+            const int dx0 = std::max(-lim + 1, -ox), dx1 = std::min(lim - 1, d->w() - 1 - ox);
+            for (int dx = dx0; dx <= dx1; ++dx) {
                 const int x = ox + dx;
                 if (x < 0 || x >= d->w() || !inArc(dx, dy))
                     continue;
@@ -945,38 +955,37 @@ void Surface::polygon(const std::vector<QPoint> &points, Color pen, int penWidth
         endProgram("Surface::polygon: negative pen width " + std::to_string(penWidth));
     if (points.empty())
         return;
-    for (const QPoint &p : points)
-        if (std::abs(p.x()) > (1 << 20) || std::abs(p.y()) > (1 << 20))
-            endProgram("Surface::polygon: corner out of range");
     d->beginFigure();
     pen &= kRgbMask;
+    // A pen width of 0 is the thinnest pen, as in the window system.
     Impl::Pen p(pen, std::max(penWidth, 1), d->drawMode);
     const std::size_t n = points.size();
     for (std::size_t i = 0; i < n; ++i) {
         const QPoint &a = points[i], &b = points[(i + 1) % n];
-        d->segmentInt(p, a.x(), a.y(), b.x(), b.y());
+        d->segment(p, a.x(), a.y(), b.x(), b.y());
     }
     if (brush && n >= 3) {
         // Alternate (even-odd) fill sampled at the pixel positions themselves.
-        int minY = points[0].y(), maxY = minY;
+        double minY = points[0].y(), maxY = minY;
         for (const QPoint &q : points) {
-            minY = std::min(minY, q.y());
-            maxY = std::max(maxY, q.y());
+            minY = std::min(minY, double(q.y()));
+            maxY = std::max(maxY, double(q.y()));
         }
-        minY = std::max(minY, 0);
-        maxY = std::min(maxY, d->h() - 1);
+        const int y0 = int(std::max(minY, 0.0));
+        const int y1 = int(std::min(maxY, double(d->h() - 1)));
         std::vector<double> xs;
-        for (int y = minY; y <= maxY; ++y) {
+        for (int y = y0; y <= y1; ++y) {
             xs.clear();
             for (std::size_t i = 0; i < n; ++i) {
-                const QPoint &a = points[i], &b = points[(i + 1) % n];
-                if ((a.y() <= y && y < b.y()) || (b.y() <= y && y < a.y()))
-                    xs.push_back(a.x() + double(y - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+                const double ax = points[i].x(), ay = points[i].y();
+                const double bx = points[(i + 1) % n].x(), by = points[(i + 1) % n].y();
+                if ((ay <= y && y < by) || (by <= y && y < ay))
+                    xs.push_back(ax + (y - ay) * (bx - ax) / (by - ay));
             }
             std::sort(xs.begin(), xs.end());
             for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
-                const int xa = std::max(int(std::ceil(xs[i])), 0);
-                const int xb = std::min(int(std::floor(xs[i + 1])), d->w() - 1);
+                const int xa = int(std::max(std::ceil(xs[i]), 0.0));
+                const int xb = int(std::min(std::floor(xs[i + 1]), double(d->w() - 1)));
                 for (int x = xa; x <= xb; ++x)
                     d->plotOnce(x, y, *brush & kRgbMask, d->drawMode);
             }
@@ -990,9 +999,14 @@ void Surface::roundRect(int left, int top, int right, int bottom, int ellipseWid
 {
     if (penWidth < 0)
         endProgram("Surface::roundRect: negative pen width " + std::to_string(penWidth));
-    if (std::abs(left) > (1 << 20) || std::abs(right) > (1 << 20) || std::abs(top) > (1 << 20) ||
-        std::abs(bottom) > (1 << 20))
-        endProgram("Surface::roundRect: corner out of range");
+    // Far-off edges are brought nearer: what shows on the surface stays the same, and the
+    // arithmetic below cannot overflow.
+    const int far = 1 << 24;
+    left = std::clamp(left, -far, far);
+    right = std::clamp(right, -far, far);
+    top = std::clamp(top, -far, far);
+    bottom = std::clamp(bottom, -far, far);
+    penWidth = std::min(penWidth, 4096);
     if (left > right)
         std::swap(left, right);
     if (top > bottom)

@@ -84,7 +84,7 @@ public:
     void setFontTransparent(bool on);
 
     // Background picture shown under the drawing; cls clears back to it.
-    void setPicture(const QImage &picture);
+    void setPicture(const QImage &picture); // clears the surface to the new picture, as cls does
     void clearPicture();
     const QImage &picture() const;
 
@@ -109,16 +109,21 @@ public:
     void cls(); // back colour, then the picture; current position to the scale origin; transcript cleared
     void pset(double x, double y, std::optional<Color> c = std::nullopt);
     std::optional<Color> point(double x, double y) const; // nullopt outside the surface
+    // A line includes both of its end pixels; a box (B) and a filled box (BF) include both
+    // corners. A box without F is filled by the fill style in the fill colour; BF is filled in
+    // the line's colour. Afterwards the current position is (x2, y2).
     void line(double x1, double y1, double x2, double y2, std::optional<Color> c = std::nullopt,
               LineBox box = LineBox::None);
     void lineTo(double x2, double y2, std::optional<Color> c = std::nullopt, LineBox box = LineBox::None);
     // Angles in radians counter-clockwise from 3 o'clock; a negative angle also draws the
-    // radius to that end. Radius in horizontal units.
+    // radius to that end. Radius in horizontal units. A whole circle, or a pie with both radii,
+    // is filled by the fill style in the fill colour. A negative radius ends the program.
     void circle(double cx, double cy, double radius, std::optional<Color> c = std::nullopt,
                 std::optional<double> start = std::nullopt, std::optional<double> end = std::nullopt,
                 double aspect = 1.0);
     // Text at the current position; afterwards the position is after the text (newLine false)
-    // or at the left of the next line (newLine true).
+    // or at the left of the next line (newLine true). CR LF, CR or LF inside the text start a
+    // new line at the left edge.
     void print(const std::string &text, bool newLine = true);
     double textWidth(const std::string &text) const; // user units
     double textHeight(const std::string &text) const;
@@ -128,6 +133,8 @@ public:
     void setPixel(int x, int y, Color c);
     bool contains(int x, int y) const;
     void fillRect(int left, int top, int right, int bottom, Color c); // right and bottom excluded
+    // Polygon, rounded rectangle: outline and inside in the current draw mode, like the window
+    // system's pen and brush on the surface's device context. A pen width of 0 is one pixel.
     void polygon(const std::vector<QPoint> &points, Color pen, int penWidth, std::optional<Color> brush);
     void roundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight,
                    Color pen, int penWidth, std::optional<Color> brush);

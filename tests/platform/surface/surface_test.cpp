@@ -235,6 +235,17 @@ TEST(SurfaceLine, FarOffAndNonFiniteCoordinatesAreClipped)
     s.line(std::nan(""), 0, 5, 5, White);
     s.line(-100, -100, 1e9, 1e9, White, LineBox::BoxFilled);
     EXPECT_EQ(countOf(s, White), 400);
+
+    // Figures far off the surface draw nothing there, and whatever part reaches it is exact.
+    s.cls();
+    s.pset(1e300, -1e300, White);
+    s.circle(1e15, 5, 3, White);
+    EXPECT_EQ(s.point(1e300, 0), std::nullopt);
+    s.polygon({{-2000000000, 10}, {2000000000, 10}, {0, 2000000000}}, White, 1, White);
+    EXPECT_EQ(countOf(s, White), 20 * 10);
+    s.cls();
+    s.roundRect(-2147483647, 5, 2147483647, 15, 15, 15, White, 1, std::nullopt);
+    EXPECT_EQ(countOf(s, White), 2 * 20);
 }
 
 // ---- draw modes ---------------------------------------------------------------------------
