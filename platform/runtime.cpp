@@ -134,10 +134,15 @@ void sleepForEvents(int maxMs)
     wake.disarm();
 }
 
-void deliverPending()
+// Delivers what is pending without sleeping; true when something was delivered.
+bool deliverPending()
 {
-    if (QCoreApplication::instance() != nullptr)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (QCoreApplication::instance() == nullptr)
+        return false;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher == nullptr)
+        return false;
+    return dispatcher->processEvents(QEventLoop::AllEvents);
 }
 
 // Under a wait hook a wait sleeps at most this long before the hook gets another turn.
@@ -337,18 +342,24 @@ int g_waitCursorOn = 0;
 
 void doEvents()
 {
-    deliverPending();
+    // Everything that is pending, including what the delivered events post in turn (bounded,
+    // so a source that is always ready cannot keep the caller here).
+    for (int i = 0; i < 16 && deliverPending(); ++i) {
+    }
     callWaitHook();
 }
 
 void waitForEvents()
 {
     ++g_waitCount;
-    deliverPending();
+    // When something was pending, the caller's condition may have changed: it is checked
+    // again before any sleep.
+    const bool delivered = deliverPending();
     if (waitHookSlot()) {
         callWaitHook();
-        sleepForEvents(kHookedWaitMs);
-    } else {
+        if (!delivered && !deliverPending())
+            sleepForEvents(kHookedWaitMs);
+    } else if (!delivered) {
         sleepForEvents(-1);
     }
 }
