@@ -6,7 +6,9 @@
 #include "platform/runtime.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
@@ -51,6 +53,31 @@ private:
     std::function<int()> m_rowHeight;
 };
 
+// The entries as the view sees them: the list's own Windows-1252 strings.
+class ListModel : public QAbstractListModel {
+public:
+    explicit ListModel(const std::vector<std::string> *items) : m_items(items) {}
+    int rowCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_items->size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= int(m_items->size()))
+            return {};
+        return fonts::fromCp1252((*m_items)[std::size_t(index.row())]);
+    }
+    void beginInsert(int at) { beginInsertRows(QModelIndex(), at, at); }
+    void endInsert() { endInsertRows(); }
+    void beginRemove(int at) { beginRemoveRows(QModelIndex(), at, at); }
+    void endRemove() { endRemoveRows(); }
+    void beginReset() { beginResetModel(); }
+    void endReset() { endResetModel(); }
+
+private:
+    const std::vector<std::string> *m_items;
+};
+
 } // namespace
 
 struct ListBox::LImpl {
@@ -60,18 +87,23 @@ struct ListBox::LImpl {
     bool fromCode = false;
     Color back = syscolors::Window;
     Color fore = syscolors::WindowText;
-    QListWidget *w = nullptr;
+    QListView *w = nullptr;
+    ListModel *model = nullptr;
 
-    // Puts the widget's current row where the list's index is, without raising anything.
-    void sync()
+    // Puts the view's current row where the list's index is, without raising anything;
+    // `reveal` scrolls the selected entry into view.
+    void sync(bool reveal)
     {
         fromCode = true;
         if (index < 0) {
-            w->setCurrentRow(-1);
-            w->clearSelection();
+            w->selectionModel()->clear();
         } else {
-            w->setCurrentRow(index);
-            w->scrollToItem(w->item(index), QAbstractItemView::EnsureVisible);
+            const QModelIndex i = model->index(index);
+            w->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+            if (reveal) {
+                w->doItemsLayout();
+                w->scrollTo(i, QAbstractItemView::EnsureVisible);
+            }
         }
         fromCode = false;
         w->viewport()->update();
@@ -81,9 +113,13 @@ struct ListBox::LImpl {
 ListBox::ListBox(Container *parent, std::string name, int index)
     : Control(parent, std::move(name), index), l(std::make_unique<LImpl>())
 {
-    l->w = new QListWidget(parent->containerWidget());
-    QListWidget *w = l->w;
+    l->w = new QListView(parent->containerWidget());
+    QListView *w = l->w;
+    l->model = new ListModel(&l->items);
+    l->model->setParent(w);
+    w->setModel(l->model);
     w->setSelectionMode(QAbstractItemView::SingleSelection);
+    w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     w->setTextElideMode(Qt::ElideNone);
@@ -111,12 +147,13 @@ ListBox::ListBox(Container *parent, std::string name, int index)
     w->setPalette(pal);
     w->setFont(fonts::qfont(font()));
     setWidget(w);
-    QObject::connect(w, &QListWidget::currentRowChanged, ControlAccess::hook(this), [this](int row) {
-        if (!l->fromCode)
-            ControlAccess::userSelectRow(this, row);
-    });
-    QObject::connect(w, &QListWidget::itemDoubleClicked, ControlAccess::hook(this),
-                     [this](QListWidgetItem *) {
+    QObject::connect(w->selectionModel(), &QItemSelectionModel::currentChanged,
+                     ControlAccess::hook(this), [this](const QModelIndex &current) {
+                         if (!l->fromCode && current.isValid())
+                             ControlAccess::userSelectRow(this, current.row());
+                     });
+    QObject::connect(w, &QAbstractItemView::doubleClicked, ControlAccess::hook(this),
+                     [this](const QModelIndex &) {
                          if (onDblClick)
                              dispatch(onDblClick);
                      });
@@ -149,16 +186,16 @@ void ListBox::setSorted(bool on)
     // Entries added before sorting was turned on take their sorted places.
     const std::string selected = l->index >= 0 ? l->items[std::size_t(l->index)] : std::string();
     const bool hadSelection = l->index >= 0;
-    std::stable_sort(l->items.begin(), l->items.end());
     l->fromCode = true;
-    for (int i = 0; i < int(l->items.size()); ++i)
-        l->w->item(i)->setText(fonts::fromCp1252(l->items[std::size_t(i)]));
+    l->model->beginReset();
+    std::stable_sort(l->items.begin(), l->items.end());
+    l->model->endReset();
     l->fromCode = false;
     if (hadSelection) {
         auto it = std::lower_bound(l->items.begin(), l->items.end(), selected);
         l->index = int(it - l->items.begin());
     }
-    l->sync();
+    l->sync(false);
 }
 
 bool ListBox::sorted() const { return l->sorted; }
@@ -176,13 +213,15 @@ void ListBox::addItem(const std::string &text, int at)
     if (at < 0 || at > int(l->items.size()))
         endProgram("Invalid procedure call or argument: " + name() + ".AddItem " +
                    std::to_string(at));
-    l->items.insert(l->items.begin() + at, text);
     l->fromCode = true;
-    l->w->insertItem(at, fonts::fromCp1252(text));
+    l->model->beginInsert(at);
+    l->items.insert(l->items.begin() + at, text);
+    l->model->endInsert();
     l->fromCode = false;
-    if (l->index >= at)
+    if (l->index >= at) {
         ++l->index;
-    l->sync();
+        l->sync(false);
+    }
 }
 
 void ListBox::removeItem(int at)
@@ -190,25 +229,27 @@ void ListBox::removeItem(int at)
     if (at < 0 || at >= int(l->items.size()))
         endProgram("Invalid procedure call or argument: " + name() + ".RemoveItem " +
                    std::to_string(at));
-    l->items.erase(l->items.begin() + at);
     l->fromCode = true;
-    delete l->w->takeItem(at);
+    l->model->beginRemove(at);
+    l->items.erase(l->items.begin() + at);
+    l->model->endRemove();
     l->fromCode = false;
     if (l->index == at)
         l->index = -1;
     else if (l->index > at)
         --l->index;
-    l->sync();
+    l->sync(false);
 }
 
 void ListBox::clear()
 {
-    l->items.clear();
-    l->index = -1;
     l->fromCode = true;
-    l->w->clear();
+    l->model->beginReset();
+    l->items.clear();
+    l->model->endReset();
     l->fromCode = false;
-    l->sync();
+    l->index = -1;
+    l->sync(false);
 }
 
 int ListBox::listCount() const { return int(l->items.size()); }
@@ -229,7 +270,7 @@ void ListBox::setListIndex(int at)
         endProgram("Invalid property value: " + name() + ".ListIndex = " + std::to_string(at));
     const int old = l->index;
     l->index = at;
-    l->sync();
+    l->sync(true);
     // Setting an entry always raises Click; clearing only when something was selected.
     if (at >= 0 || old != -1)
         raiseClick();
@@ -243,6 +284,7 @@ void ListBox::setTopIndex(int at)
 {
     if (at < 0 || at >= std::max(1, int(l->items.size())))
         endProgram("Invalid property value: " + name() + ".TopIndex = " + std::to_string(at));
+    l->w->doItemsLayout(); // the scroll range follows the entries at once
     l->w->verticalScrollBar()->setValue(at);
 }
 

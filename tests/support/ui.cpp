@@ -1,7 +1,8 @@
 #include "tests/support/ui.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QAbstractItemModel>
+#include <QListView>
 #include <QTabBar>
 #include <QTest>
 
@@ -134,14 +135,15 @@ bool listItemPoint(platform::ListBox &list, int row, QWidget *&viewport, QPoint 
 {
     if (!userCanReach(list))
         return false;
-    auto *lw = qobject_cast<QListWidget *>(list.widget());
-    if (!lw || row < 0 || row >= lw->count()) {
+    auto *view = qobject_cast<QListView *>(list.widget());
+    if (!view || row < 0 || row >= list.listCount()) {
         ADD_FAILURE() << "no entry " << row << " in " << describe(list);
         return false;
     }
-    lw->scrollToItem(lw->item(row));
-    viewport = lw->viewport();
-    at = lw->visualItemRect(lw->item(row)).center();
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    viewport = view->viewport();
+    at = view->visualRect(index).center();
     at.setX(std::min(at.x(), 5));
     return true;
 }
