@@ -1,0 +1,292 @@
+// The activity and diagnostic records: the exact bytes written, the session list, the progress
+// codes, the minutes and the failures.
+
+#include "records/activity_records.h"
+#include "records/state.h"
+#include "shell/state.h"
+
+#include "platform/recordfile.h"
+
+#include "tests/support/services.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class RecordsTest : public testsupport::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        resetRecordsState();
+        resetShellState();
+        ASSERT_TRUE(dir.isValid());
+        folder = dir.path().toStdString() + "/";
+        gRecordsPath = folder;
+        gRecordKeepingEnabled = 1;
+        gversion = 2;
+        gStudentName = "Pat Doe";
+        gClassNum = 99;
+        gStudentNum = 7;
+        gChapterCount = 6;
+        for (int u = 1; u <= 6; ++u)
+            gLessonCount(u) = 5;
+        clock.setToday(QDate(2024, 1, 15));
+        clock.setSecondsSinceMidnight(36000);
+        gLessonStartTime = 36000;
+    }
+
+    std::string activityFile() const
+    {
+        auto path = platform::findFile(folder, "records.dat");
+        return path ? readFile(*path) : std::string();
+    }
+
+    QTemporaryDir dir;
+    std::string folder;
+};
+
+TEST_F(RecordsTest, PracticeRecordIsTwentyFiveCharactersOfFixedFields)
+{
+    gChapter = 3;
+    gLesson = 2;
+    gProbsAttempted = 3;
+    gProbsCorrect = 2;
+    clock.setSecondsSinceMidnight(36090);
+    SavePracticeRecord();
+    EXPECT_EQ(activityFile(), "Q5" "99" "07" "011524" "03" "02" "003" "002" "002");
+    EXPECT_EQ(gSessionRecordCount, 1);
+    EXPECT_EQ(gSessionRecords(1), "Q599070115240302003002002P36090");
+    EXPECT_EQ(gProgressCode(3, 2), "W");
+    EXPECT_EQ(gProgressCode(3, 0), "W");
+    EXPECT_EQ(gProbsAttempted, 0);
+    EXPECT_EQ(gProbsCorrect, 0);
+
+    // A second stretch is appended after the first.
+    gProbsAttempted = 1;
+    gProbsCorrect = 1;
+    SavePracticeRecord();
+    EXPECT_EQ(activityFile().size(), 50u);
+    EXPECT_EQ(activityFile().substr(25, 16), "Q599070115240302");
+}
+
+TEST_F(RecordsTest, TestRecordsCarryTheirMarkersAndSetTheProgressCode)
+{
+    gChapter = 6;
+    gLesson = 4;
+    gLessonTestMode = 1;
+    gProbsAttempted = 5;
+    gProbsCorrect = 3;
+    SaveTestRecord();
+    EXPECT_EQ(activityFile().substr(12, 13), "06" "54" "005" "003" "001");
+    EXPECT_EQ(gProgressCode(6, 4), "C"); // 3 of 5 reaches 60 %
+    EXPECT_EQ(gSessionRecords(1).substr(25, 1), "T");
+
+    gLessonTestMode = 0;
+    gChapterTestMode = 1;
+    gLesson = 5;
+    gProbsAttempted = 10;
+    gProbsCorrect = 6;
+    gTestPassingPercent = 70;
+    SaveTestRecord();
+    EXPECT_EQ(activityFile().substr(25 + 12, 13), "56" "05" "010" "006" "001");
+    EXPECT_EQ(gProgressCode(6, 5), "T");
+    gProbsAttempted = 10;
+    gProbsCorrect = 7;
+    SaveTestRecord();
+    EXPECT_EQ(gProgressCode(6, 5), "C");
+}
+
+TEST_F(RecordsTest, NothingAttemptedWritesNothing)
+{
+    gChapter = 1;
+    gLesson = 1;
+    SavePracticeRecord();
+    gLessonTestMode = 1;
+    SaveTestRecord();
+    EXPECT_FALSE(platform::findFile(folder, "records.dat"));
+    EXPECT_EQ(gSessionRecordCount, 0);
+    EXPECT_EQ(gProgressCode(1, 1), "");
+}
+
+TEST_F(RecordsTest, AnonymousActivityChangesOnlyTheSessionAndTheCodes)
+{
+    gChapter = 1;
+    gLesson = 1;
+    for (int enabled : {0, 1}) {
+        gRecordKeepingEnabled = enabled;
+        gStudentName = enabled ? "" : "Pat";
+        gProbsAttempted = 2;
+        SavePracticeRecord();
+    }
+    EXPECT_FALSE(platform::findFile(folder, "records.dat"));
+    EXPECT_EQ(gSessionRecordCount, 2);
+    EXPECT_EQ(gProgressCode(1, 1), "W");
+}
+
+TEST_F(RecordsTest, PracticeNeverDowngradesATestResult)
+{
+    gChapter = 2;
+    gLesson = 1;
+    gLessonTestMode = 1;
+    gProbsAttempted = 5;
+    gProbsCorrect = 1;
+    SaveTestRecord();
+    EXPECT_EQ(gProgressCode(2, 1), "T");
+    gProbsAttempted = 4;
+    SavePracticeRecord();
+    EXPECT_EQ(gProgressCode(2, 1), "T");
+}
+
+TEST_F(RecordsTest, MinutesCountFromTheStartOfTheRun)
+{
+    struct Case {
+        double start, now;
+        int minutes;
+    };
+    const Case cases[] = {{36000, 36000, 1},       {36000, 36059, 1}, {36000, 36060, 2},
+                          {36000, 36119.4, 2},      {36000, 36120, 3}, {86370, 45, 2},
+                          {36000, 35999.6, 1},      {36000, 36000 + 999 * 60.0, 999},
+                          {36000, 36000 + 1200 * 60.0, 999}};
+    for (const Case &c : cases) {
+        gLessonStartTime = static_cast<int>(c.start);
+        clock.setSecondsSinceMidnight(c.now);
+        EXPECT_EQ(ActivityMinutes(), c.minutes) << c.start << " -> " << c.now;
+    }
+}
+
+TEST_F(RecordsTest, AnAppendOverwritesAPartialRecordAtTheEnd)
+{
+    {
+        std::ofstream out(folder + "RECORDS.DAT", std::ios::binary);
+        out << "Q5990701152401010010010011234567890"; // one record and ten stray bytes
+    }
+    gChapter = 1;
+    gLesson = 1;
+    gProbsAttempted = 1;
+    SavePracticeRecord();
+    const std::string bytes = readFile(folder + "RECORDS.DAT");
+    EXPECT_EQ(bytes.size(), 50u);
+    EXPECT_EQ(bytes.substr(25), "Q599070115240101001000001");
+}
+
+TEST_F(RecordsTest, SummariesMarkAUnitDoneOnlyWhenEveryLineIsPassed)
+{
+    gLessonCount(1) = 5;
+    for (int e = 1; e <= 4; ++e)
+        gProgressCode(1, e) = "C";
+    SummarizeUnitProgress();
+    EXPECT_EQ(gProgressCode(1, 0), "W");
+    gProgressCode(1, 5) = "C";
+    SummarizeUnitProgress();
+    EXPECT_EQ(gProgressCode(1, 0), "C");
+    gProgressCode(1, 3) = "T";
+    SummarizeUnitProgress();
+    EXPECT_EQ(gProgressCode(1, 0), "W");
+    EXPECT_EQ(gProgressCode(2, 0), "");
+}
+
+TEST_F(RecordsTest, SessionListKeepsTheLatestHundred)
+{
+    gChapter = 1;
+    for (int i = 1; i <= 101; ++i) {
+        gLesson = 1 + i % 4;
+        gProbsAttempted = i % 50 + 1;
+        SavePracticeRecord();
+    }
+    EXPECT_EQ(gSessionRecordCount, 100);
+    EXPECT_EQ(gSessionRecords(100).substr(16, 3), "002"); // the 101st: 101 % 50 + 1
+    EXPECT_EQ(gSessionRecords(1).substr(16, 3), "003");   // the 2nd
+}
+
+TEST_F(RecordsTest, DiagnosticRecordIsAppendedThenRewrittenInPlace)
+{
+    for (int i = 1; i <= 30; ++i) {
+        gDiagnosticItems(i, 3) = std::string(1, char('A' + i % 5));
+        gDiagnosticItems(i, 4) = std::string(1, char('A' + i % 4));
+    }
+    gProbsAttempted = 3;
+    int recordNum = -1;
+    SaveDiagnosticRecord(recordNum);
+    std::string chosen, right;
+    for (int i = 1; i <= 30; ++i) {
+        chosen += char('A' + i % 5);
+        right += char('A' + i % 4);
+    }
+    const std::string first = "Q59907011524" + chosen + right;
+    EXPECT_EQ(readFile(*platform::findFile(folder, "diag.dat")), first);
+    EXPECT_EQ(gProbsAttempted, 0);
+
+    gDiagnosticItems(1, 3) = "E";
+    recordNum = 1;
+    SaveDiagnosticRecord(recordNum);
+    const std::string bytes = readFile(*platform::findFile(folder, "diag.dat"));
+    EXPECT_EQ(bytes.size(), 72u);
+    EXPECT_EQ(bytes.substr(12, 1), "E");
+}
+
+class RecordsDeathTest : public RecordsTest {
+protected:
+    void SetUp() override
+    {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        RecordsTest::SetUp();
+    }
+};
+
+TEST_F(RecordsDeathTest, RefusesARecordOfTheWrongLength)
+{
+    gClassNum = 100;
+    gChapter = 1;
+    gLesson = 1;
+    gProbsAttempted = 1;
+    EXPECT_EXIT(SavePracticeRecord(), testing::ExitedWithCode(1), "Incorrect Record Length\\.");
+}
+
+TEST_F(RecordsDeathTest, ATestSaveNeedsExactlyOneTestMode)
+{
+    gProbsAttempted = 5;
+    EXPECT_EXIT(SaveTestRecord(), testing::ExitedWithCode(1),
+                "Not clear if you are doing a test or not");
+    gLessonTestMode = 1;
+    gChapterTestMode = 1;
+    EXPECT_EXIT(SaveTestRecord(), testing::ExitedWithCode(1),
+                "Not clear if you are doing a test or not");
+}
+
+TEST_F(RecordsDeathTest, AnUnknownSettingStopsTheSave)
+{
+    gversion = 4;
+    gChapter = 1;
+    gLesson = 1;
+    gProbsAttempted = 1;
+    EXPECT_EXIT(SavePracticeRecord(), testing::ExitedWithCode(1),
+                "Incorrect version number detected!");
+}
+
+TEST_F(RecordsDeathTest, GivesUpAfterFortyFiveSecondsOfALockedFile)
+{
+    // Another station holds the file for writing the whole time.
+    auto other = platform::RecordFile::open(folder, "RECORDS.DAT", 25,
+                                            platform::OpenMode::WriteExclusive);
+    ASSERT_TRUE(other);
+    student.uninstall(); // some 45000 attempts, each a short pause
+    std::string record = "Q599070115240101001001001";
+    EXPECT_EXIT(AppendRecord(record), testing::ExitedWithCode(1),
+                "We have tried to save your data, \r?\nbut after 45 seconds it is still not possible\\.");
+}
+
+} // namespace
