@@ -177,12 +177,12 @@ void Anim2(double rp, double cp, double wd, double ht, double dr, double ds, dou
 void Anim2Worker(float rp, float cp, float wd, float ht, int dr, float ds, int er, int sp)
 {
     platform::setWaitCursor(true);
-    const int y = nearest16((rp - 2.0f) * float(gRowHeight) + float(gOriginY) + 4.0f);
-    const int x = nearest16((cp - 1.0f) * float(gColWidth) + float(gOriginX));
-    const int W = nearest16(float(gColWidth) * wd);
-    const int H = nearest16(float(gRowHeight) * ht);
+    const int y = nearest16((rp - 2.0) * double(gRowHeight) + double(gOriginY) + 4.0);
+    const int x = nearest16((cp - 1.0) * double(gColWidth) + double(gOriginX));
+    const int W = nearest16(double(gColWidth) * wd);
+    const int H = nearest16(double(gRowHeight) * ht);
     // The step count is not rounded: half a row (12.5 pixels) makes 12 steps.
-    const float distance = float(dr == 1 || dr == 2 ? gRowHeight : gColWidth) * ds;
+    const double distance = double(dr == 1 || dr == 2 ? gRowHeight : gColWidth) * ds;
     moveBlock(frmPR().pnlLesson, x, y, W, H, dr, er, sp, distance, gAnimEraseColor);
     platform::setWaitCursor(false);
 }
@@ -212,16 +212,16 @@ void Anim3Worker(float rp1, float cp1, float wd1, float ht1, int dr1, float rp2,
                                                 std::to_string(dr2) + " lie on different axes");
     platform::setWaitCursor(true);
     // These rectangles start 6 pixels below the row's top, not 4.
-    int y1 = nearest16((rp1 - 2.0f) * float(gRowHeight) + float(gOriginY) + 6.0f);
-    int x1 = nearest16((cp1 - 1.0f) * float(gColWidth) + float(gOriginX));
-    int W1 = nearest16(float(gColWidth) * wd1);
-    int H1 = nearest16(float(gRowHeight) * ht1);
-    int y2 = nearest16((rp2 - 2.0f) * float(gRowHeight) + float(gOriginY) + 6.0f);
-    int x2 = nearest16((cp2 - 1.0f) * float(gColWidth) + float(gOriginX));
-    int W2 = nearest16(float(gColWidth) * wd2);
-    int H2 = nearest16(float(gRowHeight) * ht2);
+    int y1 = nearest16((rp1 - 2.0) * double(gRowHeight) + double(gOriginY) + 6.0);
+    int x1 = nearest16((cp1 - 1.0) * double(gColWidth) + double(gOriginX));
+    int W1 = nearest16(double(gColWidth) * wd1);
+    int H1 = nearest16(double(gRowHeight) * ht1);
+    int y2 = nearest16((rp2 - 2.0) * double(gRowHeight) + double(gOriginY) + 6.0);
+    int x2 = nearest16((cp2 - 1.0) * double(gColWidth) + double(gOriginX));
+    int W2 = nearest16(double(gColWidth) * wd2);
+    int H2 = nearest16(double(gRowHeight) * ht2);
     // Here the step count is rounded, unlike Anim2.
-    const int n = nearest16(float(vertical ? gRowHeight : gColWidth) * ds);
+    const int n = nearest16(double(vertical ? gRowHeight : gColWidth) * ds);
     if (!dsMult) {
         for (int i = 1; i <= n; ++i) {
             Anim3Step(i, y1, x1, W1, H1, dr1, er, sp);
@@ -269,24 +269,24 @@ void AnimGenlCaseWorker(float rp, float cp, float wd, float ht, int dr, float ds
     if (container < 1 || container > 4)
         graphics::programmingError("AnimGenlCase", "container " + std::to_string(container));
     FrmPR &f = frmPR();
-    const float colW = float(gColWidth), rowH = float(gRowHeight);
+    const double colW = double(gColWidth), rowH = double(gRowHeight);
     platform::PictureBox *box = nullptr;
-    float fx = 0, fy = 0;
+    double fx = 0, fy = 0;
     switch (container) {
     case 1:
         box = &f.pnlLesson;
-        fx = (cp - 1.0f) * colW + float(gOriginX);
-        fy = (rp - 2.0f) * rowH + float(gOriginY) + 4.0f;
+        fx = (cp - 1.0) * colW + double(gOriginX);
+        fy = (rp - 2.0) * rowH + double(gOriginY) + 4.0;
         break;
     case 2:
         box = &f.picWiperBox;
-        fx = (cp - 1.0f) * colW + float(gwbOriginX);
-        fy = (rp - 1.0f) * rowH + float(gwbOriginY) + 4.0f;
+        fx = (cp - 1.0) * colW + double(gwbOriginX);
+        fy = (rp - 1.0) * rowH + double(gwbOriginY) + 4.0;
         break;
     case 3:
         box = &f.picCommentBox(index);
-        fx = (cp - 1.0f) * colW + 4.0f;
-        fy = (rp - 1.0f) * rowH + 7.0f;
+        fx = (cp - 1.0) * colW + 4.0;
+        fy = (rp - 1.0) * rowH + 7.0;
         break;
     default:
         box = &f.picGalleryImage(index);
@@ -297,7 +297,7 @@ void AnimGenlCaseWorker(float rp, float cp, float wd, float ht, int dr, float ds
     const int x = nearest16(fx), y = nearest16(fy);
     const int W = container == 4 ? nearest16(wd) : nearest16(colW * wd);
     const int H = container == 4 ? nearest16(ht) : nearest16(rowH * ht);
-    const float distance = container == 4 ? ds : (dr < 3 ? rowH : colW) * ds;
+    const double distance = container == 4 ? ds : (dr < 3 ? rowH : colW) * ds;
     moveBlock(*box, x, y, W, H, dr, er, sp, distance, erasecolor);
     platform::setWaitCursor(false);
 }
@@ -376,7 +376,7 @@ void WipeAndEraseLine(const std::string &dir, float rp, float ds, double sp)
     ovDrawHorizLine(rp, 1, 40, 2);
     Anim2(rp, 0.5, 41, 1, direction, ds, sp, 1);
     const float r = direction == 1 ? rp - ds : rp + ds;
-    ovDrawBoxFilled(r, 0.5f, r, 40.5f, platform::rgb(0, 0, 255));
+    ovDrawBoxFilled(r, 0.5, r, 40.5, platform::rgb(0, 0, 255));
 }
 
 void AnimHorizLine(float rp, float col1, float col2, float ds, int thickness,
@@ -384,16 +384,16 @@ void AnimHorizLine(float rp, float col1, float col2, float ds, int thickness,
 {
     gAnimBusy = 1;
     DisableAnimSpeed();
-    const int y = nearest16(double((rp - 2.0f) * float(gRowHeight) + float(gOriginY)) + gRowHeight / 2.0);
-    const int x1 = nearest16((col1 - 1.0f) * float(gColWidth) + float(gOriginX));
-    const int x2 = nearest16((col2 - 1.0f) * float(gColWidth) + float(gOriginX) + float(gColWidth) - 1.0f);
+    const int y = nearest16(double((rp - 2.0) * double(gRowHeight) + double(gOriginY)) + gRowHeight / 2.0);
+    const int x1 = nearest16((col1 - 1.0) * double(gColWidth) + double(gOriginX));
+    const int x2 = nearest16((col2 - 1.0) * double(gColWidth) + double(gOriginX) + double(gColWidth) - 1.0);
     platform::Surface &s = frmPR().pnlLesson.surface();
     s.line(x1, y, x2, y + thickness - 1, linecolr, platform::LineBox::BoxFilled);
     // The band rides 0.1 row above the line and half a column beyond each end; AnimGenlCase
     // clears the busy flag and enables the speed frame again at its end.
     AnimGenlCase(double(rp) - 0.1, double(col1) - 0.5, double(col2) - double(col1) + 2, 0.6, 2, ds, 50, 1,
                  backcolr, 1, 0);
-    const double travel = double(float(gRowHeight) * ds);
+    const double travel = double(double(gRowHeight) * ds);
     s.line(x1, nearest16(y + travel - 3), x2, nearest16(y + travel + 3), backcolr,
            platform::LineBox::BoxFilled);
 }

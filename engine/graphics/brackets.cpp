@@ -22,14 +22,14 @@ platform::Surface &panel()
 // of the brace's middle c, where the bar is broken for the point.
 struct BraceX {
     int x0, x1, xm;
-    float left; // L(cp), not made whole
+    double left; // L(cp), not made whole
 };
 
 BraceX braceX(float cp, float wd)
 {
-    const float left = graphics::colLeftF(cp);
-    const int c = int(std::floor(double(left) + double(wd * float(gColWidth)) / 2.0));
-    return {nearest16(left), nearest16(graphics::colLeftF(cp + wd) - 1.0f), c + 4, left};
+    const double left = graphics::colLeft(cp);
+    const int c = int(std::floor(double(left) + double(wd * double(gColWidth)) / 2.0));
+    return {nearest16(left), nearest16(graphics::colLeft(cp + wd) - 1.0), c + 4, left};
 }
 
 // The bar with its point below it (down) or above it; yb is the bar's row next to the ticks.
@@ -63,7 +63,7 @@ void Bracket(float rp, float cp, float wd, int th, std::optional<double> dir)
     if (th == 4)
         s.setDrawWidth(3);
     const BraceX b = braceX(cp, wd);
-    const int y0 = nearest16(graphics::rowTopF(rp) + 4.0f);
+    const int y0 = nearest16(graphics::rowTop(rp) + 4.0);
     if (d == 2) {
         s.line(b.x0, y0, b.x0 + thp, y0 + 3, std::nullopt, LineBox::BoxFilled);
         s.line(b.x1, y0, b.x1 - thp, y0 + 3, std::nullopt, LineBox::BoxFilled);
@@ -80,19 +80,19 @@ void Bracket2(float rp, float cp, float ht, float wd, const std::string &direc,
               std::optional<platform::Color> colour)
 {
     platform::Surface &s = panel();
-    const int w = int(std::floor(float(gColWidth) * wd));
+    const int w = int(std::floor(double(gColWidth) * wd));
     const platform::Color c = colour.value_or(s.foreColor());
-    const float rtop = rp - 1.0f - (ht - 3.0f) / 2.0f;
-    const float rbot = rp + 1.0f + (ht - 3.0f) / 2.0f;
-    const int ytop = nearest16(graphics::rowTopF(rtop));
-    const int ybot = nearest16(graphics::rowTopF(rbot) + float(gRowHeight));
+    const double rtop = rp - 1.0 - (ht - 3.0) / 2.0;
+    const double rbot = rp + 1.0 + (ht - 3.0) / 2.0;
+    const int ytop = nearest16(graphics::rowTop(rtop));
+    const int ybot = nearest16(graphics::rowTop(rbot) + double(gRowHeight));
     if (direc == "L") {
-        const int x0 = nearest16(graphics::colLeftF(cp) + float(gColWidth) * 0.25f);
+        const int x0 = nearest16(graphics::colLeft(cp) + double(gColWidth) * 0.25);
         s.line(x0, ytop, x0 + w, ytop + 2, c, LineBox::BoxFilled);
         s.line(x0, ytop, x0 + 2, ybot, c, LineBox::BoxFilled);
         s.line(x0, ybot + 2, x0 + w, ybot, c, LineBox::BoxFilled);
     } else {
-        const int x0 = nearest16(graphics::colLeftF(cp) + float(gColWidth) * 0.75f);
+        const int x0 = nearest16(graphics::colLeft(cp) + double(gColWidth) * 0.75);
         s.line(x0, ytop, x0 - w, ytop + 2, c, LineBox::BoxFilled);
         s.line(x0, ytop, x0 - 2, ybot, c, LineBox::BoxFilled);
         s.line(x0, ybot + 2, x0 - w, ybot, c, LineBox::BoxFilled);
@@ -108,7 +108,7 @@ void DrawBracketSet(float rp, float cp, float wd, int h, int th, int dir, int fl
     const BraceX b = braceX(cp, wd);
     if (dir == 2) {
         // The panel origin is not added here: the brace sits one pixel below the row's top.
-        const int y0 = nearest16((rp - 2.0f) * float(gRowHeight) + 6.0f);
+        const int y0 = nearest16((rp - 2.0) * double(gRowHeight) + 6.0);
         const int yb = y0 + h;
         s.line(b.x0, y0, b.x0 + thp, y0 + h, colour, LineBox::BoxFilled);
         s.line(b.x1, y0, b.x1 - thp, y0 + h, colour, LineBox::BoxFilled);
@@ -117,7 +117,7 @@ void DrawBracketSet(float rp, float cp, float wd, int h, int th, int dir, int fl
         else
             barWithPoint(s, b, yb, thp, true, colour);
     } else {
-        const int y0 = nearest16((rp - 2.0f) * float(gRowHeight) + 13.0f);
+        const int y0 = nearest16((rp - 2.0) * double(gRowHeight) + 13.0);
         const int ya = y0 - h;
         s.line(b.x0, y0, b.x0 + thp, y0 - h, colour, LineBox::BoxFilled);
         s.line(b.x1, y0, b.x1 - thp, y0 - h, colour, LineBox::BoxFilled);

@@ -59,47 +59,47 @@ struct Corners {
 
 Corners cellCorners(Target kind, float rp1, float cp1, float rp2, float cp2, float shift)
 {
-    const float colW = float(gColWidth), rowH = float(gRowHeight);
+    const double colW = double(gColWidth), rowH = double(gRowHeight);
     switch (kind) {
     case Target::Panel:
-        return {nearest16(graphics::colLeftF(cp1)), nearest16(graphics::rowTopF(rp1) + shift),
-                nearest16(graphics::colLeftF(cp2) + colW - 1.0f),
-                nearest16(graphics::rowTopF(rp2) + shift + rowH - 1.0f)};
+        return {nearest16(graphics::colLeft(cp1)), nearest16(graphics::rowTop(rp1) + shift),
+                nearest16(graphics::colLeft(cp2) + colW - 1.0),
+                nearest16(graphics::rowTop(rp2) + shift + rowH - 1.0)};
     case Target::WiperBox: {
-        auto top = [&](float r) { return (r - 1.0f) * rowH + float(gwbOriginY); };
-        auto left = [&](float k) { return (k - 1.0f) * colW + float(gwbOriginX); };
-        return {nearest16(left(cp1)), nearest16(top(rp1) + shift), nearest16(left(cp2) + colW - 1.0f),
-                nearest16(top(rp2) + shift + rowH - 1.0f)};
+        auto top = [&](float r) { return (r - 1.0) * rowH + double(gwbOriginY); };
+        auto left = [&](float k) { return (k - 1.0) * colW + double(gwbOriginX); };
+        return {nearest16(left(cp1)), nearest16(top(rp1) + shift), nearest16(left(cp2) + colW - 1.0),
+                nearest16(top(rp2) + shift + rowH - 1.0)};
     }
     default:
         // Comment boxes count from their own corner; the right edge lies 11 pixels, not 15,
         // right of the last column's left side, and there is no downward shift.
-        return {nearest16((cp1 - 1.0f) * colW + 4.0f), nearest16((rp1 - 1.0f) * rowH + 2.0f),
-                nearest16((cp2 - 1.0f) * colW + 4.0f + 11.0f),
-                nearest16((rp2 - 1.0f) * rowH + 2.0f + rowH - 1.0f)};
+        return {nearest16((cp1 - 1.0) * colW + 4.0), nearest16((rp1 - 1.0) * rowH + 2.0),
+                nearest16((cp2 - 1.0) * colW + 4.0 + 11.0),
+                nearest16((rp2 - 1.0) * rowH + 2.0 + rowH - 1.0)};
     }
 }
 
 void horizontalBand(platform::Surface &s, Target kind, float rp, float col1, float col2, int thickness,
                     std::optional<platform::Color> colr)
 {
-    const float colW = float(gColWidth), rowH = float(gRowHeight);
+    const double colW = double(gColWidth), rowH = double(gRowHeight);
     int y = 0, x1 = 0, x2 = 0;
     switch (kind) {
     case Target::Panel:
-        y = nearest16(double(graphics::rowTopF(rp)) + gRowHeight / 2.0);
-        x1 = nearest16(graphics::colLeftF(col1));
-        x2 = nearest16(graphics::colLeftF(col2) + colW - 1.0f);
+        y = nearest16(double(graphics::rowTop(rp)) + gRowHeight / 2.0);
+        x1 = nearest16(graphics::colLeft(col1));
+        x2 = nearest16(graphics::colLeft(col2) + colW - 1.0);
         break;
     case Target::WiperBox:
-        y = nearest16(double((rp - 1.0f) * rowH + float(gwbOriginY)) + gRowHeight / 2.0);
-        x1 = nearest16((col1 - 1.0f) * colW + float(gwbOriginX));
-        x2 = nearest16((col2 - 1.0f) * colW + float(gwbOriginX) + colW - 1.0f);
+        y = nearest16(double((rp - 1.0) * rowH + double(gwbOriginY)) + gRowHeight / 2.0);
+        x1 = nearest16((col1 - 1.0) * colW + double(gwbOriginX));
+        x2 = nearest16((col2 - 1.0) * colW + double(gwbOriginX) + colW - 1.0);
         break;
     default:
-        y = nearest16(double((rp - 1.0f) * rowH) + gRowHeight / 2.0);
-        x1 = nearest16((col1 - 1.0f) * colW);
-        x2 = nearest16((col2 - 1.0f) * colW + colW - 1.0f);
+        y = nearest16(double((rp - 1.0) * rowH) + gRowHeight / 2.0);
+        x1 = nearest16((col1 - 1.0) * colW);
+        x2 = nearest16((col2 - 1.0) * colW + colW - 1.0);
         break;
     }
     s.line(x1, y, x2, y + thickness - 1, colr, LineBox::BoxFilled);
@@ -107,9 +107,9 @@ void horizontalBand(platform::Surface &s, Target kind, float rp, float col1, flo
 
 void verticalBand(float col, float rp1, float rp2, int thickness, std::optional<platform::Color> colr)
 {
-    const int x = nearest16(double(graphics::colLeftF(col)) + gColWidth / 2.0);
-    const int y1 = nearest16(graphics::rowTopF(rp1));
-    const int y2 = nearest16(graphics::rowTopF(rp2) + float(gRowHeight) - 4.0f);
+    const int x = nearest16(double(graphics::colLeft(col)) + gColWidth / 2.0);
+    const int y1 = nearest16(graphics::rowTop(rp1));
+    const int y2 = nearest16(graphics::rowTop(rp2) + double(gRowHeight) - 4.0);
     panel().line(x, y1, x + thickness - 1, y2, colr, LineBox::BoxFilled);
 }
 
@@ -168,7 +168,7 @@ void ovDrawVertLineWithColor(float col, float rp1, float rp2, int thickness, pla
 void ovDrawBox(float rp1, float cp1, float rp2, float cp2, platform::Color colr, int thickness)
 {
     const Selected t = takeDrawTarget();
-    const Corners c = cellCorners(t.kind, rp1, cp1, rp2, cp2, 0.0f);
+    const Corners c = cellCorners(t.kind, rp1, cp1, rp2, cp2, 0.0);
     platform::Surface &s = t.box->surface();
     for (int i = 0; i < thickness; ++i)
         s.line(c.x1 + i, c.y1 + i, c.x2 - i, c.y2 - i, colr, LineBox::Box);
@@ -177,13 +177,13 @@ void ovDrawBox(float rp1, float cp1, float rp2, float cp2, platform::Color colr,
 void ovDrawBoxFilled(float rp1, float cp1, float rp2, float cp2, platform::Color colr)
 {
     const Selected t = takeDrawTarget();
-    const Corners c = cellCorners(t.kind, rp1, cp1, rp2, cp2, t.kind == Target::CommentBox ? 0.0f : 4.0f);
+    const Corners c = cellCorners(t.kind, rp1, cp1, rp2, cp2, t.kind == Target::CommentBox ? 0.0 : 4.0);
     filledBox(t.box->surface(), c.x1, c.y1, c.x2, c.y2, colr);
 }
 
 void ovDrawBox3D(float rp1, float cp1, float rp2, float cp2, platform::Color colr)
 {
-    const Corners c = cellCorners(Target::Panel, rp1, cp1, rp2, cp2, 0.0f);
+    const Corners c = cellCorners(Target::Panel, rp1, cp1, rp2, cp2, 0.0);
     const int x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
     platform::Surface &s = panel();
     filledBox(s, x1, y1, x2, y2, colr);

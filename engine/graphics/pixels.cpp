@@ -44,14 +44,4 @@ double colLeft(double k)
     return (k - 1) * gColWidth + gOriginX;
 }
 
-float rowTopF(float r)
-{
-    return (r - 2.0f) * float(gRowHeight) + float(gOriginY);
-}
-
-float colLeftF(float k)
-{
-    return (k - 1.0f) * float(gColWidth) + float(gOriginX);
-}
-
 } // namespace graphics

@@ -20,11 +20,9 @@ int checked16(long long v);
 [[noreturn]] void programmingError(const std::string &routine, const std::string &what = {});
 
 // Cell edges on the lesson panel in pixels, not made whole: the top of row r (row 2 is the top
-// row) and the left of column k.
+// row) and the left of column k. Rows and columns held as singles are widened first: the
+// arithmetic runs in double precision, so 66.500005 stays above the half.
 double rowTop(double r);
 double colLeft(double k);
-// The same in single precision, for routines whose cell arguments are singles.
-float rowTopF(float r);
-float colLeftF(float k);
 
 } // namespace graphics

@@ -58,12 +58,12 @@ int PlotY(double y)
 
 int PlotX8(double x)
 {
-    return graphics::nearest16(gOriginX + x * double(float(gColWidth) / 8.0f));
+    return graphics::nearest16(gOriginX + x * double(double(gColWidth) / 8.0));
 }
 
 int PlotY8(double y)
 {
-    const int v = graphics::nearest16(gOriginY + (y - 8) * double(float(gRowHeight) / 8.0f));
+    const int v = graphics::nearest16(gOriginY + (y - 8) * double(double(gRowHeight) / 8.0));
     return v < 0 ? 0 : v;
 }
 

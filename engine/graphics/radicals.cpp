@@ -57,7 +57,7 @@ void ovDrawRadical(float row, float col, float width)
 {
     Locate(row, col);
     ovPrint(std::string(1, '\x85'));
-    ovDrawHorizLineWithColor(row - 0.6f, col + 0.9f, col + width, 3, gForeColor);
+    ovDrawHorizLineWithColor(row - 0.6, col + 0.9, col + width, 3, gForeColor);
 }
 
 void ovPrintRadicalExpression(const std::string &s, std::optional<double> shiftArg)

@@ -21,8 +21,8 @@ platform::Surface &transparentReference(int img)
 
 void transparentLay(platform::Surface &dst, const platform::Surface &work, float rp, float cp)
 {
-    const int x = graphics::nearest16((cp - 1.0f) * float(gColWidth) + float(gOriginX));
-    const int y = graphics::nearest16((rp - 2.0f) * float(gRowHeight) + float(gOriginY));
+    const int x = graphics::nearest16((cp - 1.0) * double(gColWidth) + double(gOriginX));
+    const int y = graphics::nearest16((rp - 2.0) * double(gRowHeight) + double(gOriginY));
     const TransparentRect rect{0, 0, long(work.width()) - 1, long(work.height()) - 1};
     gTransparentRect(0) = x;
     gTransparentRect(1) = y;
@@ -133,8 +133,8 @@ void GetCtrlRowCol(const platform::Control &ctrl)
     const platform::PictureBox &panel = frmPR().pnlLesson;
     const double tx = platform::screen::twipsPerPixelX(), ty = platform::screen::twipsPerPixelY();
     // The products are single precision, the rest double; nothing is rounded.
-    const double colUnit = double(float(gColWidth) * float(tx));
-    const double rowUnit = double(float(gRowHeight) * float(ty));
+    const double colUnit = double(double(gColWidth) * float(tx));
+    const double rowUnit = double(double(gRowHeight) * float(ty));
     gCtrlRowCol(1) = ((ctrl.left() + ctrl.width() / 2) - panel.left() - gOriginX * tx) / colUnit + 1;
     gCtrlRowCol(0) = ((ctrl.top() + ctrl.height() / 2) - panel.top() - gOriginY * ty) / rowUnit + 2;
 }
