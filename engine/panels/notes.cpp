@@ -34,8 +34,9 @@ void lblNotesPrepare(int indx, float rp, float cp, const std::string &text,
     label.setTop(0);
     label.setAutoSize(true);
     label.setCaption(text);
-    frame.setWidth(label.width());
-    frame.setHeight(label.height());
+    // The label is measured in its frame's units; the frame is placed in window twips.
+    frame.setWidth(frame.unitsToPixelsX(label.width()) * panels::twipsX());
+    frame.setHeight(frame.unitsToPixelsY(label.height()) * panels::twipsY());
 
     platform::Align align = platform::Align::Left;
     if (alignment) {
