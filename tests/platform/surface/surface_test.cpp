@@ -123,6 +123,13 @@ TEST(SurfaceDeath, ProgrammingErrorsEndTheProgramNamingTheRoutine)
             a.bitBlt(0, 0, -1, 2, b, 0, 0);
         },
         ::testing::ExitedWithCode(1), "bitBlt: negative size");
+    EXPECT_EXIT(
+        {
+            quietDialogs();
+            Surface s(4, 4);
+            s.circle(2, 2, -1);
+        },
+        ::testing::ExitedWithCode(1), "circle: invalid radius");
 }
 
 // ---- lines and boxes ----------------------------------------------------------------------
