@@ -30,6 +30,7 @@ constexpr std::array<std::array<int, 2>, 36> kGallerySizes = {{
 struct StoreState {
     std::array<GalleryPainter, 36> painters{};
     std::array<bool, 36> painted{};
+    std::array<bool, 36> sized{};
     std::array<int, 36> border{};
     std::array<int, 4> rulesBorder{};
 };
@@ -101,13 +102,16 @@ platform::Surface &galleryPicture(int j)
     checkGalleryIndex(j);
     if (j == 19)
         return glyphSheet(); // the special characters' glyph sheet, drawn by the text engine
-    const bool fresh = !platform::ImageStore::has(kGalleryStore, j);
     platform::Surface &s = platform::ImageStore::picture(kGalleryStore, j);
     StoreState &st = store();
-    if (fresh) {
+    // The store may have been touched directly before; the picture gets its size here once.
+    if (!st.sized[std::size_t(j)] || s.width() != galleryPictureWidth(j) ||
+        s.height() != galleryPictureHeight(j)) {
         s.resize(galleryPictureWidth(j), galleryPictureHeight(j));
         s.setPixelScale();
         s.setBackColor(platform::colors::White);
+        st.sized[std::size_t(j)] = true;
+        st.painted[std::size_t(j)] = false;
     }
     if (!st.painted[std::size_t(j)] && st.painters[std::size_t(j)]) {
         s.cls();
