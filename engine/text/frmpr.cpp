@@ -4,6 +4,7 @@
 #include "engine/flow/state.h"
 #include "engine/graphics/state.h"
 #include "engine/panels/panels.h"
+#include "engine/text/artwork.h"
 #include "engine/text/frmrulesandhints.h"
 #include "engine/text/state.h"
 #include "engine/text/textgrid.h"
@@ -125,7 +126,38 @@ FrmPR::FrmPR()
       picRestartScreenImage2(this, "picRestartScreenImage2")
 {
     applyDesignLook();
+    applyArtwork();
     wireHandlers();
+}
+
+// The pictures of the window, drawn in code at their fixed sizes.
+void FrmPR::applyArtwork()
+{
+    setPicture(windowGradient());
+    struct Caption { const char *line1; const char *line2; };
+    static const Caption navImages[11] = {
+        {"PREVIOUS", "SCREEN"}, {"NEXT", "SCREEN"}, {"", ""}, {"", ""},
+        {"FIRST", "SCREEN"}, {"END", "EXAMPLE"}, {"END", "EXPLANATION"},
+        {"END", "EXPLANATION"}, {"BEGIN", "EXAMPLE"}, {"BEGIN", "EXPLANATION"},
+        {"BEGIN", "EXPLANATION"},
+    };
+    for (int i = 0; i <= 10; ++i) {
+        if (i == 2)
+            cmdNavigate(i).setPicture(continueButtonImage());
+        else if (i != 3)
+            cmdNavigate(i).setPicture(navImages[i].line1[0] ? navButtonImage(navImages[i].line1, navImages[i].line2) : QImage());
+    }
+    for (int i = 1; i <= 12; ++i)
+        picHoldImage(i).setPicture(sectionImage((i - 1) % 4 + 1, (i - 1) / 4));
+    for (int i = 1; i <= 4; ++i)
+        picNav(i).setPicture(sectionImage(i, 1));
+    picScreenBox.setPicture(screenBoxBanner());
+    for (int i = 1; i <= 5; ++i)
+        picAnswer(i).setPicture(answerBoxBackground(i));
+    picPreviousScreenImage1.setPicture(navButtonImage("PREVIOUS", "SCREEN"));
+    picPreviousScreenImage2.setPicture(navButtonImage("PREVIOUS", "SCREEN", true));
+    picRestartScreenImage1.setPicture(navButtonImage("RESTART", "SCREEN"));
+    picRestartScreenImage2.setPicture(navButtonImage("RESTART", "SCREEN", true));
 }
 
 FrmPR::~FrmPR() = default;

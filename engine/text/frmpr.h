@@ -120,6 +120,7 @@ public:
 
 private:
     void applyDesignLook();
+    void applyArtwork();
     void wireHandlers();
     bool busy() const;
     bool confirmEndTest(bool askDiagnostic);

@@ -34,7 +34,12 @@ struct CellPen {
     platform::Surface &s;
     int ox;
     int oy;
-    void width(int w) { s.setDrawWidth(w); }
+    bool usedLines = false;
+    void width(int w)
+    {
+        s.setDrawWidth(w);
+        usedLines = true;
+    }
     void line(int x1, int y1, int x2, int y2) { s.line(ox + x1, oy + y1, ox + x2, oy + y2); }
     void to(int x, int y) { s.lineTo(ox + x, oy + y); }
     void letter(int dx, int dy, const std::string &text) { s.textOut(ox + dx, oy + dy, text); }
@@ -223,7 +228,8 @@ void drawSpecial(platform::Surface &s, int code, int x, int y)
         // A run code without a drawing: only a programming error gets here.
         platform::endProgram();
     }
-    if (s.drawWidth() > 1)
+    // Thick strokes are never left behind for the next drawing.
+    if (p.usedLines && s.drawWidth() > 1)
         s.setDrawWidth(1);
 }
 
