@@ -231,7 +231,6 @@ private:
             result = r;
         });
         dialog->show();
-        dialog->raise();
         dialog->activateWindow();
         waitUntil([&] { return finished || !dialog->isVisible(); });
         if (!finished)
