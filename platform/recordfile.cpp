@@ -79,7 +79,8 @@ FileStatus failure(FileErrc code, const std::string &message, int err = 0)
 bool isReadOnly(OpenMode mode) { return mode == OpenMode::ReadShared || mode == OpenMode::ReadDenyWrite; }
 
 // Open-file-description locks belong to the open file, so two opens in one process exclude each
-// other; where the kernel or the file system lacks them we fall back to process locks.
+// other. Where the kernel or the file system (some network file systems) refuses them, the
+// process-wide kind still keeps other processes and stations out.
 int setLock(int fd, short type)
 {
     struct flock fl;
@@ -89,15 +90,13 @@ int setLock(int fd, short type)
     fl.l_start = 0;
     fl.l_len = 0; // the whole file, however long it grows
 #ifdef F_OFD_SETLK
-    static bool ofdWorks = true;
-    if (ofdWorks) {
-        if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
-            return 0;
-        if (errno != EINVAL)
-            return -1;
-        ofdWorks = false;
-        fl.l_pid = 0;
-    }
+    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOLCK)
+        return -1;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
 #endif
     return ::fcntl(fd, F_SETLK, &fl);
 }

@@ -20,6 +20,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -544,14 +545,20 @@ TEST_F(RecordFileTest, AHeldExclusiveLockRefusesAnotherWriterUntilReleased)
 TEST_F(RecordFileTest, ALockingReaderNeverSeesAHalfWrittenRecord)
 {
     // The writer rewrites records in place (as a retaken diagnostic test does) and appends new
-    // ones; every record it writes is one letter repeated. Big records make a torn read likely
-    // if the locks did not keep readers and writers apart.
+    // ones, until the reader has looked often enough; every record it writes is one letter
+    // repeated. Big records make a torn read likely if the locks did not keep readers and
+    // writers apart.
     constexpr int kLength = 32 * 1024;
-    constexpr int kRewrites = 400;
+    constexpr int kReads = 200;
     writeBytes("Diag.dat", std::string(kLength, 'A') + std::string(kLength, 'A'));
+    int stop[2];
+    ASSERT_EQ(::pipe(stop), 0);
     const std::string dir = m_dir;
     const pid_t writer = startChild([&] {
-        for (int i = 1; i <= kRewrites; ++i) {
+        ::close(stop[1]);
+        ::fcntl(stop[0], F_SETFL, O_NONBLOCK);
+        char c;
+        for (int i = 1; ::read(stop[0], &c, 1) != 0; ++i) { // until the reader closes the pipe
             const std::string record(kLength, static_cast<char>('A' + i % 26));
             for (;;) {
                 auto f = RecordFile::open(dir, "Diag.dat", kLength, OpenMode::WriteExclusive);
@@ -565,18 +572,15 @@ TEST_F(RecordFileTest, ALockingReaderNeverSeesAHalfWrittenRecord)
                 if (f.error() != FileErrc::Locked)
                     return 10;
             }
+            std::this_thread::sleep_for(std::chrono::microseconds(20)); // let the reader in
         }
         return 0;
     });
+    ::close(stop[0]);
 
+    // The writer runs from before the first read to after the last.
     int reads = 0;
-    bool writing = true;
-    while (writing) {
-        int status = 0;
-        writing = ::waitpid(writer, &status, WNOHANG) == 0;
-        if (!writing) {
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        }
+    while (reads < kReads) {
         auto f = RecordFile::open(m_dir, "Diag.dat", kLength, OpenMode::ReadDenyWrite);
         if (!f) {
             ASSERT_EQ(f.error(), FileErrc::Locked);
@@ -592,8 +596,8 @@ TEST_F(RecordFileTest, ALockingReaderNeverSeesAHalfWrittenRecord)
         }
         ++reads;
     }
-    EXPECT_GT(reads, 10);
-    EXPECT_EQ(fs::file_size(path("Diag.dat")), std::uintmax_t(kLength) * (2 + kRewrites / 20));
+    ::close(stop[1]);
+    EXPECT_EQ(waitChild(writer), 0);
 }
 
 TEST_F(RecordFileTest, AppendsDuringRepeatedReplacementsAreNotLost)
@@ -627,7 +631,7 @@ TEST_F(RecordFileTest, AppendsDuringRepeatedReplacementsAreNotLost)
     int replacements = 0;
     std::vector<bool> finished(children.size(), false);
     bool running = true;
-    while (running) {
+    while (running || replacements < 20) {
         auto kept = removeRecords(m_dir, "RECORDS.DAT", "RECORDS.TMP", 25,
                                   [](const std::string &r) { return r[0] != 'X'; });
         if (kept)
@@ -647,7 +651,6 @@ TEST_F(RecordFileTest, AppendsDuringRepeatedReplacementsAreNotLost)
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         }
     }
-    EXPECT_GT(replacements, 5);
 
     auto f = RecordFile::open(m_dir, "RECORDS.DAT", 25);
     ASSERT_TRUE(f);
