@@ -1,0 +1,377 @@
+// The lesson-script frame proved by a small lesson played end to end by the scripted student:
+// concept screens, an example and its replay, practice problems with a second try and an
+// explanation, a lesson test with its results, review and explanation, and the records it writes.
+
+#include "demo_lesson.h"
+
+#include "engine/flow/utilities.h"
+#include "engine/text/frmcorrect.h"
+#include "records/test_windows.h"
+
+#include "platform/recordfile.h"
+
+#include "flow_fixture.h"
+
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using flowtest::FlowTest;
+
+std::string panelText()
+{
+    std::string all;
+    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
+        all += r.text + "\n";
+    return all;
+}
+
+// The problem as the lesson panel shows it ("What is 12 + 30?"); empty when none is shown.
+std::string problemShown()
+{
+    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
+        if (r.text.rfind("What is ", 0) == 0)
+            return r.text;
+    return {};
+}
+
+// The sum the problem asks for.
+int sumOf(const std::string &problem)
+{
+    int a = 0, b = 0;
+    std::sscanf(problem.c_str(), "What is %d + %d?", &a, &b);
+    return a + b;
+}
+
+// The answer box that shows `text`; 0 when none does.
+int boxShowing(const std::string &text)
+{
+    for (int k = 1; k <= 5; ++k) {
+        const auto &t = frmPR().picAnswer(k).surface().transcript();
+        if (frmPR().picAnswer(k).visible() && !t.empty() && t.front().text == text)
+            return k;
+    }
+    return 0;
+}
+
+bool atPause()
+{
+    return frmPRLoaded() && gContinue == 0 && frmPR().cmdNavigate(2).visible();
+}
+
+bool atAnswerWait()
+{
+    return frmPRLoaded() && frmPR().lblSelect.visible() && frmPR().picAnswer(1).visible() &&
+        gAnswerChosen == 0 && gRestartLesson == 0 && gReturnToMenu == 0;
+}
+
+bool feedbackShown()
+{
+    return frmCorrectLoaded() && frmCorrect().visible();
+}
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class DemoLessonTest : public FlowTest {
+protected:
+    void SetUp() override
+    {
+        FlowTest::SetUp();
+        testsupport::closeAllForms(); // the dispatcher shows the lesson window itself
+        ASSERT_TRUE(dir.isValid());
+        gRecordsPath = dir.path().toStdString() + "/";
+        gRecordKeepingEnabled = 1;
+        gversion = 2;
+        gStudentName = "Pat Doe";
+        gClassNum = 99;
+        gStudentNum = 7;
+        gChapterCount = 1;
+        gLessonCount(1) = 3;
+        clock.setToday(QDate(2024, 1, 15));
+        clock.setTime(10, 0, 0);
+    }
+
+    // A student's click on a navigation button comes a moment after the wait began.
+    void clickButton(int index)
+    {
+        clock.advance(1);
+        testsupport::click(frmPR().cmdNavigate(index));
+    }
+
+    // When the answer boxes wait: note the problem and click the box showing `answer(sum)`.
+    void answerWhenAsked(int screenType, std::function<int(int)> answer, std::string *problem,
+                         const std::string &what)
+    {
+        student.when([screenType] { return atAnswerWait() && gScreenType == screenType; },
+                     [=] {
+                         if (problem)
+                             *problem = problemShown();
+                         const int box = boxShowing(NumStr(answer(sumOf(problemShown()))));
+                         ASSERT_NE(box, 0) << problemShown();
+                         testsupport::click(frmPR().picAnswer(box));
+                     },
+                     what);
+    }
+
+    void feedback(int option, std::string *verdict, const std::string &what)
+    {
+        student.when(feedbackShown,
+                     [=] {
+                         if (verdict)
+                             *verdict = frmCorrect().lblInfo2.visible()
+                                 ? frmCorrect().lblInfo2.caption()
+                                 : std::string("(options only)");
+                         testsupport::click(frmCorrect().cmdOption(option));
+                     },
+                     what);
+    }
+
+    std::string activityFile() const
+    {
+        auto path = platform::findFile(gRecordsPath, "records.dat");
+        return path ? readFile(*path) : std::string();
+    }
+
+    QTemporaryDir dir;
+};
+
+const auto right = [](int sum) { return sum; };
+const auto wrong = [](int sum) { return sum + 1; };
+
+TEST_F(DemoLessonTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
+{
+    // ---- concept screens --------------------------------------------------------------------
+    std::string counter;
+    student.when([] { return atPause() && gScreenType == 9 && gScreenNum == 1; },
+                 [&] {
+                     counter = frmPR().lblScreenNumber.caption();
+                     EXPECT_TRUE(frmPR().picScreenBox.visible());
+                     EXPECT_EQ(frmPR().caption(), "Adding Two Numbers");
+                     EXPECT_NE(panelText().find("To add two numbers"), std::string::npos);
+                     clickButton(2);
+                 },
+                 "continue on concept screen 1");
+    student.when(atPause, [] { testsupport::click(frmPR().pnlLesson); },
+                 "click the lesson panel at the second pause");
+    student.when([] { return atPause() && gScreenNum == 2; }, [&] { clickButton(2); },
+                 "continue on concept screen 2");
+
+    // ---- an example, replayed from its beginning, then ended ----------------------------------
+    std::string example, replay;
+    student.when([] { return atPause() && gScreenType == 4; },
+                 [&] {
+                     example = problemShown();
+                     EXPECT_NE(panelText().find("example"), std::string::npos);
+                     EXPECT_TRUE(frmPR().cmdNavigate(8).visible());
+                     EXPECT_TRUE(frmPR().cmdNavigate(5).visible());
+                     clickButton(8);
+                 },
+                 "BEGIN EXAMPLE");
+    student.when([] { return atPause() && gScreenType == 4; },
+                 [&] {
+                     replay = problemShown();
+                     clickButton(5);
+                 },
+                 "END EXAMPLE");
+    dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
+
+    // ---- practice: right, the same problem again (wrong), its explanation, a new problem ------
+    std::string first, second, explained, next, third;
+    std::string verdict1, verdict2, verdict3, optionsOnly;
+    answerWhenAsked(2, right, &first, "answer the first practice problem right");
+    feedback(0, &verdict1, "try the problem again");
+    answerWhenAsked(1, wrong, &second, "answer the second try wrong");
+    feedback(2, &verdict2, "see the explanation");
+    student.when([] { return atPause() && gScreenType == 3; },
+                 [&] {
+                     explained = problemShown();
+                     clickButton(2);
+                 },
+                 "continue the explanation");
+    student.when([] { return atPause() && gScreenType == 3; }, [&] { clickButton(2); },
+                 "finish the explanation");
+    feedback(1, &optionsOnly, "a different problem after the explanation");
+    std::string label;
+    student.when([] { return atAnswerWait() && gScreenType == 2; },
+                 [&] {
+                     label = frmPR().lblPracticeResults.caption();
+                     testsupport::savePng(frmPR(), "/tmp/flow_demo_practice.png");
+                     next = problemShown();
+                     testsupport::click(frmPR().picAnswer(boxShowing(NumStr(sumOf(next) + 1))));
+                 },
+                 "answer a new problem wrong");
+    feedback(1, &verdict3, "another different problem");
+    student.when([] { return atAnswerWait() && gScreenType == 2; },
+                 [&] {
+                     third = problemShown();
+                     testsupport::click(frmPR().picNav(4));
+                 },
+                 "start the lesson test while a problem waits");
+
+    // ---- the lesson test ------------------------------------------------------------------
+    std::string testProblems[6];
+    int resultsSeenEarly = 0;
+    for (int i = 1; i <= 5; ++i) {
+        student.when([] { return atAnswerWait() && gScreenType == 6; },
+                     [&, i] {
+                         testProblems[i] = problemShown();
+                         EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
+                                   std::string::npos);
+                         EXPECT_FALSE(frmPR().fraAnimSpeed.visible());
+                         resultsSeenEarly += frmLessonTestResultsLoaded() ? 1 : 0;
+                         const int sum = sumOf(testProblems[i]);
+                         const bool answerRight = i == 1 || i == 2 || i == 4;
+                         testsupport::click(
+                             frmPR().picAnswer(boxShowing(NumStr(answerRight ? sum : sum + 1))));
+                     },
+                     "answer lesson-test problem " + std::to_string(i));
+    }
+    std::vector<std::string> rows;
+    std::string percent;
+    int itemAtResults = 0;
+    student.when([] { return frmLessonTestResultsLoaded() && frmLessonTestResults().visible(); },
+                 [&] {
+                     FrmLessonTestResults &r = frmLessonTestResults();
+                     itemAtResults = gLessonTestItem;
+                     for (int i = 1; i <= 5; ++i)
+                         rows.push_back(r.lblCorrectAns(i).caption() + r.lblYourAns(i).caption() +
+                                        r.lblIsCorrect(i).caption());
+                     percent = r.lblPercent.caption();
+                     testsupport::click(r.cmdReview(3));
+                 },
+                 "review problem 3");
+    std::string reviewed, reviewNumber;
+    student.when([] { return frmTestProbReviewLoaded() && frmTestProbReview().visible(); },
+                 [&] {
+                     reviewed = problemShown();
+                     reviewNumber = frmTestProbReview().lblTestProbNo2.caption();
+                     EXPECT_EQ(frmTestProbReview().lblHeading.caption(), "Lesson Test Problem Review");
+                     testsupport::click(frmTestProbReview().cmdExplanation);
+                 },
+                 "ask for the explanation of problem 3");
+    std::string testExplained;
+    student.when([] { return atPause() && gScreenType == 8; },
+                 [&] {
+                     testExplained = problemShown();
+                     testsupport::savePng(frmPR(), "/tmp/flow_demo_test_explanation.png");
+                     EXPECT_NE(panelText().find("Explanation: Lesson Test Problem 3"),
+                               std::string::npos);
+                     EXPECT_TRUE(frmPR().cmdNavigate(10).visible());
+                     EXPECT_TRUE(frmPR().cmdNavigate(7).visible());
+                     clickButton(2);
+                 },
+                 "continue the test explanation");
+    student.when([] { return atPause() && gScreenType == 8; }, [&] { clickButton(7); },
+                 "END EXPLANATION of the test problem");
+    student.when([] { return frmLessonTestResultsLoaded() && frmLessonTestResults().visible(); },
+                 [] { testsupport::click(frmLessonTestResults().cmdContinue); },
+                 "leave the results");
+
+    // ---- back at the lesson screens: return to the menu ------------------------------------
+    student.when([] { return atPause() && gScreenType == 9; }, [&] { clickButton(3); },
+                 "Return to Menu");
+
+    const int calls = RunDemoLessonRun(1, 2);
+
+    EXPECT_EQ(counter, "Lesson\rConcept\rScreen\r1 of 2");
+    EXPECT_FALSE(example.empty());
+    EXPECT_EQ(replay, example);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(verdict1, "Correct");
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(verdict2, "Incorrect");
+    EXPECT_EQ(explained, first);
+    EXPECT_EQ(optionsOnly, "(options only)");
+    EXPECT_EQ(label, " Practice Probs Attempted: 1  Correct: 1 ");
+    EXPECT_EQ(verdict3, "Incorrect");
+    EXPECT_EQ(resultsSeenEarly, 0);
+    EXPECT_EQ(itemAtResults, 6);
+    ASSERT_EQ(rows.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        const bool answerRight = i == 0 || i == 1 || i == 3;
+        EXPECT_EQ(rows[i].substr(2), answerRight ? "Yes" : "No") << "row " << i + 1;
+        EXPECT_EQ(rows[i][0] == rows[i][1], answerRight) << "row " << i + 1;
+    }
+    EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
+    EXPECT_EQ(reviewNumber, "3");
+    EXPECT_EQ(reviewed, testProblems[3]);
+    EXPECT_EQ(testExplained, testProblems[3]);
+    EXPECT_EQ(calls, 16);
+    EXPECT_EQ(gLessonTestMode, 0);
+    EXPECT_EQ(gProgressCode(1, 2), "C");
+
+    // The practice stretch (2 counted, 1 right) when the test began, then the test: 3 of 5.
+    EXPECT_EQ(activityFile(), "Q5" "99" "07" "011524" "01" "02" "002" "001" "001"
+                              "Q5" "99" "07" "011524" "01" "52" "005" "003" "001");
+    EXPECT_FALSE(frmPRLoaded());
+}
+
+TEST_F(DemoLessonTest, ReturnToMenuDuringAnAnswerWaitLeavesWithoutJudging)
+{
+    // A practice stretch: one problem answered, the next left unanswered.
+    student.when([] { return atPause() && gScreenType == 9; },
+                 [] { testsupport::click(frmPR().picNav(3)); }, "go to the practice problems");
+    answerWhenAsked(2, right, nullptr, "answer a practice problem right");
+    feedback(1, nullptr, "a different problem");
+    student.when([] { return atAnswerWait() && gScreenType == 2; }, [&] { clickButton(3); },
+                 "Return to Menu while the next problem waits");
+    EXPECT_EQ(RunDemoLessonRun(1, 2), 3);
+    EXPECT_EQ(activityFile(), "Q599070115240102001001001");
+
+    // A lesson test left from its second problem: the question first refused, then confirmed.
+    student.when([] { return atPause() && gScreenType == 9; },
+                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
+    answerWhenAsked(6, right, nullptr, "answer lesson-test problem 1");
+    student.when([] { return atAnswerWait() && gLessonTestItem == 2; }, [&] { clickButton(3); },
+                 "Return to Menu, then No");
+    dialogs.answerMessage(platform::MsgResult::No, "You are doing a Lesson Test.");
+    student.when([] { return atAnswerWait() && gLessonTestItem == 2; }, [&] { clickButton(3); },
+                 "Return to Menu, then Yes");
+    dialogs.answerMessage(platform::MsgResult::Yes, "Do you want to end the test?");
+    EXPECT_EQ(RunDemoLessonRun(1, 2), 3);
+
+    EXPECT_EQ(gLessonTestAnswers(2, 1), "");
+    EXPECT_EQ(gLessonTestAnswers(2, 2), "");
+    EXPECT_EQ(gLessonTestMode, 0);
+    EXPECT_EQ(gSessionRecordCount, 1);
+    EXPECT_EQ(activityFile(), "Q599070115240102001001001");
+}
+
+TEST_F(DemoLessonTest, AnotherExampleDrawsANewOneAndPracticeFollowsANo)
+{
+    std::string first, second;
+    student.when([] { return atPause() && gScreenType == 9; },
+                 [] { testsupport::click(frmPR().picNav(2)); }, "go to the examples");
+    student.when([] { return atPause() && gScreenType == 4; },
+                 [&] {
+                     first = problemShown();
+                     clickButton(5);
+                 },
+                 "END EXAMPLE");
+    dialogs.answerMessage(platform::MsgResult::Yes, "another example");
+    student.when([] { return atPause() && gScreenType == 4; },
+                 [&] {
+                     second = problemShown();
+                     clickButton(2);
+                 },
+                 "continue the second example");
+    student.when([] { return atPause() && gScreenType == 4; }, [&] { clickButton(2); },
+                 "finish the second example");
+    dialogs.answerMessage(platform::MsgResult::No, "another example");
+    student.when([] { return atAnswerWait() && gScreenType == 2; }, [&] { clickButton(3); },
+                 "leave from the first practice problem");
+    EXPECT_EQ(RunDemoLessonRun(1, 2), 4);
+    EXPECT_FALSE(first.empty());
+    EXPECT_NE(second, first);
+}
+
+} // namespace
