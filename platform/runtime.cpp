@@ -145,6 +145,9 @@ bool deliverPending()
     return dispatcher->processEvents(QEventLoop::AllEvents);
 }
 
+// Positions of windows are given in twips, 15 to the pixel on the displays the course needs.
+constexpr int kTwipsPerPixel = 15;
+
 // Under a wait hook a wait sleeps at most this long before the hook gets another turn.
 constexpr int kHookedWaitMs = 2;
 // Longest single sleep of a timed pause.
@@ -213,6 +216,11 @@ public:
         dlg->setInputMode(QInputDialog::TextInput);
         dlg->setTextValue(decode1252(request.defaultText));
         dlg->setWindowModality(Qt::ApplicationModal);
+        if (request.leftTwips || request.topTwips) {
+            dlg->adjustSize();
+            dlg->move(request.leftTwips.value_or(0) / kTwipsPerPixel,
+                      request.topTwips.value_or(0) / kTwipsPerPixel);
+        }
 
         const int result = runModal(dlg.get());
         if (result != QDialog::Accepted)
@@ -532,6 +540,18 @@ std::string inputBox(const std::string &prompt, std::optional<std::string> title
     request.prompt = prompt;
     request.title = std::move(title);
     request.defaultText = defaultText;
+    return dialogs().input(request).value_or(std::string());
+}
+
+std::string inputBox(const std::string &prompt, std::optional<std::string> title,
+                     const std::string &defaultText, int leftTwips, int topTwips)
+{
+    InputRequest request;
+    request.prompt = prompt;
+    request.title = std::move(title);
+    request.defaultText = defaultText;
+    request.leftTwips = leftTwips;
+    request.topTwips = topTwips;
     return dialogs().input(request).value_or(std::string());
 }
 

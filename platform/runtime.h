@@ -91,6 +91,9 @@ struct InputRequest {
     std::string prompt;
     std::optional<std::string> title;
     std::string defaultText;
+    // Top-left corner on the screen in twips; nullopt: centred by the window system.
+    std::optional<int> leftTwips;
+    std::optional<int> topTwips;
 };
 
 class Dialogs {
@@ -110,6 +113,9 @@ MsgResult msgBox(const std::string &text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, std::optional<std::string> title = std::nullopt);
 std::string inputBox(const std::string &prompt, std::optional<std::string> title = std::nullopt,
                      const std::string &defaultText = {});
+// An input box placed with its top-left corner at (leftTwips, topTwips) on the screen.
+std::string inputBox(const std::string &prompt, std::optional<std::string> title,
+                     const std::string &defaultText, int leftTwips, int topTwips);
 
 // ---- other services -------------------------------------------------------------------------
 

@@ -149,6 +149,8 @@ std::optional<std::string> ScriptedDialogs::input(const platform::InputRequest &
     record.text = request.prompt;
     record.title = request.title;
     record.defaultText = request.defaultText;
+    record.leftTwips = request.leftTwips;
+    record.topTwips = request.topTwips;
     m_requests.push_back(record);
 
     if (m_answers.empty() || m_answers.front().kind != DialogRequest::Kind::Input) {

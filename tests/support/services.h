@@ -39,6 +39,7 @@ struct DialogRequest {
     platform::MsgIcon icon = platform::MsgIcon::None;
     std::optional<std::string> title;
     std::string defaultText; // input boxes
+    std::optional<int> leftTwips, topTwips; // input boxes
 };
 
 // Answers message and input boxes from a queue and records every request. A box the test did

@@ -145,6 +145,16 @@ TEST_F(RealDialogs, InputBoxReturnsTheTypedTextOrNothingWhenCancelled)
     EXPECT_EQ(title, QStringLiteral("Login"));
     EXPECT_EQ(defaultText, QStringLiteral("Ann"));
 
+    QPoint where;
+    student.when([] { return openDialog<QInputDialog>() != nullptr; },
+                 [&] {
+                     where = openDialog<QInputDialog>()->pos();
+                     openDialog<QInputDialog>()->reject();
+                 },
+                 "cancel");
+    EXPECT_EQ(platform::inputBox("Enter a number from 0 to 16", std::nullopt, "", 2500, 6200), "");
+    EXPECT_EQ(where, QPoint(166, 413)); // 2500 and 6200 twips
+
     student.when([] { return openDialog<QInputDialog>() != nullptr; },
                  [] { openDialog<QInputDialog>()->reject(); }, "cancel");
     platform::InputRequest request;
