@@ -5,8 +5,10 @@
 #include "tests/support/services.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -334,6 +336,23 @@ TEST(ClockService, DatesAndTimesComeFromTheInstalledClock)
     const auto c1 = platform::clock().counter();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_GT(platform::clock().counter(), c1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WaitCursor, ShowsTheHourglassUntilTurnedOffWhateverTheNumberOfCalls)
+{
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    platform::setWaitCursor(true);
+    platform::setWaitCursor(true);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    platform::setWaitCursor(false);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    platform::setWaitCursor(false);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
