@@ -5,6 +5,7 @@
 #include "demo_lesson.h"
 
 #include "engine/flow/utilities.h"
+#include "engine/text/textgrid.h"
 #include "engine/text/frmcorrect.h"
 #include "records/test_windows.h"
 
@@ -13,6 +14,8 @@
 #include "flow_fixture.h"
 
 #include <QTemporaryDir>
+
+#include <set>
 
 #include <fstream>
 #include <sstream>
@@ -372,6 +375,105 @@ TEST_F(DemoLessonTest, AnotherExampleDrawsANewOneAndPracticeFollowsANo)
     EXPECT_EQ(RunDemoLessonRun(1, 2), 4);
     EXPECT_FALSE(first.empty());
     EXPECT_NE(second, first);
+}
+
+} // namespace
+
+namespace {
+
+// A lesson whose steps exercise the blocks the demo lesson does not reach.
+class BlocksLesson : public DemoLesson {
+public:
+    static inline std::vector<std::string> log;
+
+protected:
+    void ConceptScreen(int k) override
+    {
+        log.push_back("screen " + std::to_string(k) + " start " + std::to_string(gScreenStart));
+        Pause();
+        log.push_back("after first pause start " + std::to_string(gScreenStart));
+        if (k == 1) {
+            // A negative distance moves the other way: a cell moved left by -2 goes right.
+            Locate(6, 3);
+            ovPrints("Q");
+            rp = 6;
+            cp = 3;
+            wd = 1;
+            ht = 1;
+            dr = 3;
+            ds = -2;
+            sp = 1;
+            er = 1;
+            AnimStep();
+            log.push_back("dr " + NumStr(dr) + " ds " + NumStr(ds));
+            auto ink = [](int x0) {
+                const platform::Surface &panel = frmPR().pnlLesson.surface();
+                for (int y = 105; y < 130; ++y)
+                    for (int x = x0; x < x0 + 16; ++x)
+                        if (panel.pixel(x, y) == platform::rgb(255, 255, 255))
+                            return true;
+                return false;
+            };
+            log.push_back(std::string("Q in column 3: ") + (ink(48) ? "yes" : "no") +
+                          ", in column 5: " + (ink(80) ? "yes" : "no"));
+            pickRange = 9;
+            pickCount = 4;
+            ShuffleOrder();
+            std::set<int> picks;
+            for (int i = 1; i <= 4; ++i)
+                picks.insert(choiceOrder(i));
+            log.push_back("picks " + std::to_string(picks.size()));
+            reply = InputAnswerLetter(4);
+            log.push_back("letter " + std::to_string(reply));
+            Pause();
+        }
+    }
+};
+
+void Blocks_Lesson()
+{
+    RunLessonScript<BlocksLesson>();
+}
+
+TEST_F(DemoLessonTest, BlocksOfTheFrameAndScreenNavigation)
+{
+    BlocksLesson::log.clear();
+    student.when([] { return atPause() && gScreenNum == 1; }, [&] { clickButton(2); },
+                 "continue screen 1");
+    dialogs.answerInput("", "Enter a letter from A to D");
+    dialogs.answerInput("f", "Enter a letter from A to D");
+    dialogs.answerInput("c", "Enter a letter from A to D");
+    // The screen-number box of screen 2 restarts the lesson there.
+    student.when([] { return atPause() && gScreenNum == 1; },
+                 [&] {
+                     clock.advance(1);
+                     testsupport::click(frmPR().picScreenNum(2));
+                 },
+                 "screen-number box 2");
+    student.when([] { return atPause() && gScreenNum == 2; }, [&] { clickButton(3); },
+                 "Return to Menu");
+    EXPECT_EQ(RunDemoLessonRun(1, 2, Blocks_Lesson), 2);
+    EXPECT_EQ(BlocksLesson::log,
+              (std::vector<std::string>{"screen 1 start 1", "after first pause start 0",
+                                        "dr 3 ds -2",
+                                        "Q in column 3: no, in column 5: yes", "picks 4", "letter 3", "screen 2 start 1"}));
+}
+
+class BlocksDeathLesson : public DemoLesson {
+protected:
+    void ConceptScreen(int) override
+    {
+        dr = 5;
+        ds = -1;
+        AnimStep();
+    }
+};
+
+TEST_F(DemoLessonTest, ABackwardMoveWithoutADirectionEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RunDemoLessonRun(1, 2, [] { RunLessonScript<BlocksDeathLesson>(); }),
+                testing::ExitedWithCode(1), "");
 }
 
 } // namespace
