@@ -35,6 +35,20 @@ std::string noticeLine()
     return "Copyright (c) " + std::to_string(platform::year()) + " Quillona Learning Software";
 }
 
+// The splash picture: a card with a raised x squared, our course's emblem.
+QImage splashPicture()
+{
+    platform::Surface s(96, 96, platform::rgb(255, 255, 224));
+    s.setPixelScale();
+    const platform::Color navy = platform::rgb(0, 0, 128);
+    s.line(0, 0, 95, 95, navy, platform::LineBox::Box);
+    s.line(3, 3, 92, 92, navy, platform::LineBox::Box);
+    s.textOut(22, 18, "x", makeFont("Times New Roman", 36, false), navy);
+    s.textOut(54, 12, "2", makeFont("Times New Roman", 18, true), platform::rgb(192, 0, 0));
+    s.line(14, 74, 82, 74, navy);
+    return s.image();
+}
+
 } // namespace
 
 // ---- About ---------------------------------------------------------------------------------------
@@ -78,6 +92,7 @@ FrmHelp::FrmHelp()
       lblMenu(sstabHelp.page(1), "lblMenu", 0, 2),
       lblLesson(sstabHelp.page(2), "lblLesson", 0, 3),
       lblTip(sstabHelp.page(2), "lblTip"),
+      linLesson(sstabHelp.page(2), "linLesson"),
       lblRecords(sstabHelp.page(3), "lblRecords", 0, 2),
       cmdOK(this, "cmdOK")
 {
@@ -115,6 +130,8 @@ FrmHelp::FrmHelp()
     place(lblLesson(2), 2200, 700);
     place(lblLesson(3), 2950, 700);
     place(lblTip, 3900, 900);
+    linLesson.setBackColor(platform::rgb(128, 128, 128));
+    linLesson.move(240, 3750, 7800, 30);
     lblLesson(0).setCaption("Every lesson has four sections: CONCEPT, EXAMPLES, PRACTICE PROBLEMS "
                             "and LESSON TEST. CONCEPT comes first; page through it with the "
                             "\"Continue\" button.");
@@ -184,6 +201,90 @@ void FrmTechSupport::Form_Load()
     CenterForm(*this);
 }
 
+// ---- Splash -------------------------------------------------------------------------------------
+
+FrmLogo::FrmLogo()
+    : platform::Form("frmLogo"),
+      Frame1(this, "Frame1"),
+      Picture1(&Frame1, "Picture1"),
+      lblProgramName(this, "lblProgramName"),
+      Label2(this, "Label2", 0, 1),
+      Label1(this, "Label1"),
+      lblVersion(this, "lblVersion"),
+      Command1(this, "Command1")
+{
+    setCaption("");
+    move(0, 0, 7500, 4500);
+    Frame1.move(240, 240, 2040, 2160);
+    Picture1.setBorderStyle(0);
+    Picture1.setAutoSize(true);
+    Picture1.move(240, 360);
+    Picture1.setPicture(splashPicture());
+    auto place = [this](platform::Label &l, int top, int height, const platform::Font &f) {
+        l.setAlignment(platform::Align::Center);
+        l.setFont(f);
+        l.move(2520, top, 4680, height);
+    };
+    place(Label2(0), 240, 330, makeFont("MS Sans Serif", 9.75, true));
+    place(lblProgramName, 630, 900, makeFont("Verdana", 20, true));
+    lblProgramName.setWordWrap(true);
+    lblProgramName.setForeColor(platform::rgb(0, 0, 128));
+    place(Label1, 1620, 300, makeFont("MS Sans Serif", 9.75, false));
+    place(lblVersion, 2040, 300, makeFont("MS Sans Serif", 9.75, true));
+    place(Label2(1), 2640, 300, makeFont("MS Sans Serif", 8.25, false));
+    Command1.move(2880, 3300, 1740, 420);
+    closeButton(*this, Command1, "Click to Continue");
+}
+
+void FrmLogo::Form_Load()
+{
+    Label2(1).setCaption(noticeLine());
+    CenterForm(*this);
+    lblProgramName.setTop(630);
+}
+
+// ---- Welcome ------------------------------------------------------------------------------------
+
+FrmWelcome::FrmWelcome()
+    : platform::Form("frmWelcome"),
+      Label1(this, "Label1"),
+      Picture1(this, "Picture1"),
+      Label2(&Picture1, "Label2"),
+      cmdOK(this, "cmdOK")
+{
+    setCaption("Welcome");
+    move(0, 0, 7200, 5400);
+    Label1.setAlignment(platform::Align::Center);
+    Label1.setFont(makeFont("MS Sans Serif", 12, true));
+    Label1.setForeColor(platform::colors::Red);
+    Label1.move(240, 240, 6600, 400);
+    Picture1.surface().setBackColor(platform::rgb(255, 255, 192));
+    Picture1.move(360, 840, 6360, 3480);
+    // Inside the picture box the units are pixels.
+    Label2.setBackTransparent(true);
+    Label2.setWordWrap(true);
+    Label2.setFont(makeFont("MS Sans Serif", 9.75, false));
+    Label2.move(12, 10, 400, 210);
+    cmdOK.move(3000, 4440, 1200, 400);
+    cmdOK.setCaption("OK");
+    cmdOK.setDefault(true);
+    cmdOK.onClick = [this] { unload(); };
+}
+
+void FrmWelcome::Form_Load()
+{
+    CenterForm(*this);
+    Label1.setCaption("Welcome to " + platform::UCase(CourseTitle()));
+    const std::string twoCR = "\r\r";
+    Label2.setCaption(
+        "Thank you for purchasing this program.  We sincerely hope you will enjoy using it." + twoCR +
+        "In order to keep records on students, you must add names to the student file (which is "
+        "currently empty)." + twoCR +
+        "The next screen that appears will allow you to add one or more names to the student "
+        "file." + twoCR + "When you are done adding student names, click RETURN TO MENU." + twoCR +
+        "Now, click OK below to proceed to the next screen.");
+}
+
 // ---- Special-character chart ---------------------------------------------------------------------
 
 namespace {
@@ -239,6 +340,7 @@ FrmZemboCharsDisplay::FrmZemboCharsDisplay()
     Command1.setCaption("Analyze Cells");
     Command1.move(5400, 5600, 1500, 400);
     Command1.setVisible(false);
+    Command1.onClick = [this] { Command1_Click(); };
 }
 
 void FrmZemboCharsDisplay::Form_Load()
@@ -272,6 +374,19 @@ void FrmZemboCharsDisplay::Form_Activate()
     }
 }
 
+void FrmZemboCharsDisplay::Command1_Click()
+{
+    const platform::Surface &s = Picture1.surface();
+    for (int k = 1; k <= 68; ++k) {
+        const int c = int((k - 0.1) / 17) + 1;
+        const int r = k % 17 == 0 ? 17 : k % 17;
+        bool found = false;
+        for (double x = (c - 1) * 50 + 42; x <= (c - 1) * 50 + 49 && !found; x += 0.5)
+            for (double y = r - 0.9; y <= r - 0.1 + 1e-9 && !found; y += 0.05)
+                found = s.point(x, y) == platform::colors::Black;
+    }
+}
+
 FrmAbout &frmAbout()
 {
     return platform::DefaultInstance<FrmAbout>::get();
@@ -285,6 +400,26 @@ FrmHelp &frmHelp()
 FrmTechSupport &frmTechSupport()
 {
     return platform::DefaultInstance<FrmTechSupport>::get();
+}
+
+FrmLogo &frmLogo()
+{
+    return platform::DefaultInstance<FrmLogo>::get();
+}
+
+FrmWelcome &frmWelcome()
+{
+    return platform::DefaultInstance<FrmWelcome>::get();
+}
+
+bool frmLogoLoaded()
+{
+    return platform::DefaultInstance<FrmLogo>::exists();
+}
+
+bool frmWelcomeLoaded()
+{
+    return platform::DefaultInstance<FrmWelcome>::exists();
 }
 
 FrmZemboCharsDisplay &frmZemboCharsDisplay()

@@ -21,4 +21,11 @@ void resetShellState()
     gDiagnosticAborted = 0;
     gDiagnosticItemCount = 30;
     gDiagnosticItems.erase();
+
+    gShowProgressCodes = 0;
+    gDocumentationKey = 0;
+
+    gMenuActivated = 0;
+    gScreenDPI = 0;
+    gWindowsVersion.clear();
 }

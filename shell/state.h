@@ -35,5 +35,16 @@ inline int gDiagnosticItemCount = 30;
 // Per item: 1 lesson title in upper case, 2 seed as decimal text, 3 clicked letter, 4 right letter.
 inline platform::Array2<std::string> gDiagnosticItems{1, 30, 1, 4, "gDiagnosticItems"};
 
+// ---- course menu ---------------------------------------------------------------------------
+
+inline int gShowProgressCodes = 0;  // true (-1) while the menu shows the progress column
+inline int gDocumentationKey = 0;   // true (-1) while the menu's hidden key runs the authors' lesson
+
+// ---- display checks ------------------------------------------------------------------------
+
+inline int gMenuActivated = 0;      // true (-1) once the menu's first activation checked the display
+inline long gScreenDPI = 0;         // logical dots per inch across the screen; -1 when unknown
+inline std::string gWindowsVersion; // "XP", "VISTA", "7" or "NOTA"
+
 // Puts every global above back to its start value.
 void resetShellState();

@@ -1,0 +1,138 @@
+#include "lessons/lessons.h"
+
+#include <map>
+
+namespace {
+
+// Title in upper case -> main procedure. Each lesson module puts its procedure into its row.
+const std::vector<DispatchRow> kTable = {
+    // unit 1
+    {"ORDER OF OPERATIONS", nullptr},
+    {"USING EXPONENTS", nullptr},
+    {"VARIABLES AND EXPRESSIONS", nullptr},
+    {"THE NUMBER LINE AND ABSOLUTE VALUE", nullptr},
+    {"SCIENTIFIC NOTATION", nullptr},
+    // unit 2
+    {"PROPERTIES OF ADDITION", nullptr},
+    {"PROPERTIES OF MULTIPLICATION", nullptr},
+    {"THE DISTRIBUTIVE PROPERTY", nullptr},
+    // unit 3
+    {"LIKE TERMS", nullptr},
+    {"SIMPLIFYING EXPRESSIONS", nullptr},
+    {"PROPERTIES OF EQUATIONS", nullptr},
+    {"SOLVING LINEAR EQUATIONS WITH 1 OPERATION", nullptr},
+    {"SOLVING LINEAR EQUATIONS WITH 2 OPERATIONS", nullptr},
+    {"SOLVING MORE COMPLEX LINEAR EQUATIONS", nullptr},
+    {"SOLVING LITERAL EQUATIONS AND FORMULAS", nullptr},
+    // unit 4
+    {"TRANSLATING WORDS INTO EXPRESSIONS", nullptr},
+    {"SIMPLE WORD PROBLEMS", nullptr},
+    {"WORK PROBLEMS", nullptr},
+    {"MIXTURE PROBLEMS", nullptr},
+    {"DISTANCE-RATE-TIME PROBLEMS", nullptr},
+    {"ADVANCED DISTANCE-RATE-TIME PROBLEMS", nullptr},
+    // unit 5
+    {"MULTIPLYING WITH EXPONENTS", nullptr},
+    {"DIVIDING WITH EXPONENTS", nullptr},
+    {"POWER OF A PRODUCT", nullptr},
+    {"POWER OF A POWER", nullptr},
+    {"POWER OF A MONOMIAL", nullptr},
+    // unit 6
+    {"SIMPLIFYING POLYNOMIALS", nullptr},
+    {"ADDING AND SUBTRACTING POLYNOMIALS", nullptr},
+    {"MULTIPLYING BINOMIALS", nullptr},
+    {"DIVIDING POLYNOMIALS", nullptr},
+    // unit 7 ("\xB2" is the superscript two; upper-casing keeps it)
+    {"PRIME FACTORIZATION", nullptr},
+    {"REMOVING THE GREATEST COMMON FACTOR", nullptr},
+    {"TRINOMIALS OF THE FORM X\xB2+BX+C", nullptr},
+    {"TRINOMIALS OF THE FORM AX\xB2+BX+C", nullptr},
+    {"PERFECT SQUARE TRINOMIALS", nullptr},
+    {"DIFFERENCE OF TWO SQUARES", nullptr},
+    {"USING GROUPING TO FACTOR TRINOMIALS", nullptr},
+    // unit 8
+    {"LINEAR EQUATIONS IN TWO VARIABLES", nullptr},
+    {"THE COORDINATE SYSTEM", nullptr},
+    {"GRAPHING LINEAR EQUATIONS", nullptr},
+    {"THE SLOPE OF A LINE", nullptr},
+    {"THE EQUATION OF A LINE", nullptr},
+    // unit 9
+    {"SOLVING SYSTEMS BY GRAPHING", nullptr},
+    {"SOLVING SYSTEMS BY ELIMINATION", nullptr},
+    {"SOLVING SYSTEMS BY SUBSTITUTION", nullptr},
+    // unit 10
+    {"SIMPLE INEQUALITIES", nullptr},
+    {"COMPLEX INEQUALITIES", nullptr},
+    {"SOLVING INEQUALITIES", nullptr},
+    // unit 11
+    {"SIMPLIFYING RADICALS", nullptr},
+    {"SIMPLIFYING RADICAL EXPRESSIONS", nullptr},
+    // unit 12
+    {"SOLVING QUADRATIC EQUATIONS", nullptr},
+    {"COMPLETING THE SQUARE", nullptr},
+    {"THE QUADRATIC FORMULA", nullptr},
+    // whole numbers (diagnostic test only)
+    {"ADDING WHOLE NUMBERS", nullptr},
+    {"SUBTRACTING WHOLE NUMBERS", nullptr},
+    {"MULTIPLYING BY WHOLE NUMBERS", nullptr},
+    {"DIVIDING BY WHOLE NUMBERS", nullptr},
+    {"ADDITION", nullptr},
+    {"MULTIPLICATION", nullptr},
+    // fractions (diagnostic test only)
+    {"FRACTIONS AND MIXED NUMBERS", nullptr},
+    {"REDUCING FRACTIONS TO LOWEST TERMS", nullptr},
+    {"ADDING FRACTIONS", nullptr},
+    {"SUBTRACTING FRACTIONS", nullptr},
+    {"MULTIPLYING FRACTIONS", nullptr},
+    {"FINDING THE GCF AND LCM", nullptr},
+    // decimals and percents (diagnostic test only)
+    {"PLACE VALUE AND DECIMAL NUMBERS", nullptr},
+    {"ADDING DECIMAL NUMBERS", nullptr},
+    {"MULTIPLYING DECIMAL NUMBERS", nullptr},
+    {"SQUARE ROOTS OF PERFECT SQUARES", nullptr},
+    {"PERCENTS AND DECIMAL NUMBERS", nullptr},
+    {"USING THE PERCENT EQUATION", nullptr},
+    {"WORD PROBLEMS INVOLVING PERCENT", nullptr},
+    // the authors' documentation lesson, started by the menu's hidden key
+    {"OURDOCUMENTATION", nullptr},
+};
+
+std::map<std::string, LessonMain> &overrides()
+{
+    static std::map<std::string, LessonMain> m;
+    return m;
+}
+
+} // namespace
+
+const std::vector<DispatchRow> &DispatchTable()
+{
+    return kTable;
+}
+
+LessonMain FindLessonMain(const std::string &upperTitle)
+{
+    if (const auto it = overrides().find(upperTitle); it != overrides().end())
+        return it->second;
+    for (const DispatchRow &row : kTable)
+        if (upperTitle == row.key)
+            return row.main;
+    return nullptr;
+}
+
+namespace lessons_testing {
+
+void overrideLesson(const std::string &upperTitle, LessonMain main)
+{
+    if (main)
+        overrides()[upperTitle] = main;
+    else
+        overrides().erase(upperTitle);
+}
+
+void clearLessonOverrides()
+{
+    overrides().clear();
+}
+
+} // namespace lessons_testing
