@@ -589,7 +589,12 @@ namespace {
 
 class PictureOuter : public QWidget {
 public:
-    PictureOuter(QWidget *parent, const int *border) : QWidget(parent), m_border(border) {}
+    // Opaque: the edge and the drawing area cover it, so its updates never repaint the
+    // form beneath (a Paint handler that refreshes the box would otherwise paint for ever).
+    PictureOuter(QWidget *parent, const int *border) : QWidget(parent), m_border(border)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -787,6 +792,7 @@ Label::Label(Container *parent, std::string name, int index)
         detail::drawTextBlock(p, r.adjusted(b, b, -b, -b), l->lines, font(), fore, l->align,
                               false, l->underline);
     });
+    w->setAttribute(Qt::WA_OpaquePaintEvent);
     setWidget(w);
     ControlHook *hook = ControlAccess::hook(this);
     hook->clickOnRelease = true;
@@ -848,6 +854,7 @@ void Label::setForeColor(Color c)
 void Label::setBackTransparent(bool on)
 {
     l->transparent = on;
+    widget()->setAttribute(Qt::WA_OpaquePaintEvent, !on);
     widget()->update();
 }
 
@@ -913,6 +920,7 @@ public:
         : QWidget(parent), m_paint(std::move(paint))
     {
         setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:

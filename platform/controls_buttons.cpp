@@ -47,6 +47,7 @@ public:
         : ImmediateShortcut<QAbstractButton>(parent), m_paint(std::move(paint))
     {
         setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
@@ -54,6 +55,14 @@ protected:
     {
         QPainter p(this);
         m_paint(p);
+    }
+    bool event(QEvent *e) override
+    {
+        const bool result = ImmediateShortcut<QAbstractButton>::event(e);
+        // The style's polish takes the attribute away from buttons; we paint every pixel.
+        if (e->type() == QEvent::Polish)
+            setAttribute(Qt::WA_OpaquePaintEvent);
+        return result;
     }
 
 private:

@@ -534,6 +534,8 @@ public:
     // Events
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
+    // Raised when the client area is painted. It may refresh controls (they paint every pixel
+    // of their own); refreshing a transparent label from it would paint the form again.
     virtual void Form_Paint() {}
     virtual void Form_QueryUnload(int &cancel, int unloadMode) {} // unloadMode 0: close box, 1: code
     virtual void Form_Unload(int &cancel) {}

@@ -209,6 +209,33 @@ TEST_F(FormLife, PaintIsRaisedWhenTheFormIsPainted)
     EXPECT_GT(f.paints, before);
 }
 
+namespace {
+// Refreshes its controls from its Paint handler, as the lesson window refreshes its panel.
+struct RefreshingForm : SampleForm {
+    void Form_Paint() override
+    {
+        ++paints;
+        picBox.refresh();
+        lblNote.refresh();
+        cmdOK.refresh();
+        fraSpeed.refresh();
+    }
+};
+} // namespace
+
+TEST_F(FormLife, PaintHandlerThatRefreshesControlsDoesNotPaintForever)
+{
+    RefreshingForm &f = DefaultInstance<RefreshingForm>::get();
+    f.show();
+    (void)f.grab();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const int settled = f.paints;
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(f.paints, settled);
+}
+
 TEST_F(FormLife, LoadedFormsListsLoadedOnes)
 {
     SampleForm &f = DefaultInstance<SampleForm>::get();
