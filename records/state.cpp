@@ -37,4 +37,24 @@ void resetRecordsState()
     gSessionRecords.erase();
     gSessionRecordCount = 0;
     gProgressCode.erase();
+
+    gRecordListLines.redim(1, 1000);
+    gRecordListKeys.redim(1, 1000);
+    gRecordListCount = 0;
+    gRecordSortField = 1;
+    gRecordSortDirection = 1;
+
+    gPrintLeftMargin = 0.5;
+    gPrintTopMargin = 0.5;
+    gPageNumberLeft = 6;
+    gPrintBottomLimit = 10.5;
+    gPrintPageCount = 0;
+
+    gSelectedDiagnosticRecord.clear();
+
+    gStudentList.erase();
+    gClassList.erase();
+    gDialogOK = 0;
+    gDialogText.clear();
+    gStudentPassword.clear();
 }

@@ -63,5 +63,36 @@ inline int gSessionRecordCount = 0;
 // Per unit and lesson line: "", "W", "T" or "C"; entry 0 is the unit's summary.
 inline platform::Array2<std::string> gProgressCode{1, 20, 0, 20, "gProgressCode"};
 
+// ---- records list, records report and diagnostic report -------------------------------------
+
+// The records list's lines (43 characters each) and their sort keys, same index. They hold the
+// documented 1000 lines and grow when more records match, so that every record is listed.
+inline platform::Array<std::string> gRecordListLines{1, 1000, "gRecordListLines"};
+inline platform::Array<std::string> gRecordListKeys{1, 1000, "gRecordListKeys"};
+inline int gRecordListCount = 0;
+inline int gRecordSortField = 1;     // 1 Name, 2 Percent, 3 Date, 4 Lesson
+inline int gRecordSortDirection = 1; // 1 increasing, 2 decreasing
+
+// Print state of the reports, set by BeginPrintout; positions in inches.
+inline double gPrintLeftMargin = 0.5;
+inline double gPrintTopMargin = 0.5;
+inline int gPageNumberLeft = 6;
+inline double gPrintBottomLimit = 10.5;
+inline int gPrintPageCount = 0;
+
+// The 72-character diagnostic record of the line last clicked in the diagnostics manager.
+inline std::string gSelectedDiagnosticRecord;
+
+// ---- logins and the student names window ------------------------------------------------------
+
+// Entries of the login windows' lists: the name, 100 blanks, then the hidden key fields.
+inline platform::Array<std::string> gStudentList{1, 99, "gStudentList"};
+inline platform::Array<std::string> gClassList{1, 99, "gClassList"};
+// Results of the modal name-entry and password dialogs: -1 when accepted, else 0.
+inline int gDialogOK = 0;
+inline std::string gDialogText;
+// The chosen network student's password while it is being checked; empty at every other time.
+inline std::string gStudentPassword;
+
 // Puts every global above back to its start value.
 void resetRecordsState();
