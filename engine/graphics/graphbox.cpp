@@ -92,6 +92,9 @@ void DrawCoordinatePlane(double indx, const std::string &xyOption, const std::st
 
 void DrawNumberLine(double indx, const std::string &ends, double f)
 {
+    // The tick and label loops step by f: a factor of 0 or less would never end.
+    if (!(f > 0))
+        graphics::programmingError("DrawNumberLine", "scale factor " + NumStr(f));
     platform::PictureBox &box = graphBox(indx);
     platform::Surface &s = box.surface();
     setFontSize(s, 8);

@@ -103,11 +103,12 @@ TEST_F(GraphBoxTest, NumberLineWithAndWithoutArrows)
     EXPECT_EQ(s.pixel(xpx(7.7), y0), Black) << "arrows reach 3.9 units";
 }
 
-TEST_F(GraphBoxTest, NumberLineWithOtherEndsEndsTheProgram)
+TEST_F(GraphBoxTest, NumberLineWithOtherEndsOrNoScaleEndsTheProgram)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     picGraph2DPrepare(1, 10, 4, 32, 4);
     EXPECT_EXIT(DrawNumberLine(1, "Arrows", 1), testing::ExitedWithCode(1), "DrawNumberLine");
+    EXPECT_EXIT(DrawNumberLine(1, "arrows", 0), testing::ExitedWithCode(1), "DrawNumberLine");
 }
 
 TEST_F(GraphBoxTest, PointsAndLinesInTheBoxScale)
