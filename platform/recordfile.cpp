@@ -3,12 +3,15 @@
 #include "platform/recordfile.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -148,6 +151,56 @@ long long fileSize(int fd)
     if (::fstat(fd, &st) != 0)
         return -1;
     return static_cast<long long>(st.st_size);
+}
+
+// Creating a file is serialised among the programs that share a folder, so that two spellings
+// of one name are never created side by side: whoever comes second finds the first one's file.
+// Where the file system has no locks on folders, the check after creating (below) still catches
+// most such races.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string &folder)
+        : m_fd(::open(folderOrDot(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_fd < 0)
+            return;
+        while (::flock(m_fd, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                ::close(m_fd);
+                m_fd = -1;
+                return;
+            }
+        }
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+// True when the folder holds a file whose name matches `name` without regard to case but is
+// spelled otherwise.
+bool otherSpellingExists(const std::string &folder, const std::string &name)
+{
+    DIR *dir = ::opendir(folderOrDot(folder).c_str());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string candidate = entry->d_name;
+        if (candidate != name && sameIgnoringCase(candidate, name)) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
 }
 
 FileStatus syncFolder(const std::string &folder)
@@ -362,10 +415,29 @@ FileResult<RecordFile> RecordFile::open(const std::string &folder, const std::st
     // A replacement renames a new file over the old one while we may be waiting for its lock:
     // the lock we got must be on the file that has the name now, else we open again.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string path = filePath(folder, name);
-        const int fd = ::open(path.c_str(), flags, 0666);
-        if (fd < 0)
+        std::optional<std::string> found = findFile(folder, name);
+        std::optional<FolderLock> creationLock;
+        if (!found && create == Create::IfMissing) {
+            creationLock.emplace(folder);
+            found = findFile(folder, name); // it may have been created meanwhile
+        }
+        const std::string path = found ? *found : joinPath(folder, name);
+        const bool creating = !found && create == Create::IfMissing;
+        const int fd = ::open(path.c_str(), creating ? flags | O_EXCL : flags, 0666);
+        if (fd < 0) {
+            if (creating && errno == EEXIST)
+                continue; // created by someone else just now: look it up again
             return fromErrno(errno, "Cannot open", path);
+        }
+        if (creating && otherSpellingExists(folder, name) && fileSize(fd) == 0) {
+            // Another program created the file under another spelling at the same moment: we
+            // give way while ours is still empty, so that both end up using one file. (If both
+            // give way, both try again after a pause of their own length.)
+            ::unlink(path.c_str());
+            ::close(fd);
+            std::this_thread::sleep_for(std::chrono::microseconds(100 + (::getpid() % 13) * 100));
+            continue;
+        }
 
         struct stat opened;
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {

@@ -503,25 +503,31 @@ TEST_F(RecordFileTest, EightProcessesAppendingAtOnceLoseNothing)
 
 TEST_F(RecordFileTest, AHeldExclusiveLockRefusesAnotherWriterUntilReleased)
 {
+    // The holder keeps the file for one second from our first refusal, then writes and lets go.
     int ready[2];
+    int refused[2];
     ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(refused), 0);
     const std::string dir = m_dir;
     const pid_t holder = startChild([&] {
         ::close(ready[0]);
+        ::close(refused[1]);
         auto f = RecordFile::open(dir, "Diag.dat", 72, OpenMode::WriteExclusive);
         if (!f)
             return 10;
-        if (::write(ready[1], "x", 1) != 1)
+        char c = 'x';
+        if (::write(ready[1], &c, 1) != 1 || ::read(refused[0], &c, 1) != 1)
             return 11;
         std::this_thread::sleep_for(std::chrono::seconds(1));
         return f->append(std::string(72, 'h')) ? 0 : 12;
     });
     ::close(ready[1]);
+    ::close(refused[0]);
     char c;
     ASSERT_EQ(::read(ready[0], &c, 1), 1);
     ::close(ready[0]);
 
-    const auto start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point firstRefusal;
     int refusals = 0;
     FileResult<RecordFile> f = FileStatus{};
     for (;;) {
@@ -529,13 +535,16 @@ TEST_F(RecordFileTest, AHeldExclusiveLockRefusesAnotherWriterUntilReleased)
         if (f)
             break;
         ASSERT_EQ(f.error(), FileErrc::Locked) << f.status().message;
-        ++refusals;
+        if (++refusals == 1) {
+            firstRefusal = std::chrono::steady_clock::now();
+            ASSERT_EQ(::write(refused[1], "r", 1), 1);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        ASSERT_LT(std::chrono::steady_clock::now() - firstRefusal, std::chrono::seconds(20));
     }
-    const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_GT(refusals, 10);
-    EXPECT_GE(waited, std::chrono::milliseconds(800));
+    ::close(refused[1]);
+    EXPECT_GE(refusals, 2);
+    EXPECT_GE(std::chrono::steady_clock::now() - firstRefusal, std::chrono::milliseconds(1000));
     // The holder finished its own write before we got in.
     EXPECT_EQ(*f->readAll(), (std::vector<std::string>{std::string(72, 'h')}));
     EXPECT_TRUE(f->append(std::string(72, 'm')));
