@@ -315,14 +315,26 @@ void ListBox::setForeColor(Color c)
 
 namespace {
 
-// Only text that Windows-1252 can hold gets in (typing, pasting).
+// Only text that Windows-1252 can hold gets in (typing, pasting), and MaxLength stops the text
+// from growing past it; text set from code may be longer, and can still be shortened.
 class Cp1252Validator : public QValidator {
 public:
-    using QValidator::QValidator;
+    Cp1252Validator(QObject *parent, const int *maxLength, const QString *previous)
+        : QValidator(parent), m_maxLength(maxLength), m_previous(previous)
+    {
+    }
     State validate(QString &input, int &) const override
     {
-        return fonts::toCp1252(input) ? Acceptable : Invalid;
+        if (!fonts::toCp1252(input))
+            return Invalid;
+        if (*m_maxLength > 0 && input.size() > *m_maxLength && input.size() > m_previous->size())
+            return Invalid;
+        return Acceptable;
     }
+
+private:
+    const int *m_maxLength;
+    const QString *m_previous;
 };
 
 // Shows the text box's own password character.
@@ -384,7 +396,7 @@ struct TextBox::TImpl {
     Align align = Align::Left;
     Color back = syscolors::Window;
     Color fore = syscolors::WindowText;
-    QString lastGood; // of a multi-line box, restored when a paste breaks the rules
+    QString lastGood; // the text before the last change (a paste that breaks the rules goes back to it)
     bool restoring = false;
 
     QWidget *widget() const { return line ? static_cast<QWidget *>(line) : multi; }
@@ -422,8 +434,8 @@ void TextBox::applyAll()
                                                         : Qt::AlignLeft;
     QObject *context = ControlAccess::hook(this);
     if (t->line) {
-        t->line->setValidator(new Cp1252Validator(t->line));
-        t->line->setMaxLength(t->maxLength > 0 ? t->maxLength : 32767);
+        t->lastGood = t->line->text();
+        t->line->setValidator(new Cp1252Validator(t->line, &t->maxLength, &t->lastGood));
         t->line->setReadOnly(t->locked);
         t->line->setAlignment(a | Qt::AlignVCenter);
         if (t->password != 0) {
@@ -435,6 +447,7 @@ void TextBox::applyAll()
             t->line->setEchoMode(QLineEdit::Normal);
         }
         QObject::connect(t->line, &QLineEdit::textChanged, context, [this] {
+            t->lastGood = t->line->text();
             if (onChange)
                 dispatch(onChange);
         });
@@ -484,9 +497,7 @@ void TextBox::setMaxLength(int n)
 {
     if (n < 0)
         endProgram("Invalid property value: " + name() + ".MaxLength");
-    t->maxLength = n;
-    if (t->line)
-        t->line->setMaxLength(n > 0 ? n : 32767);
+    t->maxLength = n; // limits typing from now on; the text already there stays
 }
 
 int TextBox::maxLength() const { return t->maxLength; }
@@ -623,10 +634,13 @@ void TextBox::typeCharacter(unsigned char c)
     if (t->locked || !enabled())
         return;
     if (t->line) {
-        if (c == 8)
+        if (c == 8) {
             t->line->backspace();
-        else if (c >= 32)
-            t->line->insert(QString(fonts::fromCp1252(c))); // MaxLength and the validator apply
+        } else if (c >= 32) {
+            const int room = t->maxLength > 0 ? t->maxLength : 0x7FFFFFFF;
+            if (int(t->line->text().size()) - int(t->line->selectedText().size()) + 1 <= room)
+                t->line->insert(QString(fonts::fromCp1252(c)));
+        }
         return;
     }
     QTextCursor cur = t->multi->textCursor();

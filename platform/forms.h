@@ -370,9 +370,10 @@ private:
     std::unique_ptr<LImpl> l;
 };
 
-// A text box: MaxLength (0 = no limit, counted in Windows-1252 bytes), a password character,
-// and a KeyPress filter that can change or drop a key before it is inserted (a changed key
-// inserts the changed character). A typed character without a Windows-1252 code is dropped.
+// A text box: MaxLength (0 = no limit, counted in Windows-1252 bytes; it limits what the user
+// types or pastes, not text set from code), a password character, and a KeyPress filter that
+// can change or drop a key before it is inserted (a changed key inserts the changed
+// character). A typed character without a Windows-1252 code is dropped.
 class TextBox : public Control {
 public:
     TextBox(Container *parent, std::string name, int index = -1);

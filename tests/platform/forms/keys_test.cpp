@@ -228,6 +228,13 @@ TEST_F(Keys, TextBoxMaxLengthCountsWindows1252Bytes)
     testsupport::pressKey(*form, Qt::Key_Backspace);
     testsupport::typeText(t, QStringLiteral("xy"));
     EXPECT_EQ(t.text(), "\xE9\x80" "ax");
+    // Text set from code may be longer; typing cannot make it longer still, but can shorten it.
+    t.setText("abcdef");
+    t.setSelStart(6);
+    testsupport::typeText(t, QStringLiteral("g"));
+    EXPECT_EQ(t.text(), "abcdef");
+    testsupport::pressKey(*form, Qt::Key_Backspace);
+    EXPECT_EQ(t.text(), "abcde");
 }
 
 TEST_F(Keys, TextBoxKeyFilterChangesOrDropsKeys)
