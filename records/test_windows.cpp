@@ -58,7 +58,7 @@ FrmLessonTestResults::FrmLessonTestResults()
       cmdContinue(this, "cmdContinue")
 {
     setWidth(7800);
-    setHeight(5700);
+    setHeight(6300);
     setBackColor(platform::rgb(255, 255, 224));
     setControlBox(true);
 
