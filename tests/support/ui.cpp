@@ -90,9 +90,21 @@ bool isShowing(const Control &control)
     Form *f = c->ownerForm();
     if (!f || !f->visible() || f->unloaded())
         return false;
-    // The control and every container above it must be visible.
+    // The control and every container above it must be visible, and some of it inside them
+    // (a control placed outside its form is "visible" but out of sight).
     QWidget *w = c->widget();
-    return w && w->isVisibleTo(f->containerWidget()) && c->visible();
+    QWidget *client = f->containerWidget();
+    if (!w || !c->visible() || !w->isVisibleTo(client))
+        return false;
+    QRect seen = w->rect();
+    for (QWidget *cur = w; cur != client;) {
+        seen.translate(cur->pos());
+        cur = cur->parentWidget();
+        if (!cur)
+            return false;
+        seen &= cur->rect();
+    }
+    return !seen.isEmpty();
 }
 
 void click(Control &control)

@@ -292,6 +292,22 @@ TEST_F(Controls, LabelAlignsEachLineAndPaintsItsBackColour)
 
 // ---- command buttons ----------------------------------------------------------------------------
 
+TEST_F(Controls, ControlsOutOfSightCannotBeClicked)
+{
+    int clicks = 0;
+    form->cmdOK.onClick = [&] { ++clicks; };
+    form->cmdOK.move(15000, 60); // visible, but right of the window's edge
+    EXPECT_EQ(testsupport::findVisibleControl(*form, "cmdOK"), nullptr);
+    EXPECT_NONFATAL_FAILURE(testsupport::click(form->cmdOK), "not showing");
+    form->cmdOK.move(4800, 60);
+    EXPECT_EQ(testsupport::findVisibleControl(*form, "cmdOK"), &form->cmdOK);
+    form->picBox.setVisible(false); // a hidden container hides what it holds
+    EXPECT_EQ(testsupport::findVisibleControl(*form, "lblChild"), nullptr);
+    EXPECT_TRUE(form->lblChild.visible());
+    testsupport::click(form->cmdOK);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Controls, CommandButtonClickAndPicture)
 {
     platform::CommandButton &b = form->cmdCancel; // 80 x 30 at (320, 40)
