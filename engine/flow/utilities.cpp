@@ -231,6 +231,20 @@ int AnyEqual(int n, const std::vector<std::string> &arr)
     return 0;
 }
 
+int AllDifferent(int n, const platform::Array<std::string> &arr)
+{
+    return AnyEqual(n, arr) ? 0 : -1;
+}
+
+int AnyEqual(int n, const platform::Array<std::string> &arr)
+{
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (arr(i) == arr(j))
+                return -1;
+    return 0;
+}
+
 std::string CoefText(double x)
 {
     if (x == 0)

@@ -5,6 +5,8 @@
 // them (with the hard blank Chr(255) around operators, so word wrap never parts an operator from
 // its number), rounding, counting and removing characters, swapping. None keeps state or draws.
 
+#include "platform/array.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +61,9 @@ std::string PluralS(double x);
 int AllDifferent(int n, const std::vector<std::string> &arr);
 // True (-1) when two of arr(1) to arr(n) are equal; n below 2 gives 0.
 int AnyEqual(int n, const std::vector<std::string> &arr);
+// The same for the scripts' bounded arrays.
+int AllDifferent(int n, const platform::Array<std::string> &arr);
+int AnyEqual(int n, const platform::Array<std::string> &arr);
 
 // A coefficient written before a variable: "" for 1, "-" for -1, "0" for 0, else the number.
 std::string CoefText(double x);

@@ -155,6 +155,15 @@ TEST(StringRoutines, AllDifferentAndAnyEqualCompareEntriesOneToN)
     EXPECT_EQ(AnyEqual(1, aba), 0);
     // the comparison is exact: case counts
     EXPECT_EQ(AnyEqual(2, std::vector<std::string>{"", "a", "A"}), 0);
+
+    platform::Array<std::string> choices(0, 5);
+    choices(1) = "x";
+    choices(2) = "y";
+    choices(3) = "z";
+    choices(4) = "y";
+    EXPECT_EQ(AllDifferent(3, choices), -1);
+    EXPECT_EQ(AllDifferent(4, choices), 0);
+    EXPECT_EQ(AnyEqual(4, choices), -1);
 }
 
 TEST(SuperscriptCodesToCarets, MergesAdjacentRuns)
