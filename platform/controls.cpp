@@ -682,7 +682,8 @@ PictureBox::~PictureBox()
 
 Surface &PictureBox::surface() { return p->surface; }
 const Surface &PictureBox::surface() const { return p->surface; }
-int PictureBox::borderStyle() const { return p->border; }
+// The stored value is the edge width in pixels; the property reads 0 or 1 as it was set.
+int PictureBox::borderStyle() const { return p->border == 0 ? 0 : 1; }
 
 void PictureBox::setBorderStyle(int style)
 {

@@ -113,6 +113,7 @@ TEST_F(FormGeometry, BorderedPictureBoxDrawsInsideTwoPixelEdge)
 {
     SampleForm &f = DefaultInstance<SampleForm>::get();
     f.picBox.setBorderStyle(1);
+    EXPECT_EQ(f.picBox.borderStyle(), 1); // the property reads back as set, not as the edge width
     EXPECT_EQ(f.picBox.innerWidth(), 196);
     EXPECT_EQ(f.picBox.innerHeight(), 96);
     f.show();
