@@ -1,0 +1,165 @@
+#include "records/login.h"
+
+#include "engine/text/frmpr.h"
+#include "records/roster.h"
+#include "records/state.h"
+#include "records/students_window.h"
+#include "shell/info_windows.h"
+
+#include "platform/basic.h"
+#include "platform/runtime.h"
+
+namespace {
+
+const char *const ReadFailure = "Failed in attempt to read file STUDENTS.DAT";
+
+platform::Font makeFont(const char *name, double size, bool bold)
+{
+    platform::Font f;
+    f.name = name;
+    f.size = size;
+    f.bold = bold;
+    return f;
+}
+
+// The roster, or the end of the program when it is there but cannot be read.
+std::vector<std::string> rosterOrEnd()
+{
+    RecordFileContents roster = ReadRoster(gRecordsPath);
+    if (!roster.status.ok())
+        platform::endProgram(ReadFailure);
+    return std::move(roster.records);
+}
+
+} // namespace
+
+FrmLogin::FrmLogin()
+    : platform::Form("frmLogin"),
+      picInstructions(this, "picInstructions"),
+      lblInstructions(&picInstructions, "lblInstructions"),
+      lstStudents(this, "lstStudents"),
+      cmdLogin(this, "cmdLogin"),
+      cmdSkip(this, "cmdSkip")
+{
+    setCaption("Student Login");
+    setWidth(5760);
+    setHeight(5520);
+    setBackColor(platform::rgb(192, 192, 192));
+
+    picInstructions.move(1080, 120, 3495, 855);
+    picInstructions.surface().setBackColor(platform::rgb(255, 255, 192));
+    lblInstructions.setCaption("In order to keep records for a student, select the student's "
+                               "name and click \"Login\".");
+    lblInstructions.setFont(makeFont("Arial", 9.75, true));
+    lblInstructions.setWordWrap(true);
+    lblInstructions.setAlignment(platform::Align::Center);
+    lblInstructions.setBackColor(platform::rgb(255, 255, 192));
+    lblInstructions.move(4, 4, picInstructions.innerWidth() - 8, picInstructions.innerHeight() - 8);
+
+    lstStudents.setSorted(true);
+    lstStudents.setFont(makeFont("MS Sans Serif", 9.75, true));
+    lstStudents.move(1080, 1200, 3495, 2940);
+
+    cmdLogin.setCaption("&Login");
+    cmdLogin.setFont(makeFont("MS Sans Serif", 8.25, true));
+    cmdLogin.move(1320, 4440, 1215, 375);
+    cmdLogin.setEnabled(false);
+    cmdSkip.setCaption("&Skip Login");
+    cmdSkip.setFont(makeFont("MS Sans Serif", 8.25, true));
+    cmdSkip.move(3120, 4440, 1215, 375);
+
+    lstStudents.onClick = [this] { lstStudents_Click(); };
+    cmdLogin.onClick = [this] { cmdLogin_Click(); };
+    cmdSkip.onClick = [this] { cmdSkip_Click(); };
+}
+
+void FrmLogin::Form_Load()
+{
+    CenterForm(*this);
+    frmLogo().showModal();
+    // The teacher enters the first names before anyone can log in.
+    if (rosterOrEnd().empty()) {
+        frmWelcome().showModal();
+        frmStudents().showModal();
+    }
+    ReadStudents();
+    FillStudentList();
+}
+
+void FrmLogin::Form_QueryUnload(int &cancel, int unloadMode)
+{
+    // Closed by its close box: the same as Skip Login.
+    if (unloadMode == 0 && !m_decided)
+        skip();
+}
+
+void FrmLogin::ReadStudents()
+{
+    gStudentList.erase();
+    const std::vector<std::string> records = rosterOrEnd();
+    if (static_cast<int>(records.size()) > gStudentList.ubound())
+        platform::endProgram(ReadFailure);
+    m_count = static_cast<int>(records.size());
+    for (int i = 1; i <= m_count; ++i) {
+        const std::string &r = records[static_cast<std::size_t>(i - 1)];
+        gStudentList(i) = platform::Left(r, 21) + std::string(100, ' ') + platform::Mid(r, 22, 2);
+    }
+}
+
+void FrmLogin::FillStudentList()
+{
+    lstStudents.clear();
+    for (int i = 1; i <= m_count; ++i)
+        lstStudents.addItem(gStudentList(i));
+    lstStudents.setListIndex(-1);
+}
+
+void FrmLogin::lstStudents_Click()
+{
+    const int at = lstStudents.listIndex();
+    if (at >= 0 && !platform::Trim(lstStudents.list(at)).empty())
+        cmdLogin.setEnabled(true);
+}
+
+void FrmLogin::cmdLogin_Click()
+{
+    const int at = lstStudents.listIndex();
+    if (at < 0) {
+        platform::msgBox("Be sure to select a student before clicking the LOGIN button",
+                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                         std::string("Login Warning"));
+        return;
+    }
+    const std::string entry = lstStudents.list(at);
+    gClassName = "Non-Network";
+    gClassNum = 99;
+    gStudentName = platform::Left(entry, 21);
+    gStudentNum = static_cast<int>(platform::Val(platform::Right(entry, 2)));
+    m_decided = true;
+    unload();
+}
+
+void FrmLogin::cmdSkip_Click()
+{
+    skip();
+    unload();
+}
+
+void FrmLogin::skip()
+{
+    m_decided = true;
+    gRecordKeepingEnabled = 0;
+    gClassName.clear();
+    gStudentName.clear();
+    gStudentNum = 0;
+}
+
+FrmLogin &frmLogin()
+{
+    return platform::DefaultInstance<FrmLogin>::get();
+}
+
+bool frmLoginLoaded()
+{
+    return platform::DefaultInstance<FrmLogin>::exists();
+}
