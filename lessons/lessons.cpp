@@ -1,5 +1,8 @@
 #include "lessons/lessons.h"
 
+#include "lessons/unit01/order_of_operations.h"
+#include "lessons/unit01/using_exponents.h"
+
 #include <map>
 
 namespace {
@@ -7,8 +10,8 @@ namespace {
 // Title in upper case -> main procedure. Each lesson module puts its procedure into its row.
 const std::vector<DispatchRow> kTable = {
     // unit 1
-    {"ORDER OF OPERATIONS", nullptr},
-    {"USING EXPONENTS", nullptr},
+    {"ORDER OF OPERATIONS", Order_of_Operations},
+    {"USING EXPONENTS", Using_Exponents},
     {"VARIABLES AND EXPRESSIONS", nullptr},
     {"THE NUMBER LINE AND ABSOLUTE VALUE", nullptr},
     {"SCIENTIFIC NOTATION", nullptr},
