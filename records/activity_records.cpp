@@ -1,6 +1,6 @@
 #include "records/activity_records.h"
 
-#include "engine/flow/random.h"
+#include "records/retry.h"
 #include "records/state.h"
 #include "shell/state.h"
 
@@ -14,21 +14,6 @@ namespace {
 
 const char *const CourseCode = "Q5";
 const char *const ActivityFileName = "RECORDS.DAT";
-const char *const DiagnosticFileName = "Diag.dat";
-constexpr double RetrySeconds = 45;
-
-// Whether this activity is written to the files: only for a logged-in student. The session list
-// and the progress codes change either way.
-bool recordsAreKept()
-{
-    if (gRecordKeepingEnabled != 1)
-        return false;
-    if (gversion == 2)
-        return !gStudentName.empty();
-    if (gversion == 3)
-        return !gClassName.empty() && !gStudentName.empty();
-    platform::endProgram("Incorrect version number detected!");
-}
 
 std::string activityRecord(int unit, int lesson)
 {
@@ -39,9 +24,11 @@ std::string activityRecord(int unit, int lesson)
         Format(ActivityMinutes(), "000");
 }
 
-void checkLength(const std::string &record, std::size_t length)
+// A field value too wide for its field (a count above 999, a class number above 99) makes a
+// record that no reader could take apart: it is refused before anything is written.
+void checkLength(const std::string &record)
 {
-    if (record.size() != length)
+    if (record.size() != static_cast<std::size_t>(ActivityRecordLength))
         platform::endProgram("Incorrect Record Length.");
 }
 
@@ -61,12 +48,18 @@ void addSessionEntry(const std::string &record, char kind)
     gSessionRecords(gSessionRecordCount) = entry;
 }
 
-bool testPassed()
-{
-    return gProbsCorrect * 100.0 >= gTestPassingPercent * gProbsAttempted;
-}
-
 } // namespace
+
+bool RecordsAreKept()
+{
+    if (gRecordKeepingEnabled != 1)
+        return false;
+    if (gversion == 2)
+        return !gStudentName.empty();
+    if (gversion == 3)
+        return !gClassName.empty() && !gStudentName.empty();
+    platform::endProgram("Incorrect version number detected!");
+}
 
 int ActivityMinutes()
 {
@@ -89,9 +82,9 @@ void SavePracticeRecord()
     if (gProbsAttempted <= 0)
         return;
     std::string record = activityRecord(gChapter, gLesson);
-    checkLength(record, ActivityRecordLength);
+    checkLength(record);
     addSessionEntry(record, 'P');
-    if (recordsAreKept())
+    if (RecordsAreKept())
         AppendRecord(record);
     if (gProgressCode(gChapter, gLesson).empty())
         gProgressCode(gChapter, gLesson) = "W";
@@ -116,12 +109,12 @@ void SaveTestRecord()
     if (gProbsAttempted <= 0)
         return;
     std::string record = activityRecord(unit, lesson);
-    checkLength(record, ActivityRecordLength);
+    checkLength(record);
     addSessionEntry(record, 'T');
-    if (recordsAreKept())
+    if (RecordsAreKept())
         AppendRecord(record);
     // A retake replaces the code, so a failed retake turns a "C" back into "T".
-    gProgressCode(gChapter, gLesson) = testPassed() ? "C" : "T";
+    gProgressCode(gChapter, gLesson) = TestPassed(gProbsCorrect, gProbsAttempted) ? "C" : "T";
     SummarizeUnitProgress();
     gProbsAttempted = 0;
     gProbsCorrect = 0;
@@ -129,89 +122,17 @@ void SaveTestRecord()
 
 void AppendRecord(std::string &record)
 {
-    const double start = platform::timer();
     const std::string field = platform::fitField(record, ActivityRecordLength);
-    for (;;) {
+    // The exclusive lock serialises the stations; the record goes in with one write after the
+    // last whole record, so a reader never meets half of it.
+    const bool saved = RetryRecordFileAccess([&] {
         auto file = platform::RecordFile::open(gRecordsPath, ActivityFileName, ActivityRecordLength,
                                                platform::OpenMode::WriteExclusive);
-        if (file) {
-            auto written = file->append(field);
-            file->close();
-            if (written)
-                return;
-        }
-        // Another station holds the file, or the write failed: try again for a while.
-        Delay(0.001);
-        if (platform::timer() - start >= RetrySeconds)
-            platform::endProgram("We have tried to save your data, \r\n"
-                                 "but after 45 seconds it is still not possible.");
-    }
-}
-
-void SaveDiagnosticRecord(int &recordNum)
-{
-    std::string chosen;
-    std::string right;
-    for (int i = 1; i <= gDiagnosticItemCount; ++i) {
-        chosen += gDiagnosticItems(i, 3);
-        right += gDiagnosticItems(i, 4);
-    }
-    using platform::Format;
-    std::string record = std::string(CourseCode) + Format(gClassNum, "00") +
-        Format(gStudentNum, "00") + platform::dateMMDDYY() + chosen + right;
-    checkLength(record, DiagnosticRecordLength);
-    if (recordsAreKept())
-        WriteDiagnosticRecord(record, recordNum);
-    gProbsAttempted = 0;
-    gProbsCorrect = 0;
-}
-
-void WriteDiagnosticRecord(std::string &record, int &recordNum)
-{
-    const double start = platform::timer();
-    const std::string field = platform::fitField(record, DiagnosticRecordLength);
-    platform::FileStatus last;
-    for (;;) {
-        auto file = platform::RecordFile::open(gRecordsPath, DiagnosticFileName,
-                                               DiagnosticRecordLength,
-                                               platform::OpenMode::WriteExclusive);
-        if (file) {
-            if (recordNum == -1) {
-                auto written = file->append(field);
-                if (written)
-                    return;
-                last = written.status();
-            } else {
-                platform::FileStatus written = file->write(recordNum, field);
-                if (written)
-                    return;
-                last = written;
-            }
-            file->close();
-        } else {
-            last = file.status();
-        }
-        Delay(0.001);
-        if (platform::timer() - start >= RetrySeconds)
-            platform::endProgram("We have tried to save your data, \r\n"
-                                 "but after 45 seconds it is still not possible.\r\n\r\n"
-                                 "Error message: " + std::to_string(last.errorNumber()) + " - " +
-                                 last.description());
-    }
-}
-
-void SummarizeUnitProgress()
-{
-    for (int u = 1; u <= gChapterCount; ++u) {
-        const int n = gLessonCount(u);
-        std::string joined;
-        for (int e = 1; e <= n; ++e)
-            joined += gProgressCode(u, e);
-        if (joined.empty())
-            gProgressCode(u, 0) = "";
-        else if (joined == std::string(static_cast<std::size_t>(n), 'C'))
-            gProgressCode(u, 0) = "C";
-        else
-            gProgressCode(u, 0) = "W";
-    }
+        if (!file)
+            return false;
+        return file->append(field).ok();
+    });
+    if (!saved)
+        platform::endProgram("We have tried to save your data, \r\n"
+                             "but after 45 seconds it is still not possible.");
 }
