@@ -153,9 +153,9 @@ QImage navButtonImage(const std::string &line1, const std::string &line2, bool l
 
 QImage continueButtonImage()
 {
-    // The white around the lettering is the mask through which the button's pale cyan shows.
+    // The lettering stands on the button's pale cyan, which shows through the image's mask.
     QImage img(95, 40, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    img.fill(QColor(192, 255, 255));
     ArtPainter p(&img);
     p.setPen(QColor(0, 0, 128));
     p.drawRect(1, 1, 92, 37);
