@@ -85,8 +85,8 @@ void drawGlyphSheet(platform::Surface &s)
         s.fillRect(20, g.base, 20 + 43 * 16, g.base + 77, g.back);
         s.textOut(20 + 43 * 16 + 8, g.base, names[set], label, 0);
         s.textOut(20 + 43 * 16 + 8, g.base + 25, "codes 127-169, 170-212, 213-255", label, 0);
-        // Column numbers over the first set of each strip row.
-        for (int col = 0; col < 43; col += 6)
+        // Column numbers over the first set.
+        for (int col = 0; set == 0 && col < 43; col += 6)
             s.textOut(20 + col * 16, g.base - 14, platform::NumStr(col + 1), label, 0);
 
         const platform::Font sym = makeFont("Symbol", 16, true);
@@ -99,8 +99,8 @@ void drawGlyphSheet(platform::Surface &s)
         glyph(136, 174, sym, 0, 0);   // right arrow
         glyph(218, 165, sym18, 0, -2); // infinity
         glyph(226, 187, sym18, 0, -1); // approximately
-        glyph(230, 97, sym18, 1, -1);  // alpha
-        glyph(231, 98, sym18, 1, -1);  // beta
+        glyph(230, 97, sym, 2, 0);     // alpha
+        glyph(231, 98, sym, 2, -1);    // beta, its tail kept inside the cell
         glyph(249, 112, sym18, 0, 0);  // pi, read one row lower than the cell
     }
 }

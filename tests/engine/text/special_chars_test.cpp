@@ -122,6 +122,7 @@ TEST_F(SpecialCharsTest, GlyphImagesAreCopiedFromTheSheet)
     const platform::Surface &sheet = glyphSheet();
     EXPECT_EQ(sheet.width(), 921);
     EXPECT_EQ(sheet.height(), 455);
+    testsupport::savePng(sheet, "/tmp/text_glyph_sheet.png");
     const struct {
         int code, sx, sy;
     } table[] = {{135, (135 - 127) * 16 + 20, 200},
@@ -170,6 +171,19 @@ TEST_F(SpecialCharsTest, RunsOfOrdinaryCharactersAndSpecialCodes)
     const std::vector<Text> runs = {{"o", X + 2, Y - 3}, {Chr(183), X + 16, Y + 2},
                                     {Chr(172) + Chr(189), X + 32, Y}};
     EXPECT_EQ(texts(panel()), runs);
+}
+
+TEST_F(SpecialCharsTest, AllCodesEnlargedForLooking)
+{
+    std::string codes;
+    for (int c = 127; c <= 255; ++c)
+        if (IsSpecialCharCode(c))
+            codes += Chr(c);
+    Locate(2, 1);
+    ovPrint(codes);
+    const QImage strip = panel().image().copy(0, 0, 672, 60);
+    strip.scaled(strip.width() * 3, strip.height() * 3).save("/tmp/text_special_codes_x3.png");
+    EXPECT_EQ(gCurY, 30); // 39 codes, one cell each, fit on one line
 }
 
 TEST_F(SpecialCharsTest, LongStringsWithManyRunsPrintWhole)
