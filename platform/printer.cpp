@@ -417,4 +417,6 @@ Printer &printer()
 
 void setPrinter(Printer *p) { g_installed = p; }
 
+Printer *installedPrinter() { return g_installed; }
+
 } // namespace platform

@@ -201,5 +201,7 @@ Printer &printer();
 // Installs `p` (which must outlive its use) as the program's printer; nullptr puts the
 // QtPrinter back.
 void setPrinter(Printer *p);
+// The printer installed by setPrinter, or nullptr when the QtPrinter is in use.
+Printer *installedPrinter();
 
 } // namespace platform

@@ -15,14 +15,16 @@ std::vector<std::string> RecordedPage::texts() const
 
 RecordingPrinter::RecordingPrinter(bool install) : m_installed(install)
 {
-    if (install)
+    if (install) {
+        m_previous = platform::installedPrinter();
         platform::setPrinter(this);
+    }
 }
 
 RecordingPrinter::~RecordingPrinter()
 {
-    if (m_installed && &platform::printer() == this)
-        platform::setPrinter(nullptr);
+    if (m_installed && platform::installedPrinter() == this)
+        platform::setPrinter(m_previous);
 }
 
 void RecordingPrinter::failAt(Step step, int occurrence, int errorNumber, int times)

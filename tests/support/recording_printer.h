@@ -80,6 +80,7 @@ private:
     std::vector<platform::PrintStatus> m_errors;
     int m_attempts[3] = {0, 0, 0};
     bool m_installed = false;
+    platform::Printer *m_previous = nullptr; // put back when this printer goes
 };
 
 } // namespace testsupport

@@ -1,4 +1,5 @@
 #include "tests/support/services.h"
+#include "tests/support/recording_printer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -320,6 +321,10 @@ ScriptedDialogs &defaultDialogs()
 
 void installDefaults()
 {
+    // No test prints on a real printer or writes a PDF unless it installs the Qt printer itself.
+    static RecordingPrinter defaultPrinter(false);
+    if (!platform::installedPrinter())
+        platform::setPrinter(&defaultPrinter);
     platform::setDelayScale(0.0);
     platform::setWaitHook(nullptr);
     platform::setClock(nullptr);
