@@ -1,7 +1,10 @@
 #include "lessons/lessons.h"
 
 #include "lessons/unit01/order_of_operations.h"
+#include "lessons/unit01/number_line_and_absolute_value.h"
+#include "lessons/unit01/scientific_notation.h"
 #include "lessons/unit01/using_exponents.h"
+#include "lessons/unit01/variables_and_expressions.h"
 
 #include <map>
 
@@ -12,9 +15,9 @@ const std::vector<DispatchRow> kTable = {
     // unit 1
     {"ORDER OF OPERATIONS", Order_of_Operations},
     {"USING EXPONENTS", Using_Exponents},
-    {"VARIABLES AND EXPRESSIONS", nullptr},
-    {"THE NUMBER LINE AND ABSOLUTE VALUE", nullptr},
-    {"SCIENTIFIC NOTATION", nullptr},
+    {"VARIABLES AND EXPRESSIONS", Variables_and_Expressions},
+    {"THE NUMBER LINE AND ABSOLUTE VALUE", The_Number_Line_and_Absolute_Value},
+    {"SCIENTIFIC NOTATION", Scientific_Notation},
     // unit 2
     {"PROPERTIES OF ADDITION", nullptr},
     {"PROPERTIES OF MULTIPLICATION", nullptr},
