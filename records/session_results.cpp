@@ -52,7 +52,7 @@ FrmDisplaySession::FrmDisplaySession()
       lstRecords(this, "lstRecords"),
       cmdOK(this, "cmdOK")
 {
-    setWidth(10500);
+    setWidth(8880);
     setHeight(7200);
     setBackColor(platform::rgb(255, 255, 224));
 
@@ -61,7 +61,7 @@ FrmDisplaySession::FrmDisplaySession()
     lblTitle.setForeColor(platform::rgb(0, 0, 192));
     lblTitle.setAlignment(Align::Center);
     lblTitle.setBackTransparent(true);
-    lblTitle.move(240, 120, 9840, 450);
+    lblTitle.move(240, 120, 8280, 450);
 
     // The headings stand over the list's fixed-pitch columns: 10 pt Courier New is 8 pixels,
     // 120 twips, a character.
@@ -73,9 +73,9 @@ FrmDisplaySession::FrmDisplaySession()
     };
     const Head heads[] = {{&lblHeadLesson, "Lesson", 0, 27, Align::Left},
                           {&lblHeadActivity, "Activity", 29, 11, Align::Left},
-                          {&lblHeadAttempted, "# of Probs Attempted", 40, 9, Align::Center},
-                          {&lblHeadCorrect, "# of Correct Answers", 49, 9, Align::Center},
-                          {&lblHeadPercent, " Percent Correct", 58, 7, Align::Center}};
+                          {&lblHeadAttempted, "# of Probs Attempted", 35, 10, Align::Center},
+                          {&lblHeadCorrect, "# of Correct Answers", 45, 10, Align::Center},
+                          {&lblHeadPercent, " Percent Correct", 55, 10, Align::Center}};
     const int listLeft = 360;
     for (const Head &h : heads) {
         h.label->setCaption(h.text);
@@ -87,10 +87,10 @@ FrmDisplaySession::FrmDisplaySession()
     }
 
     lstRecords.setFont(makeFont("Courier New", 10, false));
-    lstRecords.move(listLeft, 1260, 9720, 4800);
+    lstRecords.move(listLeft, 1260, 8040, 4800);
     cmdOK.setCaption("Close");
     cmdOK.setFont(makeFont("Arial", 9.75, true));
-    cmdOK.move(4500, 6240, 1500, 450);
+    cmdOK.move(3630, 6240, 1500, 450);
     cmdOK.onClick = [this] { cmdOK_Click(); };
 }
 
