@@ -21,8 +21,8 @@ constexpr double StoredPi = 3.14159265359;
 // Block geometry, in the blocks' own units (one unit a pixel): the headings stand above y = 0,
 // row r's controls at (r - 1) x 40 and below.
 constexpr int BlockWidth = 368;
-constexpr int BlockTop = -64;
-constexpr int BlockHeight = 464;
+constexpr int BlockTop = -38;
+constexpr int BlockHeight = 452;
 constexpr int RowPitch = 40;
 
 struct Column {
@@ -122,7 +122,7 @@ FrmChapterTestResults::FrmChapterTestResults()
       cmdContinue(this, "cmdContinue")
 {
     setWidth(11700);
-    setHeight(9720);
+    setHeight(9480);
     setBackColor(platform::rgb(255, 255, 224));
     setControlBox(true);
 
@@ -147,7 +147,7 @@ FrmChapterTestResults::FrmChapterTestResults()
             styleLabel(heads(c), 8.25, true, Align::Center);
             heads(c).setWordWrap(true);
             heads(c).setForeColor(platform::rgb(0, 0, 192));
-            heads(c).move(Columns[c - 1].left, BlockTop + 8, Columns[c - 1].width, 44);
+            heads(c).move(Columns[c - 1].left, BlockTop + 4, Columns[c - 1].width, 32);
         }
     }
 
@@ -170,10 +170,10 @@ FrmChapterTestResults::FrmChapterTestResults()
     }
 
     styleLabel(lblPercent, 12, true, Align::Center);
-    lblPercent.move(120, 8220, 11340, 375);
+    lblPercent.move(120, 7980, 11340, 375);
     cmdContinue.setCaption("Continue");
     cmdContinue.setFont(arial(9.75, true));
-    cmdContinue.move(5070, 8700, 1560, 450);
+    cmdContinue.move(5070, 8460, 1560, 450);
 
     cmdReview.setOnClick([this](int i) { cmdReview_Click(i); });
     cmdContinue.onClick = [this] { cmdContinue_Click(); };

@@ -4,6 +4,8 @@
 // small catalogue, with helpers to put bytes into record files and read them back.
 
 #include "engine/flow/state.h"
+#include "engine/graphics/state.h"
+#include "engine/panels/state.h"
 #include "engine/text/state.h"
 #include "records/state.h"
 #include "shell/state.h"
@@ -57,6 +59,8 @@ protected:
         resetShellState();
         resetFlowState();
         resetTextState();
+        resetGraphicsState();
+        resetPanelsState();
         ASSERT_TRUE(dir.isValid());
         folder = dir.path().toStdString() + "/";
         gRecordsPath = folder;
