@@ -98,7 +98,12 @@ FrmDiagnostics::FrmDiagnostics()
     Label1.move(360, 180, 3600, 300);
 
     lstStudents.setSorted(true);
-    lstStudents.setFont(sans(9.75, true));
+    // Fixed pitch, so that the record after the 50 characters of the name stays out of sight.
+    platform::Font listFont;
+    listFont.name = "Courier New";
+    listFont.size = 9.75;
+    listFont.bold = true;
+    lstStudents.setFont(listFont);
     lstStudents.move(360, 540, 3600, 4200);
 
     const char *selectedCaptions[] = {"Display Diagnostic Test Results for Selected Student",
@@ -129,6 +134,7 @@ void FrmDiagnostics::Form_Load()
 {
     CenterForm(*this);
     UpdateStudentList();
+    cmdMenu.setFocus(); // not the list, which would select its top line by itself
 }
 
 void FrmDiagnostics::UpdateStudentList()

@@ -84,6 +84,8 @@ void FrmLogin::Form_Load()
     }
     ReadStudents();
     FillStudentList();
+    // A list that takes the focus first would select its top name by itself.
+    cmdSkip.setFocus();
 }
 
 void FrmLogin::Form_QueryUnload(int &cancel, int unloadMode)

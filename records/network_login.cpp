@@ -174,6 +174,8 @@ void FrmNetworkLogin::Form_Load()
     frmLogo().showModal();
     ReadClasses();
     FillClassList();
+    // A list that takes the focus first would choose its top class by itself.
+    cmdSkip.setFocus();
 }
 
 void FrmNetworkLogin::Form_QueryUnload(int &cancel, int unloadMode)

@@ -413,7 +413,7 @@ FrmDisplay::FrmDisplay()
         {&lblTopic, "Lesson", 27, 24},       {&lblActivity, "Activity", 53, 11},
         {&lblAttempted, "Probs Att.", 64, 5}, {&lblCorrect, "Probs Corr.", 69, 6},
         {&lblPercent, "Pct. Corr.", 75, 5},  {&lblGrade, "Practice Grade*", 81, 9},
-        {&lblPassTest, "Pass Test?**", 90, 6}, {&lblMinutes, "Mins.", 96, 3},
+        {&lblPassTest, "Pass Test?**", 90, 6}, {&lblMinutes, "Mins.", 95, 5},
     };
     for (const Head &h : heads) {
         h.label->setCaption(h.caption);

@@ -138,6 +138,7 @@ void FrmRecords::Form_Load()
     CenterForm(*this);
     UpdateStudentList();
     SetButtonStates(1, 1, 1, 0, 0, 0);
+    cmdMenu.setFocus(); // not the list, which would select its top name by itself
     gRecordSortField = 1;
     gRecordSortDirection = 1;
     // The option in force is the one shown: the passing percent stays what it was.

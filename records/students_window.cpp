@@ -142,6 +142,7 @@ void FrmStudents::Form_Load()
 {
     CenterForm(*this);
     UpdateStudentList();
+    cmdStudent(1).setFocus(); // not the list, which would select its top name by itself
 }
 
 void FrmStudents::cmdStudent_Click(int index)
