@@ -31,8 +31,21 @@ std::string sequenceText(int sequence)
     return Format(sequence, "000000000");
 }
 
+// A number field by its value. Fields are normally plain digits, read directly; anything else
+// is read as Val reads it.
 int fieldValue(const std::string &s, int start, int length)
 {
+    const std::size_t from = static_cast<std::size_t>(start - 1);
+    if (start >= 1 && from + static_cast<std::size_t>(length) <= s.size()) {
+        int value = 0;
+        bool digits = true;
+        for (std::size_t i = from; i < from + static_cast<std::size_t>(length) && digits; ++i) {
+            digits = s[i] >= '0' && s[i] <= '9';
+            value = value * 10 + (s[i] - '0');
+        }
+        if (digits)
+            return value;
+    }
     return static_cast<int>(Val(Mid(s, start, length)));
 }
 
