@@ -1,0 +1,414 @@
+// Order of Operations played by the scripted student through the real lesson window: the four
+// concept screens with their moving answer and pictures, examples with BEGIN EXAMPLE and END
+// EXAMPLE, practice problems answered right and wrong with "Try problem again", the explanation
+// and the rules picture, a lesson test with its results, review and explanation, the records,
+// and the lesson's unit-test and diagnostic items.
+
+#include "lessons/unit01/order_of_operations.h"
+#include "lessons/unit01/order_of_operations_model.h"
+
+#include "engine/flow/random.h"
+#include "engine/flow/utilities.h"
+
+#include "platform/basic.h"
+
+#include "lesson_play.h"
+#include "order_of_operations_eval.h"
+
+#include <map>
+
+namespace {
+
+using namespace lessonplay;
+
+constexpr platform::Color kLessonBlue = platform::rgb(0, 0, 255);
+constexpr platform::Color kWhite = platform::rgb(255, 255, 255);
+constexpr platform::Color kCyan = platform::rgb(0, 255, 255);
+
+// Pixels of colour c in the text cell (row, column) of the lesson panel.
+int pixelsInCell(double row, double column, platform::Color c)
+{
+    const platform::Surface &s = frmPR().pnlLesson.surface();
+    int n = 0;
+    for (int y = cellY(row) + 4; y < cellY(row) + 29; ++y)
+        for (int x = cellX(column); x < cellX(column) + 16; ++x)
+            n += s.pixel(x, y) == c;
+    return n;
+}
+
+// Pixels of any colour but the panel's blue in the cells of a row from column c1 to c2.
+int inkInRow(double row, double c1, double c2)
+{
+    int n = 0;
+    const platform::Surface &s = frmPR().pnlLesson.surface();
+    for (int y = cellY(row) + 4; y < cellY(row) + 29; ++y)
+        for (int x = cellX(c1); x < cellX(c2) + 16; ++x)
+            n += s.pixel(x, y) != kLessonBlue;
+    return n;
+}
+
+class OrderOfOperationsLessonTest : public LessonPlayTest {
+protected:
+    // The expression of the seed the lesson shows now, rebuilt apart from the lesson's module
+    // (the generator is put back afterwards).
+    static std::string expressionNow()
+    {
+        const std::uint32_t state = platform::random().state();
+        UseRandomSeed(currentSeed());
+        OrderOfOperationsExpression e;
+        e.GenerateProblem();
+        e.RestoreExpression();
+        platform::random().setState(state);
+        return e.ExpressionText();
+    }
+
+    // The expression stands on the panel from (row, column), one character per column: plain
+    // characters in their cells, the exponent digit (smaller, at the cell's top) in its own cell.
+    static void expectExpressionAt(const std::string &text, double row, double column)
+    {
+        const auto &t = frmPR().pnlLesson.surface().transcript();
+        for (int i = 0; i < platform::Len(text); ++i) {
+            const int code = static_cast<unsigned char>(text[std::size_t(i)]);
+            const int x = cellX(column + i);
+            if (code == 141 || code == 134 || code == ' ')
+                continue; // drawn by the writer, not written as text
+            bool found = false;
+            for (const platform::TextRecord &r : t) {
+                if (code >= 143 && code <= 152)
+                    found = r.text == std::string(1, char('0' + code - 143)) && r.x >= x &&
+                        r.x < x + 16 && r.y <= cellY(row) && r.y > cellY(row - 1);
+                else
+                    found = r.text == std::string(1, char(code)) && r.x == x && r.y == cellY(row);
+                if (found)
+                    break;
+            }
+            if (!found) {
+                std::string dump;
+                for (const platform::TextRecord &r : t)
+                    if (r.y > cellY(row) - 25 && r.y <= cellY(row) + 25)
+                        dump += "[" + r.text + "@" + std::to_string(r.x) + "," + std::to_string(r.y) + "]";
+                std::string codes;
+                for (unsigned char ch : text)
+                    codes += std::to_string(int(ch)) + " ";
+                ADD_FAILURE() << "character " << i << " of the expression at row " << row << ": " << codes << dump;
+            }
+        }
+    }
+
+    // The box holding the right value, or box 5 when none does ("None of the above").
+    static int rightBox(const std::string &expression)
+    {
+        const int k = boxShowing(std::to_string(ootest::evaluateText(expression)));
+        return k == 0 ? 5 : k;
+    }
+    static int wrongBox(const std::string &expression)
+    {
+        return rightBox(expression) == 5 ? 1 : 5;
+    }
+
+    // When the answer boxes wait on a screen of `type`: note the expression and answer.
+    void answerWhenAsked(int type, bool right, std::string *shown, const std::string &what,
+                         std::function<void()> look = {})
+    {
+        student.when([type] { return atAnswerWait() && gScreenType == type; },
+                     [=] {
+                         const std::string e = expressionNow();
+                         if (shown)
+                             *shown = e;
+                         expectExpressionAt(e, 5, 3);
+                         if (look)
+                             look();
+                         testsupport::click(frmPR().picAnswer(right ? rightBox(e) : wrongBox(e)));
+                     },
+                     what);
+    }
+
+    // The values printed under the brackets of an explanation (row 8), in order.
+    static std::vector<std::string> valuesUnderBrackets()
+    {
+        std::vector<std::string> v;
+        for (const platform::TextRecord &r : textsAtY(cellY(8)))
+            if (r.text.find("done") == std::string::npos)
+                v.push_back(r.text);
+        return v;
+    }
+
+    // Plays an explanation or example to its end: its expression at row 4, its last value the
+    // value of the expression, the result moved up out of row 6.
+    void explainThrough(int type, std::function<bool()> done, std::string *expression,
+                        std::string *result, const std::string &png)
+    {
+        continueThrough([type] { return atPause() && gScreenType == type; }, done, 80,
+                        "continue the explanation",
+                        [=] {
+                            if (panelText().find("And now we're done!") == std::string::npos)
+                                return;
+                            const std::string e = expressionNow();
+                            *expression = e;
+                            expectExpressionAt(e, 4, 5);
+                            const auto values = valuesUnderBrackets();
+                            *result = values.empty() ? std::string() : values.back();
+                            EXPECT_EQ(inkInRow(6, 5, 38), 0) << "row 6 is empty at the end";
+                            if (!png.empty())
+                                testsupport::savePng(frmPR(), QString::fromStdString(png));
+                        });
+    }
+};
+
+TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
+{
+    // ---- concept screens ----------------------------------------------------------------------
+    std::map<int, int> pauses; // per screen
+    std::vector<std::string> seen;
+    continueThrough(
+        [] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; }, 20,
+        "continue the concept screens", [&] {
+            const int k = gScreenNum;
+            const int p = ++pauses[k];
+            FrmPR &f = frmPR();
+            seen.push_back(std::to_string(k) + "." + std::to_string(p));
+            if (k == 1 && p == 1) {
+                EXPECT_EQ(f.caption(), "Order of Operations");
+                EXPECT_EQ(f.lblScreenNumber.caption(), "Lesson\rConcept\rScreen\r1 of 4");
+                const auto row3 = textsAtY(cellY(3));
+                ASSERT_FALSE(row3.empty());
+                EXPECT_EQ(row3.front().text, "Let us look at this problem:");
+                EXPECT_EQ(row3.front().x, cellX(1));
+                // 3 in column 10, the question mark in column 22.
+                EXPECT_GT(pixelsInCell(5, 10, kWhite), 0);
+                EXPECT_GT(pixelsInCell(5, 22, kWhite), 0);
+            }
+            if (k == 1 && p == 2) {
+                EXPECT_NE(panelText().find("Some think the answer is "), std::string::npos);
+                EXPECT_GT(pixelsInCell(9, 32, kCyan), 0) << "the cyan 15";
+                EXPECT_EQ(pixelsInCell(5, 22, kCyan), 0) << "not moved yet";
+            }
+            if (k == 1 && p == 3) {
+                // A copy of the 15 covers the question mark; the 15 itself stays on row 9.
+                EXPECT_GT(pixelsInCell(5, 22, kCyan), 0);
+                EXPECT_GT(pixelsInCell(5, 23, kCyan), 0);
+                EXPECT_EQ(pixelsInCell(5, 22, kWhite), 0);
+                EXPECT_GT(pixelsInCell(9, 32, kCyan), 0);
+                EXPECT_EQ(inkInRow(7, 30, 35), 0) << "the copy leaves no trail";
+            }
+            if (k == 1 && p == 4)
+                testsupport::savePng(f, "/tmp/ooo_concept1.png");
+            if (k == 2 && p == 3) {
+                EXPECT_TRUE(f.picGalleryImage(1).visible()) << "the chart before its text";
+                EXPECT_FALSE(f.picGalleryImage(2).visible());
+                EXPECT_NEAR(f.picGalleryImage(1).left() - f.pnlLesson.left(), 16 * 10 * 15, 15);
+            }
+            if (k == 2 && p == 4) {
+                EXPECT_TRUE(f.picGalleryImage(2).visible());
+                testsupport::savePng(f, "/tmp/ooo_concept2.png");
+            }
+            if (k == 3 && p >= 2) {
+                // One rule picture per CONTINUE, top to bottom, over the cyan box.
+                EXPECT_TRUE(f.picWiperBox.visible());
+                for (int i = 1; i <= 4; ++i)
+                    EXPECT_EQ(f.picGalleryImage(i).visible(), i <= p - 1) << "picture " << i;
+                if (p == 5) {
+                    EXPECT_LT(f.picGalleryImage(1).top(), f.picGalleryImage(4).top());
+                    testsupport::savePng(f, "/tmp/ooo_concept3.png");
+                }
+            }
+        });
+
+    // ---- examples: BEGIN EXAMPLE replays, a second example is ended at once -------------------
+    std::string example, replayed, exampleEnd, exampleValue, second;
+    student.when([] { return atPause() && gScreenType == 4; },
+                 [&] {
+                     example = expressionNow();
+                     expectExpressionAt(example, 4, 5);
+                     EXPECT_NE(panelText().find("Here's an example"), std::string::npos);
+                     EXPECT_TRUE(frmPR().picGalleryImage(1).visible()) << "the rules chart";
+                     EXPECT_TRUE(frmPR().picWiperBox.visible());
+                     clickButton(8);
+                 },
+                 "BEGIN EXAMPLE");
+    student.when([] { return atPause() && gScreenType == 4; },
+                 [&] {
+                     replayed = expressionNow();
+                     expectExpressionAt(replayed, 4, 5);
+                     clickButton(2);
+                 },
+                 "continue the replayed example");
+    explainThrough(
+        4, [this] { return !dialogs.requests().empty(); }, &exampleEnd, &exampleValue,
+        "/tmp/ooo_example.png");
+    dialogs.answerMessage(platform::MsgResult::Yes, "Would you like to see another example?");
+    student.when([] { return atPause() && gScreenType == 4; },
+                 [&] {
+                     second = expressionNow();
+                     clickButton(5);
+                 },
+                 "END EXAMPLE");
+    dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
+
+    // ---- practice ---------------------------------------------------------------------------
+    std::string p1, p1again, p2, p2again, p3, p4;
+    std::string v1, v2, v3, v4, v5, optionsOnly;
+    std::string explained, explainedValue;
+    bool pictureOnFirst = true, pictureAfterToggle = false, pictureOnThird = false;
+    answerWhenAsked(2, true, &p1, "answer the first problem right", [&] {
+        pictureOnFirst = frmPR().picGalleryImage(1).visible();
+        EXPECT_NE(panelText().find("Try the following problem"), std::string::npos);
+        EXPECT_TRUE(frmPR().cmdShowRulesandReminders.visible());
+    });
+    feedback(0, &v1, "try the problem again");
+    answerWhenAsked(1, false, &p1again, "answer the second try wrong");
+    feedback(2, &v2, "see the explanation");
+    explainThrough(3, feedbackShown, &explained, &explainedValue, "/tmp/ooo_explanation.png");
+    feedback(1, &optionsOnly, "a different problem after the explanation");
+    student.when([] { return atAnswerWait() && gScreenType == 2; },
+                 [&] {
+                     p2 = expressionNow();
+                     testsupport::click(frmPR().cmdShowRulesandReminders);
+                 },
+                 "show the rules and reminders");
+    answerWhenAsked(1, false, &p2again, "answer with the rules shown, wrong", [&] {
+        FrmPR &f = frmPR();
+        pictureAfterToggle = f.picGalleryImage(1).visible();
+        EXPECT_NEAR(f.picGalleryImage(1).left() - f.pnlLesson.left(), 16 * 24 * 15, 15);
+        testsupport::savePng(f, "/tmp/ooo_problem.png");
+    });
+    feedback(1, &v3, "a different problem");
+    answerWhenAsked(2, true, &p3, "answer the third problem right",
+                    [&] { pictureOnThird = frmPR().picGalleryImage(1).visible(); });
+    feedback(1, &v4, "a different problem");
+    answerWhenAsked(2, false, &p4, "answer the fourth problem wrong");
+    feedback(1, &v5, "a different problem");
+    student.when([] { return atAnswerWait() && gScreenType == 2; },
+                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
+
+    // ---- lesson test ------------------------------------------------------------------------
+    std::string tests[6];
+    for (int i = 1; i <= 5; ++i) {
+        const bool right = i == 1 || i == 2 || i == 4;
+        answerWhenAsked(6, right, &tests[i], "lesson-test problem " + std::to_string(i), [i] {
+            EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
+                      std::string::npos);
+            EXPECT_FALSE(frmPR().picGalleryImage(1).visible()) << "no rules on a test problem";
+            EXPECT_FALSE(feedbackShown());
+        });
+    }
+    std::string percent;
+    student.when(resultsShown,
+                 [&] {
+                     percent = frmLessonTestResults().lblPercent.caption();
+                     testsupport::click(frmLessonTestResults().cmdReview(2));
+                 },
+                 "review problem 2");
+    std::string reviewed;
+    student.when(reviewShown,
+                 [&] {
+                     reviewed = expressionNow();
+                     expectExpressionAt(reviewed, 5, 3);
+                     testsupport::click(frmTestProbReview().cmdExplanation);
+                 },
+                 "see the explanation of problem 2");
+    std::string testExplained, testValue;
+    explainThrough(8, resultsShown, &testExplained, &testValue, "");
+    student.when(resultsShown, [] { testsupport::click(frmLessonTestResults().cmdContinue); },
+                 "leave the results");
+    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
+                 "Return to Menu");
+
+    playRun(1, Order_of_Operations);
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"1.1", "1.2", "1.3", "1.4", "2.1", "2.2", "2.3",
+                                              "2.4", "3.1", "3.2", "3.3", "3.4", "3.5", "4.1"}));
+    EXPECT_FALSE(example.empty());
+    EXPECT_EQ(replayed, example);
+    EXPECT_EQ(exampleEnd, example);
+    EXPECT_EQ(exampleValue, std::to_string(ootest::evaluateText(example)));
+    EXPECT_FALSE(second.empty());
+
+    EXPECT_FALSE(pictureOnFirst);
+    EXPECT_EQ(v1, "Correct");
+    EXPECT_EQ(p1again, p1);
+    EXPECT_EQ(v2, "Incorrect");
+    EXPECT_EQ(explained, p1);
+    EXPECT_EQ(explainedValue, std::to_string(ootest::evaluateText(p1)));
+    EXPECT_EQ(optionsOnly, "(options only)");
+    EXPECT_EQ(p2again, p2);
+    EXPECT_TRUE(pictureAfterToggle);
+    EXPECT_EQ(v3, "Incorrect");
+    EXPECT_TRUE(pictureOnThird);
+    EXPECT_EQ(v4, "Correct");
+    EXPECT_EQ(v5, "Incorrect");
+
+    EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
+    EXPECT_EQ(reviewed, tests[2]);
+    EXPECT_EQ(testExplained, tests[2]);
+    EXPECT_EQ(testValue, std::to_string(ootest::evaluateText(tests[2])));
+    EXPECT_EQ(gProgressCode(1, 1), "C");
+
+    // The practice (3 counted, 2 right: the retries do not count), then the test: 3 of 5.
+    const std::string records = activityFile();
+    ASSERT_EQ(records.size(), 50u) << records;
+    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "01" "01" "003" "002");
+    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "01" "51" "005" "003");
+    EXPECT_FALSE(frmPRLoaded());
+}
+
+TEST_F(OrderOfOperationsLessonTest, DiagnosticItem20AsksTheSameProblemOfEveryStudent)
+{
+    gStartSection = 6;
+    gDiagnosticMode = 1;
+    gDiagnosticItem = 20;
+    gDiagnosticItems(20, 1) = "Order of Operations";
+    gDiagnosticItems(20, 2) = "2950";
+    gShowRulesAndReminders = -1;
+    UseRandomSeed(2950);
+    OrderOfOperationsExpression e;
+    e.GenerateProblem();
+    e.RestoreExpression();
+    const std::string expected = e.ExpressionText();
+    std::string shown;
+    answerWhenAsked(13, true, &shown, "answer diagnostic item 20", [] {
+        EXPECT_NE(panelText().find("Diagnostic Test Problem 20"), std::string::npos);
+        EXPECT_FALSE(frmPR().picGalleryImage(1).visible());
+    });
+    playOneCall(Order_of_Operations);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(gRestartLesson, 1) << "the dispatcher moves on to the next item";
+    EXPECT_EQ(gDiagnosticItem, 21);
+    EXPECT_FALSE(gDiagnosticItems(20, 3).empty());
+    EXPECT_EQ(gDiagnosticItems(20, 3), gDiagnosticItems(20, 4));
+    EXPECT_FALSE(frmCorrectLoaded() && frmCorrect().visible());
+}
+
+TEST_F(OrderOfOperationsLessonTest, AUnitTestItemIsAskedThenExplainedFromItsSeed)
+{
+    gStartSection = 5;
+    gChapterTestMode = 1;
+    gChapterTestStatus = 2;
+    gChapterTestItem = 1;
+    gChapterTestNumProbs = 10;
+    gChapterTestItems(1, 1) = "Order of Operations";
+    gChapterTestItems(1, 2) = "4321";
+    std::string asked;
+    answerWhenAsked(10, false, &asked, "answer unit-test item 1 wrong", [] {
+        EXPECT_NE(panelText().find("Unit Test Problem 1"), std::string::npos);
+    });
+    playOneCall(Order_of_Operations);
+    EXPECT_EQ(gRestartLesson, 1);
+    EXPECT_EQ(gChapterTestItem, 2);
+    EXPECT_NE(gChapterTestItems(1, 3), gChapterTestItems(1, 4));
+
+    // Its explanation, chosen from the unit test's results.
+    gChapterTestReviewItem = 1;
+    gChapterTestExplain = 1;
+    std::string explained, value;
+    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &value, "");
+    playOneCall(Order_of_Operations);
+    dropFinishedContinues();
+    EXPECT_EQ(explained, asked);
+    EXPECT_EQ(value, std::to_string(ootest::evaluateText(asked)));
+    EXPECT_EQ(gChapterTestReviewItem, 0);
+    EXPECT_EQ(gChapterTestExplain, 0);
+    EXPECT_EQ(gRestartLesson, 1);
+}
+
+} // namespace
