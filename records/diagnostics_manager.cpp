@@ -280,8 +280,9 @@ void FrmDiagnostics::EraseDiagnosticData()
                          "results?\r\n\r\n" + name,
                          MsgButtons::YesNo, MsgIcon::Exclamation,
                          std::string()) == MsgResult::Yes) {
-        // A record without a student number names nobody to erase.
-        if (number > 0)
+        // A damaged number field of 00 erases the damaged records of this course; a negative
+        // one must not be taken for "every student".
+        if (number >= 0)
             EraseCourseDiagnosticResults(number);
     }
     UpdateStudentList();

@@ -7,6 +7,8 @@
 
 #include "tests/support/recording_printer.h"
 
+#include <filesystem>
+
 using namespace recordstest;
 using platform::MsgResult;
 
@@ -48,12 +50,21 @@ protected:
 
 TEST_F(DiagnosticsManagerTest, EmptyFileLeavesOnlyReturnToMenu)
 {
+    write("Diag.dat", "");
     FrmDiagnostics &m = frmDiagnostics();
     EXPECT_EQ(m.caption(), "Managing Diagnostic Test Results");
     EXPECT_EQ(m.lstStudents.listCount(), 0);
     EXPECT_EQ(buttons(), std::vector<bool>(6, false));
     EXPECT_TRUE(m.cmdMenu.enabled());
     EXPECT_TRUE(exists("Diag.dat"));
+}
+
+TEST_F(DiagnosticsManagerTest, UnreadableFileIsReported)
+{
+    std::filesystem::create_directory(folder + "Diag.dat");
+    dialogs.answerMessage(MsgResult::Ok, "Failed in attempt to read file Diag.dat");
+    EXPECT_EQ(frmDiagnostics().lstStudents.listCount(), 0);
+    EXPECT_EQ(buttons(), std::vector<bool>(6, false));
 }
 
 TEST_F(DiagnosticsManagerTest, ListsByNameAndEnablesTheSelectedButtonsOnAClick)

@@ -123,6 +123,17 @@ TEST_F(RecordsManagerTest, EraseAllKeepsOtherCourses)
                                          activity("M2", 1, "011524", 99, 1, 5, 4, 3)}));
 }
 
+TEST_F(RecordsManagerTest, AFolderThatTakesNoWritesIsReported)
+{
+    gRecordsPath = "/proc/"; // takes no new files, whoever runs the test
+    gRecordKeepingEnabled = 0;
+    FrmRecords &m = frmRecords();
+    m.show();
+    dialogs.answerMessage(MsgResult::Yes, "Are you sure you want to erase the records for ALL");
+    dialogs.answerMessage(MsgResult::Ok, "The records could not be erased.");
+    testsupport::click(m.cmdAll(3));
+}
+
 TEST_F(RecordsManagerTest, ErasingRecordsRereadsTheLoggedInStudentsCodes)
 {
     gStudentName = "Ann Lee";

@@ -175,6 +175,21 @@ TEST_F(RecordsReportTest, FullPageGoesOnWithHeaderAndHeading)
     EXPECT_EQ(recordLines, 80);
 }
 
+TEST_F(RecordsReportTest, MoreThanAThousandRecordsArePrintedWhole)
+{
+    std::vector<std::string> records;
+    for (int i = 0; i < 1200; ++i)
+        records.push_back(activity("Q5", 1 + i % 3, "011524", 1, 1, 5, 4, i % 1000));
+    write("RECORDS.DAT", join(records));
+    expectPrintPrompt();
+    PrintStudentRecords(-1);
+    int recordLines = 0;
+    for (const auto &page : printer.lastDocument().pages)
+        for (const auto &line : page.lines)
+            recordLines += line.text.size() == 113;
+    EXPECT_EQ(recordLines, 1200);
+}
+
 TEST_F(RecordsReportTest, NoRecordsPrintsNothing)
 {
     dialogs.answerMessage(MsgResult::Ok, "No records found.");
