@@ -153,14 +153,18 @@ TEST_F(ProgressCodesTest, AFileLockedForFortyFiveSecondsIsReportedAndTheCodesSta
     auto writer = platform::RecordFile::open(folder, "RECORDS.DAT", 25,
                                              platform::OpenMode::WriteExclusive);
     ASSERT_TRUE(writer);
-    gProgressCode(4, 2) = "C";
     student.uninstall(); // thousands of short pauses
-    dialogs.answerMessage(platform::MsgResult::Ok, "Failed in attempt to read file RECORDS.DAT");
-    const double before = clock.pausedSeconds();
-    load(99, 7);
-    EXPECT_GE(clock.pausedSeconds() - before, 45.0);
-    EXPECT_LT(clock.pausedSeconds() - before, 46.0);
-    EXPECT_TRUE(codes().empty());
+    // The 45 seconds also hold when the waiting passes midnight.
+    for (double start : {36000.0, 86380.0}) {
+        clock.setSecondsSinceMidnight(start);
+        gProgressCode(4, 2) = "C";
+        dialogs.answerMessage(platform::MsgResult::Ok, "Failed in attempt to read file RECORDS.DAT");
+        const double before = clock.pausedSeconds();
+        load(99, 7);
+        EXPECT_GE(clock.pausedSeconds() - before, 45.0) << start;
+        EXPECT_LT(clock.pausedSeconds() - before, 46.0) << start;
+        EXPECT_TRUE(codes().empty()) << start;
+    }
 }
 
 // ---- drawing ------------------------------------------------------------------------------------
