@@ -158,6 +158,7 @@ TEST_F(ChapterTestTest, ItemsElevenToTwentyStandInTheRightBlockAtTheSameHeights)
 {
     fillItems(20, 20);
     FrmChapterTestResults &r = frmChapterTestResults();
+    EXPECT_EQ(r.caption(), "");
     EXPECT_EQ(r.left(), frmPR().left() + 1585);
     EXPECT_EQ(r.top(), frmPR().top() + 745);
     for (int i = 1; i <= 10; ++i) {
