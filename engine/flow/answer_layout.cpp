@@ -85,37 +85,26 @@ void picAnswerArrange()
     const double cm = RowOrColumnInTwips("C", (40 - gAnswerBoxWidth) / 2 + 1);
     const double r1 = RowOrColumnInTwips("R", gAnswerTop);
 
-    struct Place {
-        double left, top;
+    // Each layout as data: per box, the column it stands in and the row of boxes.
+    enum Column { C1, C2, C3, Centred };
+    struct Slot {
+        Column column;
+        int row;
     };
-    Place places[5];
-    switch (gAnswerLayout) {
-    case 1:
-        for (int i = 0; i < 5; ++i)
-            places[i] = {c1, r1 + i * step};
-        break;
-    case 2:
-    case 3:
-        places[0] = {c1, r1};
-        places[1] = {c2, r1};
-        places[2] = {c1, r1 + step};
-        places[3] = {c2, r1 + step};
-        places[4] = {gAnswerLayout == 2 ? c1 : cm, r1 + 2 * step};
-        break;
-    default:
-        places[0] = {c1, r1};
-        places[1] = {c2, r1};
-        places[2] = {c3, r1};
-        places[3] = {c1, r1 + step};
-        places[4] = {c2, r1 + step};
-        break;
-    }
+    static const Slot layouts[4][5] = {
+        {{C1, 0}, {C1, 1}, {C1, 2}, {C1, 3}, {C1, 4}},           // one column
+        {{C1, 0}, {C2, 0}, {C1, 1}, {C2, 1}, {C1, 2}},           // two columns
+        {{C1, 0}, {C2, 0}, {C1, 1}, {C2, 1}, {Centred, 2}},      // two columns, box 5 centred
+        {{C1, 0}, {C2, 0}, {C3, 0}, {C1, 1}, {C2, 1}},           // three across
+    };
+    const double columns[4] = {c1, c2, c3, cm};
     for (int i = 1; i <= 5; ++i) {
         platform::PictureBox &box = f.picAnswer(i);
         // Every box has a 2-pixel sunken edge: its inner area is 4 pixels smaller than the box.
         if (box.borderStyle() != 1)
             box.setBorderStyle(1);
-        box.move(places[i - 1].left, places[i - 1].top, w, h);
+        const Slot &slot = layouts[gAnswerLayout - 1][i - 1];
+        box.move(columns[slot.column], r1 + slot.row * step, w, h);
     }
 
     if (gChoiceCount == 0)
