@@ -411,4 +411,91 @@ TEST_F(OrderOfOperationsLessonTest, AUnitTestItemIsAskedThenExplainedFromItsSeed
     EXPECT_EQ(gRestartLesson, 1);
 }
 
+
+TEST_F(OrderOfOperationsLessonTest, TheWorkedEvaluationTakesEachStepOnlyWhereTheExpressionNeedsIt)
+{
+    struct Kind {
+        const char *what;
+        std::function<bool(const OrderOfOperationsExpression &)> has;
+    };
+    const auto count = [](const OrderOfOperationsExpression &e, auto pred) {
+        int n = 0;
+        for (int i = 1; i <= e.GenCount; ++i)
+            n += pred(i) ? 1 : 0;
+        return n;
+    };
+    const auto parens = [&](const OrderOfOperationsExpression &e) {
+        return count(e, [&](int i) { return e.GenTerms(i).Num2 != 0; });
+    };
+    const auto powers = [&](const OrderOfOperationsExpression &e) {
+        return count(e, [&](int i) { return e.GenTerms(i).Power > 1; });
+    };
+    const auto ops = [&](const OrderOfOperationsExpression &e, const std::string &a,
+                         const std::string &b) {
+        return count(e, [&](int i) { return i < e.GenCount && (e.GenOps(i) == a || e.GenOps(i) == b); });
+    };
+    const Kind kinds[] = {
+        {"an exponent over parentheses",
+         [&](const auto &e) { return count(e, [&](int i) {
+                                  return e.GenTerms(i).Num2 != 0 && e.GenTerms(i).Power > 1; }) == 1; }},
+        {"a division after an exponent", [&](const auto &e) {
+             return ops(e, kDivisionSign, kDivisionSign) == 1 && powers(e) == 1; }},
+        {"plain terms and no exponent", [&](const auto &e) { return parens(e) + powers(e) == 0; }},
+        {"additions and subtractions only", [&](const auto &e) {
+             return ops(e, kTimesSign, kDivisionSign) == 0 && e.GenCount == 3; }},
+        {"four terms, times and division", [&](const auto &e) {
+             return e.GenCount == 4 && ops(e, kTimesSign, kDivisionSign) == 2; }},
+    };
+    for (const Kind &kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        OrderOfOperationsExpression e;
+        int seed = 0;
+        for (; seed < 32767; ++seed) {
+            UseRandomSeed(seed);
+            e.GenerateProblem();
+            if (kind.has(e))
+                break;
+        }
+        ASSERT_LT(seed, 32767);
+        e.RestoreExpression();
+        const std::string text = e.ExpressionText();
+
+        gStartSection = 2;
+        gReplayExample = 1;
+        gRandomSeed = seed;
+        std::string said; // every sentence of the white box, in order
+        std::string expression, result;
+        continueThrough(
+            [] { return atPause() && gScreenType == 4; },
+            [this] { return !dialogs.requests().empty(); }, 60, "continue the example", [&] {
+                for (const auto &r : frmPR().picWiperBox.surface().transcript())
+                    for (char ch : r.text + " ")
+                        if (ch != ' ' || (!said.empty() && said.back() != ' '))
+                            said += ch;
+                said += "| ";
+                if (panelText().find("And now we're done!") != std::string::npos) {
+                    expression = expressionNow();
+                    const auto values = valuesUnderBrackets();
+                    // One value under a bracket per part evaluated, the last the expression's.
+                    EXPECT_EQ(int(values.size()), parens(e) + powers(e) + e.GenCount - 1);
+                    result = values.empty() ? std::string() : values.back();
+                }
+            });
+        dialogs.answerMessage(platform::MsgResult::No, "another example");
+        playOneCall(Order_of_Operations);
+        dropFinishedContinues();
+        dialogs.clear();
+
+        EXPECT_EQ(expression, text);
+        EXPECT_EQ(result, std::to_string(ootest::evaluateText(text))) << text;
+        const auto saidThat = [&](const char *s) { return said.find(s) != std::string::npos; };
+        EXPECT_EQ(saidThat("Since there are no parentheses"), parens(e) == 0) << said;
+        EXPECT_EQ(saidThat("Since there are no exponents"), powers(e) == 0) << said;
+        EXPECT_EQ(saidThat("There are no multiplications or divisions"),
+                  ops(e, kTimesSign, kDivisionSign) == 0) << said;
+        EXPECT_EQ(saidThat("There are no additions or subtractions"), ops(e, "+", "-") == 0)
+            << said;
+    }
+}
+
 } // namespace

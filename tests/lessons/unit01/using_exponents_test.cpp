@@ -380,4 +380,45 @@ TEST_F(UsingExponentsLessonTest, DiagnosticItems19And21AskTheProblemsOfTheirSeed
     }
 }
 
+
+TEST_F(UsingExponentsLessonTest, TheExplanationWritesEachKindOfPowerUnderItsPrompt)
+{
+    platform::Array<int> maxExponent{0, 9};
+    FillMaxExponent(maxExponent);
+    struct Kind {
+        const char *what;
+        bool (*has)(const PowerProblem &);
+    };
+    const Kind kinds[] = {
+        {"a zero exponent", [](const PowerProblem &p) { return p.e == 0; }},
+        {"a positive base to a positive power", [](const PowerProblem &p) { return p.b > 0 && p.e > 0; }},
+        {"a negative base to a positive power", [](const PowerProblem &p) { return p.b < 0 && p.e > 0; }},
+        {"a positive base to a negative power", [](const PowerProblem &p) { return p.b > 0 && p.e < 0; }},
+        {"a negative base to a negative power", [](const PowerProblem &p) { return p.b < 0 && p.e < 0; }},
+    };
+    for (const Kind &kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        int seed = 0;
+        PowerProblem expected;
+        for (; seed < 32767; ++seed) {
+            UseRandomSeed(seed);
+            expected = GeneratePowerProblem(maxExponent);
+            if (kind.has(expected))
+                break;
+        }
+        ASSERT_LT(seed, 32767);
+        gStartSection = 2;
+        gReplayExample = 1;
+        gRandomSeed = seed;
+        Power explained;
+        explainThrough(4, [this] { return !dialogs.requests().empty(); }, &explained,
+                       "/tmp/ue_kind_" + std::to_string(&kind - kinds) + ".png");
+        dialogs.answerMessage(platform::MsgResult::No, "another example");
+        playOneCall(Using_Exponents);
+        dropFinishedContinues();
+        dialogs.clear();
+        EXPECT_EQ(explained, (Power{expected.b, expected.e}));
+    }
+}
+
 } // namespace
