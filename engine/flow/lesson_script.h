@@ -88,6 +88,8 @@ protected:
     int InputAnswerLetter(int n);
     // Shuffle(pickRange, pickCount, choiceOrder).
     void ShuffleOrder();
+    // The same block under the name the lessons of units 1 and 2 give it.
+    void ShuffleStep() { ShuffleOrder(); }
     // The fine-grid line and box with px1, py1, px2, py2 and plotMode.
     void PlotLineStep();
     void PlotBoxStep();
