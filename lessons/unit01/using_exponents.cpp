@@ -299,7 +299,7 @@ void UsingExponents::AskProblem()
 {
     pickRange = 4;
     pickCount = 4;
-    ShuffleOrder();
+    ShuffleStep();
     // The lesson lays out and writes its four boxes itself, fractions built up.
     gChoiceCount = 4;
     picAnswerSetParameters(2, 14, 3, 23, 0, 16, 90, 27);
