@@ -219,3 +219,9 @@ void RegisterOrderOfOperationsPictures()
     }();
     (void)registered;
 }
+
+namespace {
+// The pictures are in the store from the program's start, for anything that shows stored
+// pictures before the lesson has run.
+const bool kPicturesRegistered = (RegisterOrderOfOperationsPictures(), true);
+} // namespace

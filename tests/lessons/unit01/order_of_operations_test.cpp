@@ -9,6 +9,7 @@
 
 #include "engine/flow/random.h"
 #include "engine/flow/utilities.h"
+#include "engine/panels/panels.h"
 
 #include "platform/basic.h"
 
@@ -16,6 +17,7 @@
 #include "order_of_operations_eval.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -496,6 +498,49 @@ TEST_F(OrderOfOperationsLessonTest, TheWorkedEvaluationTakesEachStepOnlyWhereThe
         EXPECT_EQ(saidThat("There are no additions or subtractions"), ops(e, "+", "-") == 0)
             << said;
     }
+}
+
+
+TEST_F(OrderOfOperationsLessonTest, TheStoredPicturesHaveTheirSizesBackgroundsAndInks)
+{
+    struct Picture {
+        int j;
+        int width, height;
+        platform::Color back;
+        std::vector<platform::Color> inks; // colours that must occur
+    };
+    const platform::Color red = platform::rgb(255, 0, 0), blue = platform::rgb(0, 0, 255),
+                          black = platform::rgb(0, 0, 0);
+    const platform::Color lightCyan = platform::rgb(128, 255, 255);
+    const Picture pictures[] = {
+        {4, 221, 88, kWhite, {red, black}},
+        {7, 340, 80, kLessonBlue, {kWhite, kCyan}},
+        {9, 330, 320, platform::rgb(255, 255, 192), {blue, black}},
+        {10, 310, 132, kWhite, {red, black}},
+        {11, 550, 137, lightCyan, {blue, black}},
+        {12, 458, 77, lightCyan, {blue, black}},
+        {13, 494, 101, lightCyan, {blue, black}},
+        {14, 470, 97, lightCyan, {blue, black}},
+    };
+    for (const Picture &p : pictures) {
+        SCOPED_TRACE("picture " + std::to_string(p.j));
+        const platform::Surface &s = galleryPicture(p.j);
+        ASSERT_EQ(s.width(), p.width);
+        ASSERT_EQ(s.height(), p.height);
+        EXPECT_EQ(s.pixel(1, 1), p.back);
+        EXPECT_EQ(s.pixel(p.width - 2, p.height - 2), p.back);
+        std::set<platform::Color> seen;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                seen.insert(s.pixel(x, y));
+        for (platform::Color c : p.inks)
+            EXPECT_TRUE(seen.count(c)) << std::hex << c;
+    }
+    // The arrow of the numbered chart points at rule 1 from the left, clear of the rule texts.
+    const platform::Surface &chart = galleryPicture(9);
+    for (int x = 10; x <= 95; ++x)
+        for (int y = 65; y <= 84; ++y)
+            ASSERT_EQ(chart.pixel(x, y), platform::rgb(255, 255, 192)) << x << "," << y;
 }
 
 } // namespace
