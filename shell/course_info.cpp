@@ -5,3 +5,9 @@ const std::string &CourseTitle()
     static const std::string title = "First-Year Algebra";
     return title;
 }
+
+const std::string &CourseSubject()
+{
+    static const std::string subject = "Algebra";
+    return subject;
+}

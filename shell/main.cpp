@@ -1,15 +1,18 @@
+// The course program: the course menu is the start window; its loading does the whole start-up
+// (logins included) before it is first shown.
+
+#include "platform/runtime.h"
 #include "shell/course_info.h"
+#include "shell/frmmenu.h"
 
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLabel window(QString::fromStdString(CourseTitle()));
-    window.setWindowTitle(QString::fromStdString(CourseTitle()));
-    window.setAlignment(Qt::AlignCenter);
-    window.resize(867, 693);
-    window.show();
+    platform::setProgramTitle(CourseTitle());
+    LoadInstallationSetting();
+    frmMenu().show();
+    // The program ends through Exit or by closing the menu, each of which ends the process.
     return app.exec();
 }

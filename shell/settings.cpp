@@ -25,12 +25,30 @@ std::string trim(const std::string &s)
 
 } // namespace
 
+static std::string &overrideFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+std::string ProgramFolder()
+{
+    if (!overrideFolder().empty())
+        return overrideFolder();
+    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return dir.toStdString();
+}
+
+void SetProgramFolder(const std::string &folder)
+{
+    overrideFolder() = folder;
+}
+
 std::string SettingsFilePath()
 {
     if (!overridePath().empty())
         return overridePath();
-    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return QDir(dir).filePath(QStringLiteral("course.ini")).toStdString();
+    return QDir(QString::fromStdString(ProgramFolder())).filePath(QStringLiteral("course.ini")).toStdString();
 }
 
 void SetSettingsFilePath(const std::string &path)

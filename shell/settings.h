@@ -10,6 +10,11 @@
 //   PasswordShift  the amount by which the class-management program raises password characters
 // The file is read once; tests point it elsewhere.
 
+// The program's folder (where the program file lies), without a trailing separator. The
+// settings file, the single-user records and the series menu program are found from it.
+std::string ProgramFolder();
+void SetProgramFolder(const std::string &folder); // tests; an empty folder puts the default back
+
 std::string SettingsFilePath();
 void SetSettingsFilePath(const std::string &path); // tests; an empty path puts the default back
 std::optional<std::string> CourseSetting(const std::string &key);
