@@ -5,6 +5,7 @@
 
 #include "engine/flow/answer_boxes.h"
 #include "engine/flow/state.h"
+#include "engine/graphics/plotgrid.h"
 #include "engine/graphics/state.h"
 #include "engine/panels/panels.h"
 #include "engine/panels/state.h"
@@ -61,6 +62,8 @@ void Header(const std::string &title)
     gpicUtilityExtraLineSpacing = 0;
     gChoice5Text.clear();
     gNonZemboReady = 0;
+    // A polygon remembered on the last screen must not be erased over this one.
+    ResetPlotPoly();
 
     wbHide();
     wb2Hide();

@@ -1,6 +1,7 @@
 // The fine plotting grid: its conversions, arcs with their angle normalisation, polygons that
 // erase their predecessor, exclusive-or boxes, and polygons through cell middles.
 
+#include "engine/flow/screen.h"
 #include "graphics_fixture.h"
 
 #include "engine/text/textgrid.h"
@@ -118,8 +119,7 @@ TEST_F(PlotGridTest, ScreenStartForgetsTheRememberedPolygon)
     // An exclusive-or chain: erasing it again on a cleared screen would draw it afresh.
     const auto x = values({28, 56}), y = values({16, 16});
     PlotPoly(2, x, y, 1, 1);
-    panel().cls(); // a new screen
-    ResetPlotPoly();
+    Header("t"); // a new screen start forgets the chain
     const auto x2 = values({100, 140}), y2 = values({80, 80});
     PlotPoly(2, x2, y2, 0, 0);
     EXPECT_EQ(countOf(0, 25, 672, 15, Blue), 672 * 15) << "no stray line where the old chain was";
