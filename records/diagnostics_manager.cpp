@@ -338,6 +338,7 @@ FrmDisplayDiagnostics::FrmDisplayDiagnostics()
 void FrmDisplayDiagnostics::Form_Load()
 {
     CenterForm(*this);
+    cmdOK.setFocus(); // not the list, which would mark its top line by itself
 }
 
 void FrmDisplayDiagnostics::cmdOK_Click()

@@ -494,6 +494,7 @@ void FrmDisplay::Form_Load()
         gRecordSortDirection = 1;
     optSort(gRecordSortField).setValue(true);
     optSortDir(gRecordSortDirection).setValue(true);
+    cmdOK.setFocus(); // not the list, which would mark its top line by itself
 }
 
 void FrmDisplay::optSort_Click(int index)
