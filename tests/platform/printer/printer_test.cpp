@@ -347,15 +347,19 @@ TEST(Printer, NewPageAndEndOfDocumentCanFailToo)
 
 TEST(Printer, ARecordingPrinterIsTheProgramsPrinterWhileItLives)
 {
+    // Tests run with a default recording printer installed, so no test prints for real.
     Printer *before = &printer();
-    EXPECT_NE(dynamic_cast<QtPrinter *>(before), nullptr);
+    EXPECT_EQ(dynamic_cast<QtPrinter *>(before), nullptr);
     {
         RecordingPrinter recording;
         EXPECT_EQ(&printer(), &recording);
         printer().setOutputFolder("/records");
         EXPECT_EQ(recording.outputFolder(), "/records");
     }
-    EXPECT_EQ(&printer(), before);
+    EXPECT_EQ(&printer(), before) << "the printer it replaced is back";
+    setPrinter(nullptr);
+    EXPECT_NE(dynamic_cast<QtPrinter *>(&printer()), nullptr) << "without one installed the Qt printer serves";
+    setPrinter(before);
 }
 
 // ---- the Qt backend ------------------------------------------------------------------------------
