@@ -1,0 +1,247 @@
+// A lesson test and a unit test played through the course menu by a logged-in student, as the
+// program runs them: the records they leave in RECORDS.DAT, the progress codes the menu then
+// shows, and the session list.
+
+#include "records/chapter_test.h"
+#include "records/test_windows.h"
+
+#include "engine/flow/state.h"
+#include "engine/graphics/state.h"
+#include "engine/panels/state.h"
+#include "engine/text/frmpr.h"
+#include "engine/text/state.h"
+#include "lessons/lessons.h"
+#include "records/login.h"
+#include "records/roster.h"
+#include "records/state.h"
+#include "shell/frmmenu.h"
+#include "shell/info_windows.h"
+#include "shell/settings.h"
+#include "shell/state.h"
+
+#include "engine/flow/utilities.h"
+#include "platform/recordfile.h"
+
+#include "tests/records/records_fixture.h"
+#include "tests/records/sum_lesson.h"
+
+#include <QDir>
+
+namespace {
+
+const char *const UnitOneLessons[] = {"ORDER OF OPERATIONS", "USING EXPONENTS",
+                                      "VARIABLES AND EXPRESSIONS",
+                                      "THE NUMBER LINE AND ABSOLUTE VALUE", "SCIENTIFIC NOTATION"};
+
+bool atPause()
+{
+    return frmPRLoaded() && frmPR().visible() && gContinue == 0 && frmPR().cmdNavigate(2).visible();
+}
+
+bool atAnswerWait()
+{
+    return frmPRLoaded() && frmPR().visible() && frmPR().lblSelect.visible() &&
+        frmPR().picAnswer(1).visible() && gAnswerChosen == 0 && gRestartLesson == 0 &&
+        gReturnToMenu == 0;
+}
+
+class EndToEndTest : public testsupport::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        resetAll();
+        ASSERT_TRUE(dir.isValid());
+        program = dir.path().toStdString() + "/course";
+        QDir().mkpath(QString::fromStdString(program));
+        SetProgramFolder(program);
+        SetSettingsFilePath({});
+        clock.setToday(QDate(2024, 3, 12));
+        clock.setTime(9, 30, 0);
+        // The lessons of unit 1 are all the sums lesson here.
+        for (const char *title : UnitOneLessons)
+            lessons_testing::overrideLesson(title, Sum_Lesson);
+
+        // Pat Doe (7) logs in on a single-user installation.
+        auto roster = platform::RecordFile::open(program + "/", "STUDENTS.DAT", RosterRecordLength);
+        ASSERT_TRUE(roster);
+        ASSERT_TRUE(roster->append(MakeRosterRecord("Pat Doe", 7)));
+        roster->close();
+        student.when([] { return frmLogoLoaded() && frmLogo().visible(); },
+                     [] { testsupport::click(frmLogo().Command1); }, "continue past the splash");
+        student.when([] { return frmLoginLoaded() && frmLogin().visible(); },
+                     [] {
+                         testsupport::clickListItem(frmLogin().lstStudents, 0);
+                         testsupport::click(frmLogin().cmdLogin);
+                     },
+                     "log in as Pat Doe");
+        LoadInstallationSetting();
+        frmMenu().show();
+        platform::doEvents();
+        ASSERT_EQ(gStudentNum, 7);
+    }
+    void TearDown() override
+    {
+        testsupport::closeAllForms();
+        lessons_testing::clearLessonOverrides();
+        SetProgramFolder({});
+        SetSettingsFilePath({});
+        resetAll();
+        AppTest::TearDown();
+    }
+    static void resetAll()
+    {
+        resetFlowState();
+        resetTextState();
+        resetGraphicsState();
+        resetPanelsState();
+        resetRecordsState();
+        resetShellState();
+    }
+
+    std::string activityFile() const
+    {
+        auto path = platform::findFile(program + "/", "records.dat");
+        return path ? recordstest::readBytes(*path) : std::string();
+    }
+
+    // A click on a button of the lesson window comes a moment after the wait began.
+    void clickLater(platform::Control &c)
+    {
+        clock.advance(1);
+        testsupport::click(c);
+    }
+
+    // Whether row `row` of the menu's progress column holds a pixel of colour c.
+    static bool progressRowHas(int row, platform::Color c)
+    {
+        const platform::Surface &p = frmMenu().picProgress2.surface();
+        for (int y = int(p.toPixelY(row - 1)); y < int(p.toPixelY(row)); ++y)
+            for (int x = 0; x < p.width(); ++x)
+                if (p.pixel(x, y) == c)
+                    return true;
+        return false;
+    }
+
+    QTemporaryDir dir;
+    std::string program;
+};
+
+TEST_F(EndToEndTest, ALessonTestLeavesItsRecordAndTheCheckMark)
+{
+    student.when([] { return atPause() && gScreenType == 9; },
+                 [&] { clickLater(frmPR().picNav(4)); }, "go to the lesson test");
+    for (int i = 1; i <= 5; ++i) {
+        student.when([] { return atAnswerWait() && gScreenType == 6; },
+                     [i] {
+                         const bool right = i != 3 && i != 5;
+                         const int box = boxShowing(NumStr(shownSum() + (right ? 0 : 1)));
+                         ASSERT_NE(box, 0) << shownProblem();
+                         testsupport::click(frmPR().picAnswer(box));
+                     },
+                     "answer lesson-test problem " + std::to_string(i));
+    }
+    std::string percent;
+    student.when([] { return frmLessonTestResultsLoaded() && frmLessonTestResults().visible(); },
+                 [&] {
+                     percent = frmLessonTestResults().lblPercent.caption();
+                     testsupport::click(frmLessonTestResults().cmdContinue);
+                 },
+                 "read the results and continue");
+    student.when([] { return atPause() && gScreenType == 9; },
+                 [&] { clickLater(frmPR().cmdNavigate(3)); }, "return to the menu");
+
+    FrmMenu &menu = frmMenu();
+    ASSERT_EQ(menu.lstLesson.listIndex(), 0);
+    testsupport::click(menu.cmdStart); // the whole lesson run
+
+    EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
+    EXPECT_EQ(activityFile(), "Q5" "99" "07" "031224" "01" "51" "005" "003" "001");
+    EXPECT_EQ(gProgressCode(1, 1), "C");
+    EXPECT_EQ(gProgressCode(1, 0), "W");
+    EXPECT_TRUE(menu.visible());
+    EXPECT_FALSE(frmPRLoaded());
+    EXPECT_TRUE(progressRowHas(1, platform::colors::Blue));
+    EXPECT_EQ(gSessionRecordCount, 1);
+    EXPECT_EQ(gSessionRecords(1).substr(0, 26), "Q5990703122401510050030" "01" "T");
+    testsupport::savePng(menu, "/tmp/records_menu_after_lesson_test.png");
+}
+
+TEST_F(EndToEndTest, AUnitTestLeavesItsRecordAndReviewsAnItemWithItsOwnNumbers)
+{
+    FrmMenu &menu = frmMenu();
+    ASSERT_EQ(menu.lstLesson.list(5), "Unit Test");
+    testsupport::clickListItem(menu.lstLesson, 5);
+
+    std::vector<bool> offered;
+    student.when([] { return frmChapterTestStartLoaded() && frmChapterTestStart().visible(); },
+                 [&] {
+                     FrmChapterTestStart &s = frmChapterTestStart();
+                     for (int i = 1; i <= 3; ++i)
+                         offered.push_back(s.optNumProbs(i).enabled());
+                     testsupport::click(s.optNumProbs(1)); // 2 per lesson: 10 items
+                     testsupport::click(s.cmdStart);
+                 },
+                 "two problems per lesson, begin");
+    std::vector<std::string> problems(11);
+    std::vector<std::string> captions(11);
+    for (int i = 1; i <= 10; ++i) {
+        student.when([i] { return atAnswerWait() && gScreenType == 10 && gChapterTestItem == i; },
+                     [&, i] {
+                         problems[i] = shownProblem();
+                         captions[i] = frmPR().caption();
+                         EXPECT_FALSE(frmPR().fraNav.visible());
+                         const bool right = i != 3 && i != 8;
+                         const int box = boxShowing(NumStr(shownSum() + (right ? 0 : 1)));
+                         ASSERT_NE(box, 0) << shownProblem();
+                         // Each item takes the student a quarter of a minute.
+                         clock.advance(15);
+                         testsupport::click(frmPR().picAnswer(box));
+                     },
+                     "answer unit-test item " + std::to_string(i));
+    }
+    std::string percent;
+    std::vector<std::string> marks;
+    student.when([] { return frmChapterTestResultsLoaded() && frmChapterTestResults().visible(); },
+                 [&] {
+                     FrmChapterTestResults &r = frmChapterTestResults();
+                     percent = r.lblPercent.caption();
+                     for (int i = 1; i <= 10; ++i)
+                         marks.push_back(r.lblIsCorrect(i).caption());
+                     testsupport::savePng(r, "/tmp/records_unit_test_played.png");
+                     testsupport::click(r.cmdReview(8));
+                 },
+                 "review item 8");
+    std::string reviewed, heading, number;
+    student.when([] { return frmTestProbReviewLoaded() && frmTestProbReview().visible(); },
+                 [&] {
+                     reviewed = shownProblem();
+                     heading = frmTestProbReview().lblHeading.caption();
+                     number = frmTestProbReview().lblTestProbNo2.caption();
+                     testsupport::click(frmTestProbReview().cmdContinue);
+                 },
+                 "continue from the review");
+    student.when([] { return frmChapterTestResultsLoaded() && frmChapterTestResults().visible(); },
+                 [] { testsupport::click(frmChapterTestResults().cmdContinue); },
+                 "leave the results");
+
+    testsupport::click(menu.cmdStart);
+
+    EXPECT_EQ(offered, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(captions[1], "Sums");
+    EXPECT_EQ(percent, " Percent Correct: 80% (8 out of 10)");
+    EXPECT_EQ(marks, (std::vector<std::string>{"Y", "Y", "N", "Y", "Y", "Y", "Y", "N", "Y", "Y"}));
+    EXPECT_EQ(heading, "Unit Test Problem Review");
+    EXPECT_EQ(number, "8");
+    EXPECT_FALSE(reviewed.empty());
+    EXPECT_EQ(reviewed, problems[8]);
+    // 150 seconds and a few clicks: 3 minutes.
+    EXPECT_EQ(activityFile(), "Q5" "99" "07" "031224" "51" "06" "010" "008" "003");
+    EXPECT_EQ(gProgressCode(1, 6), "C");
+    EXPECT_EQ(gProgressCode(1, 0), "W");
+    EXPECT_EQ(gChapterTestMode, 0);
+    EXPECT_TRUE(progressRowHas(6, platform::colors::Blue));
+    EXPECT_FALSE(frmPRLoaded());
+}
+
+} // namespace
