@@ -70,8 +70,7 @@ void FrmMenu::mnuDiagnosticsTest_Click()
 
     // 2. Only a logged-in student takes it.
     if (gClassNum <= 0 || gStudentNum <= 0) {
-        platform::msgBox("gClassNum% or gStudentNum% do not have proper values");
-        platform::endProgram();
+        platform::endProgram("gClassNum% or gStudentNum% do not have proper values");
     }
 
     // 3, 4. An earlier test is replaced only when the student agrees.

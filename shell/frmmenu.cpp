@@ -361,8 +361,7 @@ void FrmMenu::Form_Load()
         mnuDiagnosticsSeparator1.setVisible(false);
         mnuDiagnosticsResults.setVisible(false);
     } else {
-        platform::msgBox("Incorrect value for gversion% or gRecordKeepingEnabled%");
-        platform::endProgram();
+        platform::endProgram("Incorrect value for gversion% or gRecordKeepingEnabled%");
     }
 
     // 13. The tour is not offered.
@@ -382,9 +381,12 @@ void FrmMenu::Form_Load()
 
 void FrmMenu::Form_Activate()
 {
-    if (gMenuActivated == 0)
-        CheckDisplay();
+    // Marked first: closing the display-setting window activates the menu again, and the checks
+    // must not run a second time from inside themselves.
+    if (gMenuActivated != 0)
+        return;
     gMenuActivated = -1;
+    CheckDisplay();
 }
 
 void FrmMenu::Form_KeyPress(int &keyAscii)

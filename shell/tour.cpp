@@ -208,7 +208,7 @@ FrmTour::FrmTour()
     cmdNav.forEach([](int i, platform::CommandButton &b) {
         b.setCaption(captions[i]);
         b.setBackColor(kGrey);
-        b.move(8, 0, 100, 32);
+        b.move(8, 0, 88, 30);
     });
     cmdNav.setOnClick([this](int i) { cmdNav_Click(i); });
     picArrowSource.setVisible(false);

@@ -1,0 +1,123 @@
+// The program as a student meets it, headless: the course menu starts (its loading is the whole
+// start-up), the student gets past the splash and logs in, opens the first lesson, comes back to
+// the menu from its first screen, and leaves the program through Exit.
+
+#include "engine/flow/state.h"
+#include "engine/graphics/state.h"
+#include "engine/panels/state.h"
+#include "engine/text/frmpr.h"
+#include "engine/text/state.h"
+#include "platform/basic.h"
+#include "platform/recordfile.h"
+#include "records/login.h"
+#include "records/roster.h"
+#include "records/state.h"
+#include "shell/frmmenu.h"
+#include "shell/info_windows.h"
+#include "shell/settings.h"
+#include "shell/state.h"
+
+#include "tests/support/services.h"
+#include "tests/support/ui.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CourseEndToEnd : public testsupport::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        resetAll();
+        ASSERT_TRUE(dir.isValid());
+        program = dir.path().toStdString() + "/course";
+        QDir().mkpath(QString::fromStdString(program));
+        SetProgramFolder(program);
+        auto roster = platform::RecordFile::open(program + "/", "STUDENTS.DAT", RosterRecordLength);
+        ASSERT_TRUE(roster);
+        ASSERT_TRUE(roster->append(MakeRosterRecord("Pat Doe", 7)));
+        ASSERT_TRUE(roster->append(MakeRosterRecord("Lee Ray", 3)));
+        clock.setToday(QDate(2024, 3, 12));
+        clock.setTime(9, 0, 0);
+    }
+    void TearDown() override
+    {
+        testsupport::closeAllForms();
+        SetProgramFolder({});
+        resetAll();
+        AppTest::TearDown();
+    }
+    static void resetAll()
+    {
+        resetFlowState();
+        resetTextState();
+        resetGraphicsState();
+        resetPanelsState();
+        resetRecordsState();
+        resetShellState();
+    }
+
+    QTemporaryDir dir;
+    std::string program;
+};
+
+TEST_F(CourseEndToEnd, LogInOpenALessonComeBackAndExit)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+
+    student.when([] { return frmLogoLoaded() && frmLogo().visible(); },
+                 [] { testsupport::click(frmLogo().Command1); }, "continue past the splash");
+    student.when([] { return frmLoginLoaded() && frmLogin().visible(); },
+                 [] {
+                     FrmLogin &l = frmLogin();
+                     for (int i = 0; i < l.lstStudents.listCount(); ++i)
+                         if (platform::Trim(platform::Left(l.lstStudents.list(i), 21)) == "Pat Doe")
+                             testsupport::clickListItem(l.lstStudents, i);
+                     testsupport::click(l.cmdLogin);
+                 },
+                 "log in as Pat Doe");
+
+    // As main() starts the program.
+    LoadInstallationSetting();
+    FrmMenu &menu = frmMenu();
+    menu.show();
+    platform::doEvents();
+    ASSERT_TRUE(student.finished());
+    EXPECT_EQ(gversion, 2);
+    EXPECT_EQ(menu.lblStudent.caption(), "Student: \r\n" + gStudentName);
+    EXPECT_EQ(menu.lstChapter.listCount(), 12);
+    testsupport::savePng(menu, "/tmp/shell_e2e_menu.png");
+
+    // The first lesson of the first unit, left from its first screen.
+    std::string caption;
+    bool sawText = false;
+    student.when([] {
+        // Waiting for the student at the first screen's Continue, nothing moving.
+        return frmPRLoaded() && frmPR().visible() && gScreenType == 9 && gContinue == 0 &&
+            frmPR().cmdNavigate(2).visible() && gDelayBusy == 0 && gAnimBusy == 0;
+    },
+                 [&] {
+                     caption = frmPR().caption();
+                     sawText = !frmPR().pnlLesson.surface().transcript().empty();
+                     testsupport::savePng(frmPR(), "/tmp/shell_e2e_lesson.png");
+                     clock.advance(2);
+                     testsupport::click(frmPR().cmdNavigate(3));
+                 },
+                 "return to the menu from the first screen");
+    testsupport::clickListItem(menu.lstLesson, 0);
+    testsupport::click(menu.cmdStart);
+    EXPECT_TRUE(student.finished());
+    EXPECT_EQ(caption, "Order of Operations");
+    EXPECT_TRUE(sawText);
+    EXPECT_TRUE(menu.visible());
+    EXPECT_FALSE(frmPRLoaded());
+
+    // Exit ends the program normally (no series menu program is installed here).
+    EXPECT_EXIT(testsupport::click(menu.mnuFileExit), ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
