@@ -264,7 +264,7 @@ FrmDPIAlert::FrmDPIAlert()
       cmdClose(this, "cmdClose")
 {
     setCaption("Screen Display Warning");
-    move(0, 0, 9900, 8100);
+    move(0, 0, 12000, 7800);
     setBackColor(platform::rgb(192, 192, 192));
 
     picAlert.setBorderStyle(0);
@@ -275,9 +275,9 @@ FrmDPIAlert::FrmDPIAlert()
     lblTop.setWordWrap(true);
     lblTop.setBackTransparent(true);
     lblTop.setFont(makeFont("MS Sans Serif", 8.25, false));
-    lblTop.move(1320, 180, 8280, 2940);
+    lblTop.move(1320, 180, 10380, 2280);
 
-    frmWinVersion.move(240, 3360, 1800, 1740);
+    frmWinVersion.move(240, 2640, 1800, 1740);
     frmWinVersion.setBackColor(platform::rgb(192, 192, 192));
     lblWinVersion.setCaption("Windows Version");
     lblWinVersion.setBackTransparent(true);
@@ -293,7 +293,7 @@ FrmDPIAlert::FrmDPIAlert()
 
     picInstructions.setBorderStyle(1);
     picInstructions.surface().setBackColor(platform::colors::White);
-    picInstructions.move(2280, 3360, 9300, 3810);
+    picInstructions.move(2280, 2640, 9360, 3840);
 
     for (platform::PictureBox *p : {&picWinXP, &picWinVista, &picWin7}) {
         p->setVisible(false);
@@ -306,10 +306,10 @@ FrmDPIAlert::FrmDPIAlert()
     picWin7.setPicture(instructionsPicture("Windows 7", lines7()));
 
     cmdPrint.setCaption("Print These Instructions");
-    cmdPrint.move(2280, 7260, 2640, 420);
+    cmdPrint.move(2280, 6720, 2640, 420);
     cmdPrint.onClick = [this] { cmdPrint_Click(); };
     cmdClose.setCaption("Close");
-    cmdClose.move(8280, 7260, 1300, 420);
+    cmdClose.move(10340, 6720, 1300, 420);
     cmdClose.onClick = [this] { cmdClose_Click(); };
 }
 

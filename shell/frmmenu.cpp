@@ -201,10 +201,10 @@ FrmMenu::FrmMenu()
     picProgress1.setBorderStyle(1);
     picProgress1.surface().setBackColor(platform::colors::White);
     picProgress1.surface().setFont(listFont());
-    picProgress1.move(6, 10, 28, 14 * rowHeight + 4);
+    picProgress1.move(6, 10, 22, 14 * rowHeight + 4);
     picProgress1.setVisible(false);
     lstChapter.setFont(listFont());
-    lstChapter.move(40, 8, 309, 305);
+    lstChapter.move(32, 8, 317, 305);
 
     // The lesson area on the right: the unit's heading, then the lesson list with its progress
     // column on its left.

@@ -25,6 +25,18 @@ const char *const kResolutionMessage =
     "     to set your screen resolution to 1024 x 768 or higher.\r\n"
     "   - Restart your PC, and then restart the Quillona program.";
 
+// Whether the top-left corner of `shown` holds the whole of `picture`, pixel for pixel.
+bool shows(const QImage &shown, const QImage &picture)
+{
+    if (shown.width() < picture.width() || shown.height() < picture.height() || picture.isNull())
+        return false;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (shown.pixel(x, y) != picture.pixel(x, y))
+                return false;
+    return true;
+}
+
 class DisplayChecks : public testsupport::AppTest {
 protected:
     void SetUp() override
@@ -117,8 +129,10 @@ TEST_F(DpiWindow, OpensOnTheVersionOfTheSystemWithItsTextAndPicture)
         const std::string &text = c.option == 1 ? f.textXP : c.option == 2 ? f.textVista : f.text7;
         EXPECT_EQ(f.lblTop.caption(), text);
         const platform::PictureBox &holder = c.option == 1 ? f.picWinXP : c.option == 2 ? f.picWinVista : f.picWin7;
-        EXPECT_EQ(f.picInstructions.surface().image(), holder.surface().image());
+        EXPECT_TRUE(shows(f.picInstructions.surface().image(), holder.surface().image()));
         EXPECT_FALSE(holder.visible());
+        f.show();
+        testsupport::savePng(f, QString("/tmp/shell_dpi_%1.png").arg(c.option));
         f.unload();
         platform::doEvents();
     }
@@ -154,7 +168,7 @@ TEST_F(DpiWindow, IntroductionsDifferOnlyInTheVersionSentence)
     f.show();
     testsupport::click(f.optWinVersion(2));
     EXPECT_EQ(f.lblTop.caption(), f.textVista);
-    EXPECT_EQ(f.picInstructions.surface().image(), f.picWinVista.surface().image());
+    EXPECT_TRUE(shows(f.picInstructions.surface().image(), f.picWinVista.surface().image()));
     f.optWinVersion_Click(9); // no such version: nothing changes
     EXPECT_EQ(f.lblTop.caption(), f.textVista);
 }

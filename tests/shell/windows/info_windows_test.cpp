@@ -69,7 +69,12 @@ TEST_F(InfoWindows, AboutBoxNamesTheCourseAndThisYearAndClosesWithOK)
     EXPECT_EQ(f.Label1(1).foreColor(), platform::colors::Blue);
 
     EXPECT_EQ(f.cmdOK.caption(), "&OK");
-    student.when([&] { return f.visible(); }, [&] { testsupport::click(f.cmdOK); }, "OK");
+    student.when([&] { return f.visible(); },
+                 [&] {
+                     testsupport::savePng(f, "/tmp/shell_about.png");
+                     testsupport::click(f.cmdOK);
+                 },
+                 "OK");
     f.showModal();
     EXPECT_FALSE(platform::DefaultInstance<FrmAbout>::exists());
 }
@@ -95,7 +100,13 @@ TEST_F(InfoWindows, ProgramOverviewStandsBelowTheCentreAndWelcomesToTheCourse)
         EXPECT_EQ(f.sstabHelp.tabCaption(t), tabs[t]);
     EXPECT_NE(f.lblLesson(3).caption().find("5-problem test"), std::string::npos);
     EXPECT_EQ(f.cmdOK.caption(), "&Close");
-    student.when([&] { return f.visible(); }, [&] { testsupport::click(f.cmdOK); }, "Close");
+    student.when([&] { return f.visible(); },
+                 [&] {
+                     testsupport::clickTab(f.sstabHelp, 2);
+                     testsupport::savePng(f, "/tmp/shell_help.png");
+                     testsupport::click(f.cmdOK);
+                 },
+                 "Close");
     f.showModal();
     EXPECT_FALSE(platform::DefaultInstance<FrmHelp>::exists());
 }
@@ -123,7 +134,13 @@ TEST_F(InfoWindows, SplashShowsThisYearsNoticeAndClosesWithItsButton)
     EXPECT_TRUE(f.lblProgramName.font().bold);
     EXPECT_EQ(f.lblProgramName.font().size, 20);
     EXPECT_EQ(f.Command1.caption(), "Click to Continue");
-    student.when([&] { return f.visible(); }, [&] { testsupport::click(f.Command1); }, "continue");
+    f.lblVersion.setCaption("Single-User Record Keeping");
+    student.when([&] { return f.visible(); },
+                 [&] {
+                     testsupport::savePng(f, "/tmp/shell_logo.png");
+                     testsupport::click(f.Command1);
+                 },
+                 "continue");
     f.showModal();
     EXPECT_FALSE(frmLogoLoaded());
 }
@@ -143,7 +160,12 @@ TEST_F(InfoWindows, WelcomeWindowExplainsTheEmptyStudentList)
               "When you are done adding student names, click RETURN TO MENU.\r\r"
               "Now, click OK below to proceed to the next screen.");
     EXPECT_EQ(f.Picture1.surface().backColor(), platform::rgb(255, 255, 192));
-    student.when([&] { return f.visible(); }, [&] { testsupport::click(f.cmdOK); }, "OK");
+    student.when([&] { return f.visible(); },
+                 [&] {
+                     testsupport::savePng(f, "/tmp/shell_welcome.png");
+                     testsupport::click(f.cmdOK);
+                 },
+                 "OK");
     f.showModal();
     EXPECT_FALSE(frmWelcomeLoaded());
 }
@@ -155,6 +177,7 @@ TEST_F(InfoWindows, SymbolChartDrawsSixtySevenNamedCodesAndLeavesTheLastCellEmpt
     EXPECT_FALSE(f.Command1.visible());
     f.show();
     platform::doEvents();
+    testsupport::savePng(f, "/tmp/shell_chart.png");
     const platform::Surface &s = f.Picture1.surface();
     const auto &t = s.transcript();
     ASSERT_EQ(t.size(), 134u); // a name and a character per row, 67 rows
