@@ -90,28 +90,32 @@ const std::vector<std::string> &lines7()
     return lines;
 }
 
-// Breaks a paragraph into lines no wider than `width` pixels in font f.
+// Breaks a paragraph into lines no wider than `width` pixels in font f; the blanks between words
+// stay as written (two after a full stop).
 std::vector<std::string> wrap(const std::string &text, const platform::Font &f, int width)
 {
     std::vector<std::string> out;
     std::string line;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t next = text.find(' ', i);
-        const std::string word = text.substr(i, next == std::string::npos ? std::string::npos : next - i);
-        i = next == std::string::npos ? text.size() : next + 1;
-        if (word.empty())
-            continue;
-        const std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && platform::fonts::textWidth(f, candidate) > width) {
-            out.push_back(line);
-            line = word;
+    std::size_t i = text.find_first_not_of(' ');
+    while (i != std::string::npos && i < text.size()) {
+        std::size_t end = text.find(' ', i);
+        if (end == std::string::npos)
+            end = text.size();
+        std::size_t next = text.find_first_not_of(' ', end);
+        if (next == std::string::npos)
+            next = text.size();
+        const std::string word = text.substr(i, end - i);
+        const std::string gap = text.substr(end, next - end);
+        if (!line.empty() && platform::fonts::textWidth(f, line + word) > width) {
+            out.push_back(platform::RTrim(line));
+            line = word + gap;
         } else {
-            line = candidate;
+            line += word + gap;
         }
+        i = next;
     }
-    if (!line.empty())
-        out.push_back(line);
+    if (!platform::Trim(line).empty())
+        out.push_back(platform::RTrim(line));
     return out;
 }
 
