@@ -5,7 +5,7 @@
 #include "engine/panels/gridtext.h"
 #include "engine/panels/panels.h"
 #include "engine/panels/panels_internal.h"
-#include "engine/panels/specialchars.h"
+#include "engine/panels/panel_glyphs.h"
 #include "engine/text/state.h"
 #include "platform/basic.h"
 #include "platform/runtime.h"

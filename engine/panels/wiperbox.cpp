@@ -4,7 +4,7 @@
 #include "engine/panels/gridtext.h"
 #include "engine/panels/panels.h"
 #include "engine/panels/panels_internal.h"
-#include "engine/panels/specialchars.h"
+#include "engine/panels/panel_glyphs.h"
 #include "engine/flow/random.h"
 #include "engine/graphics/anim.h"
 #include "engine/graphics/state.h"

@@ -1,4 +1,4 @@
-#include "engine/panels/specialchars.h"
+#include "engine/panels/panel_glyphs.h"
 
 #include "engine/panels/panels.h"
 #include "engine/text/artwork.h"
