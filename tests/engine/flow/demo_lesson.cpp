@@ -22,25 +22,24 @@ std::string DemoLesson::LessonTitle() const
     return "Adding Two Numbers";
 }
 
-int DemoLesson::ConceptScreenCount() const
-{
-    return 2;
-}
-
-void DemoLesson::ConceptScreen(int k)
+void DemoLesson::Screen1()
 {
     rp = 4;
     cp = 1;
     LocateAt();
-    if (k == 1) {
-        ovPrint("To add two numbers, count on from the first.");
-        Pause();
-        ovPrint("3 + 4: count 4, 5, 6, 7.");
-        Pause();
-    } else {
-        ovPrint("The order does not matter: 3 + 4 = 4 + 3.");
-        Pause();
-    }
+    ovPrint("To add two numbers, count on from the first.");
+    Pause();
+    ovPrint("3 + 4: count 4, 5, 6, 7.");
+    Pause();
+}
+
+void DemoLesson::Screen2()
+{
+    rp = 4;
+    cp = 1;
+    LocateAt();
+    ovPrint("The order does not matter: 3 + 4 = 4 + 3.");
+    Pause();
 }
 
 void DemoLesson::GenerateProblem()

@@ -9,10 +9,13 @@
 #include <functional>
 
 class DemoLesson : public LessonScript {
+public:
+    DemoLesson() { ListConceptScreens({&DemoLesson::Screen1, &DemoLesson::Screen2}); }
+
 protected:
     std::string LessonTitle() const override;
-    int ConceptScreenCount() const override;
-    void ConceptScreen(int k) override;
+    void Screen1();
+    void Screen2();
     void GenerateProblem() override;
     void MakeChoices() override;
     void ShowProblem() override;

@@ -384,10 +384,14 @@ namespace {
 // A lesson whose steps exercise the blocks the demo lesson does not reach.
 class BlocksLesson : public DemoLesson {
 public:
+    BlocksLesson() { ListConceptScreens({&BlocksLesson::First, &BlocksLesson::Second}); }
+
     static inline std::vector<std::string> log;
 
 protected:
-    void ConceptScreen(int k) override
+    void First() { Screen(1); }
+    void Second() { Screen(2); }
+    void Screen(int k)
     {
         log.push_back("screen " + std::to_string(k) + " start " + std::to_string(gScreenStart));
         Pause();
@@ -460,8 +464,11 @@ TEST_F(DemoLessonTest, BlocksOfTheFrameAndScreenNavigation)
 }
 
 class BlocksDeathLesson : public DemoLesson {
+public:
+    BlocksDeathLesson() { ListConceptScreens({&BlocksDeathLesson::Screen}); }
+
 protected:
-    void ConceptScreen(int) override
+    void Screen()
     {
         dr = 5;
         ds = -1;
