@@ -68,7 +68,9 @@ TEST_F(TemplateLessonModelTest, TheWorkedLinesExplainTheProblemAsked)
 }
 
 // A seed gives the same problem every time: the retry, the explanation and a test item of the
-// seed show what the student saw.
+// seed show what the student saw. The problems of seeds 0 to 499 are pinned, so that a change of
+// the generator that gives a seed another problem shows here (pin a lesson's own numbers once its
+// generator is final).
 TEST_F(TemplateLessonModelTest, SeedsKeepTheirProblems)
 {
     const auto problem = [] {
@@ -77,12 +79,9 @@ TEST_F(TemplateLessonModelTest, SeedsKeepTheirProblems)
         return question(p) + "|" + p.choice[1] + "|" + p.choice[2] + "|" + p.choice[3] + "|" +
             p.choice[4];
     };
-    const std::uint64_t first = testsupport::seedFingerprint(500, problem);
-    EXPECT_EQ(testsupport::seedFingerprint(500, problem), first);
-    UseRandomSeed(4321);
-    const std::string a = problem();
-    UseRandomSeed(4321);
-    EXPECT_EQ(problem(), a);
+    UseRandomSeed(1);
+    EXPECT_EQ(problem(), "What is 39 + 38?|77|78|76|87");
+    EXPECT_EQ(testsupport::seedFingerprint(500, problem), 0x652086B0BC78D413ull);
 }
 
 } // namespace

@@ -61,6 +61,12 @@ std::string twoDigits(int n)
 
 class TemplateLessonTest : public LessonPlayTest {
 protected:
+    void SetUp() override
+    {
+        LessonPlayTest::SetUp();
+        setUnit(kUnit, kLesson);
+    }
+
     // When the boxes wait on a screen of `type`: read the question, answer it.
     void answer(int type, Answer a, Shown *shown, const std::string &what)
     {
