@@ -6,6 +6,7 @@
 #include "lessons/unit01/number_line_and_absolute_value_model.h"
 
 #include "engine/flow/random.h"
+#include "engine/flow/answer_boxes.h"
 
 #include "tests/support/services.h"
 
@@ -112,6 +113,24 @@ TEST_F(NumberLineModelTest, LetterPlacesCoincideOnlyForCloseValuesOnTheWidestLin
     for (const Case &c : cases)
         EXPECT_EQ(letterPosition(c.a, c.markStep) == letterPosition(c.b, c.markStep), c.same)
             << c.a << " and " << c.b << " on a line of step " << c.markStep;
+}
+
+TEST_F(NumberLineModelTest, EveryChoiceFitsWholeInsideItsBox)
+{
+    // The lesson's boxes are 16 columns wide.
+    std::string longest;
+    for (int seed = 0; seed < 2000; ++seed) {
+        UseRandomSeed(seed);
+        const Problem p = generateProblem();
+        const Choices c = makeChoices(p);
+        for (int k = 1; k <= 5; ++k) {
+            const std::string &t = c.text[static_cast<std::size_t>(k)];
+            EXPECT_TRUE(picAnswerTextFits(t, 16)) << "seed " << seed << ": " << t;
+            if (t.size() > longest.size())
+                longest = t;
+        }
+    }
+    EXPECT_GE(longest.size(), 2u) << longest;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "order_of_operations_eval.h"
 
 #include "engine/flow/random.h"
+#include "engine/flow/answer_boxes.h"
 
 #include "tests/support/services.h"
 
@@ -290,6 +291,23 @@ TEST_F(OrderOfOperationsModelTest, TheChoicesFollowTheExpressionOfTheSameSeed)
         EXPECT_EQ(other(1) + other(2) + other(3) + other(4), first);
         EXPECT_EQ(otherRight, rightChoice);
     }
+}
+
+TEST_F(OrderOfOperationsModelTest, EveryChoiceFitsWholeInsideItsBox)
+{
+    // The lesson's boxes are 16 columns wide; box E says "None of the above".
+    std::string longest;
+    for (int seed = 0; seed < 2000; ++seed) {
+        UseRandomSeed(seed);
+        expr.GenerateProblem();
+        MakeOrderOfOperationsChoices(expr, choices, rightChoice);
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_TRUE(picAnswerTextFits(choices(i), 16)) << "seed " << seed << ": " << choices(i);
+            if (choices(i).size() > longest.size())
+                longest = choices(i);
+        }
+    }
+    EXPECT_GE(longest.size(), 3u) << longest;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "lessons/unit01/variables_and_expressions_model.h"
 
 #include "engine/flow/random.h"
+#include "engine/flow/answer_boxes.h"
 
 #include "tests/support/services.h"
 
@@ -155,6 +156,24 @@ TEST_F(VariablesAndExpressionsModelTest, ValueLinesPutTheLastDigitInOneColumn)
     EXPECT_EQ(valueLine(p, 1), "x =  5");
     EXPECT_EQ(valueLine(p, 2), "b = -3");
     EXPECT_EQ(valueLine(p, 3), "m =  9");
+}
+
+TEST_F(VariablesAndExpressionsModelTest, EveryChoiceFitsWholeInsideItsBox)
+{
+    // The lesson's boxes are 16 columns wide; box E says "None of the above".
+    std::string longest;
+    for (int seed = 0; seed < 2000; ++seed) {
+        UseRandomSeed(seed);
+        const Problem p = generateAskedProblem();
+        const Choices c = makeChoices(p.answer());
+        for (int k = 1; k <= 4; ++k) {
+            const std::string &t = c.text[static_cast<std::size_t>(k)];
+            EXPECT_TRUE(picAnswerTextFits(t, 16)) << "seed " << seed << ": " << t;
+            if (t.size() > longest.size())
+                longest = t;
+        }
+    }
+    EXPECT_GE(longest.size(), 2u) << longest;
 }
 
 } // namespace
