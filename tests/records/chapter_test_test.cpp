@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 
@@ -178,27 +179,29 @@ TEST_F(ChapterTestTest, ItemsElevenToTwentyStandInTheRightBlockAtTheSameHeights)
     testsupport::savePng(r, "/tmp/records_unit_test_results20.png");
 }
 
-// The row where most columns of a label's first line end their ink: the line's baseline.
+// The baseline of a label's first line, read from its pixels: the lowest ink of its first
+// character (a capital, a digit or a letter without descender in every caption used here).
 int inkBaseline(const QImage &block, const platform::Label &label, QWidget *blockWidget)
 {
     const QPoint at = label.widget()->mapTo(blockWidget, QPoint(0, 0));
     const int lineHeight = platform::fonts::textHeight(label.font());
-    std::map<int, int> bottoms;
-    for (int x = at.x(); x < at.x() + label.widget()->width(); ++x) {
-        int bottom = -1;
+    const auto ink = [&](int x, int y) { return qGray(block.pixel(x, y)) < 128; };
+    const int right = at.x() + label.widget()->width();
+    int first = -1;
+    for (int x = at.x(); x < right && first < 0; ++x)
+        for (int y = at.y(); y < at.y() + lineHeight && first < 0; ++y)
+            if (ink(x, y))
+                first = x;
+    if (first < 0)
+        return -1;
+    const std::string caption = label.caption();
+    const int width = platform::fonts::charAdvance(label.font(), static_cast<unsigned char>(caption[0]));
+    int bottom = -1;
+    for (int x = first; x < std::min(right, first + width); ++x)
         for (int y = at.y(); y < at.y() + lineHeight; ++y)
-            if (qGray(block.pixel(x, y)) < 128)
-                bottom = y;
-        if (bottom >= 0)
-            ++bottoms[bottom];
-    }
-    int best = -1, count = 0;
-    for (const auto &[y, n] : bottoms)
-        if (n > count) {
-            best = y;
-            count = n;
-        }
-    return best;
+            if (ink(x, y))
+                bottom = std::max(bottom, y);
+    return bottom;
 }
 
 TEST_F(ChapterTestTest, EveryRowStandsOnOneBaseline)
