@@ -12,8 +12,10 @@
 #include "engine/text/textout.h"
 
 #include "platform/basic.h"
+#include "platform/fonts.h"
 #include "platform/runtime.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -343,4 +345,50 @@ void picAnswerDrawHorizLine(int n, float row, float col1, float col2, int thickn
     const int x2 = platform::CInt((col2 - 1) * double(CellWidth) + 15);
     platform::Surface &s = boxSurface(n);
     s.fillRect(x1, y, x2 + 1, y + thickness, s.foreColor());
+}
+
+int picAnswerTextRight(const std::string &choice, double fontSize)
+{
+    const std::string s = SuperscriptCodesToCarets(choice);
+    // Without raised runs the writer prints each stretch of ordinary characters with one text
+    // call (in the font's own advance); with them, every character in a cell of its own.
+    const bool cellByCell = s.find('^') != std::string::npos;
+    platform::Font font;
+    font.name = "Courier New";
+    font.bold = true;
+    font.size = fontSize;
+    int cursor = 55;
+    int ink = cursor;
+    int right = cursor;
+    bool raised = false;
+    bool inRun = false;
+    for (char ch : s) {
+        const auto code = static_cast<unsigned char>(ch);
+        if (ch == '^') {
+            raised = !raised;
+            inRun = false;
+            continue;
+        }
+        if (raised || findSpecial(code)) {
+            right = std::max(right, cursor + CellWidth);
+            if (raised)
+                font.size = 20;
+            inRun = false;
+        } else {
+            if (!inRun || cellByCell)
+                ink = cursor;
+            inRun = true;
+            ink += platform::fonts::charAdvance(font, code);
+            right = std::max(right, ink);
+        }
+        cursor += CellWidth;
+    }
+    return right;
+}
+
+bool picAnswerTextFits(const std::string &choice, double widthColumns, double fontSize)
+{
+    // The box's 2-pixel sunken edge on each side.
+    const double inner = widthColumns * CellWidth - 4;
+    return picAnswerTextRight(choice, fontSize) <= inner;
 }
