@@ -209,6 +209,10 @@ TEST_F(GlyphCellsTest, SheetSymbolsStandOnTheLineOfTheirNeighbours)
     };
     for (const Neighbours &n : surfaces) {
         platform::Surface &s = n.surface();
+        s.cls();
+        n.print("x" + Chr(135) + Chr(136) + "b" + Chr(218) + "=" + Chr(226) + "a" + Chr(230) + "p" +
+                Chr(231) + "x" + Chr(249));
+        s.image().copy(0, 0, 240, 60).scaled(720, 180).save(QString("/tmp/glyphs_sheet_%1.png").arg(n.name));
         for (const Case &c : cases) {
             s.cls();
             const std::string line = std::string(c.beside) + Chr(c.code) + c.beside;
