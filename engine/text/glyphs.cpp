@@ -1,6 +1,7 @@
 #include "engine/text/glyphs.h"
 
 #include "engine/text/artwork.h"
+#include "engine/text/state.h"
 #include "platform/basic.h"
 #include "platform/runtime.h"
 
@@ -45,8 +46,8 @@ Stroke image() { return {Stroke::Image}; }
 // The bar over a letter: two rows at the top of the band.
 Stroke bar() { return {Stroke::Filled, 1, 4, 14, 5}; }
 
-// Filled rectangles, row by row: the division sign and the dot are drawn as blocks so that
-// they keep their shape at every pen width.
+// A rectangle filled in the fore colour, both corners included: the division sign's bar and
+// dots, the filled box and the reasons window's dot are blocks of whole pixels.
 Stroke block(int x1, int y1, int x2, int y2) { return {Stroke::Filled, x1, y1, x2, y2}; }
 
 // The lesson panel's drawings, which every surface shares unless its variant says otherwise.
@@ -149,11 +150,11 @@ bool isSpecial(const Variant &v, int code)
 
 void draw(const Target &t, int code, int x, int y)
 {
-    const Glyph *g = isSpecial(t.variant, code) ? find(t.variant.own, code) : nullptr;
-    if (!g && isSpecial(t.variant, code))
-        g = find(lessonGlyphs(), code);
-    if (!g)
+    if (!isSpecial(t.variant, code))
         platform::endProgram();
+    const Glyph *g = find(t.variant.own, code);
+    if (!g)
+        g = find(lessonGlyphs(), code);
     platform::Surface &s = t.surface;
     for (const Stroke &st : g->strokes) {
         switch (st.kind) {
@@ -204,7 +205,7 @@ void draw(const Target &t, int code, int x, int y)
 
 int write(const Target &t, const std::string &s, int x, int y, const std::function<void(int)> &afterRun)
 {
-    constexpr int cell = 16;
+    const int cell = gColWidth;
     std::size_t i = 0;
     while (i < s.size()) {
         const int c = static_cast<unsigned char>(s[i]);
