@@ -5,7 +5,9 @@
 
 #include "records/activity_records.h"
 #include "records/network_login.h"
+#include "records/login.h"
 #include "records/progress_codes.h"
+#include "records/roster.h"
 #include "shell/info_windows.h"
 
 #include "tests/records/records_fixture.h"
@@ -325,6 +327,53 @@ TEST_F(ContentionTest, LoginWindowStaysShownWhileAnotherStationHoldsTheRecords)
     EXPECT_EQ(gClassNum, 12);
     // The student's records were read after the other station let go: its record counts.
     EXPECT_EQ(gProgressCode(1, 2), "W");
+}
+
+TEST_F(ContentionTest, SingleUserLoginWindowStaysShownWhileAnotherProgramHoldsTheRecords)
+{
+    platform::setClock(nullptr);
+    platform::setDelayScale(1);
+    gversion = 2;
+    gRecordKeepingEnabled = 1;
+    putFile("STUDENTS.DAT", MakeRosterRecord("Sam Reed", 20));
+    putFile("RECORDS.DAT", activity("Q5", 99, 20, 3, 1, 5, 4));
+    auto settings = station("hold");
+    settings[HoldVariable] = "1500";
+    const pid_t holder = startChild(settings);
+    ASSERT_GT(holder, 0);
+    touch(folder + "go");
+    ASSERT_TRUE(waitForFile(folder + "held"));
+
+    student.when([] { return frmLogoLoaded() && frmLogo().visible(); },
+                 [] { testsupport::click(frmLogo().Command1); }, "close the splash");
+    student.when([] { return frmLoginLoaded() && frmLogin().visible(); },
+                 [] {
+                     testsupport::clickListItem(frmLogin().lstStudents, 0);
+                     testsupport::click(frmLogin().cmdLogin);
+                 },
+                 "log in");
+    bool sawWait = false;
+    student.when([] { return QGuiApplication::overrideCursor() != nullptr; },
+                 [&sawWait] {
+                     sawWait = true;
+                     FrmLogin &w = frmLogin();
+                     EXPECT_TRUE(w.visible());
+                     EXPECT_TRUE(w.lblWaiting.visible());
+                     EXPECT_FALSE(w.lblInstructions.visible());
+                     EXPECT_FALSE(w.cmdSkip.enabled());
+                     testsupport::savePng(w, "/tmp/login_single_waiting.png");
+                 },
+                 "look at the login window while it waits");
+    QElapsedTimer waited;
+    waited.start();
+    frmLogin().showModal();
+    const qint64 ms = waited.elapsed();
+    EXPECT_EQ(finish(holder), 0);
+    EXPECT_TRUE(sawWait);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_GE(ms, 1000) << "it did not wait for the other program";
+    EXPECT_EQ(gStudentNum, 20);
+    EXPECT_EQ(gProgressCode(3, 1), "W");
 }
 
 } // namespace
