@@ -1,9 +1,5 @@
 #pragma once
 
-#include <string>
-
-// The course's own name, shown in the menu's title line, the splash window and messages.
-const std::string &CourseTitle();
-
-// The course's subject, as the diagnostic test's opening prompt names it (in lower case there).
-const std::string &CourseSubject();
+// The course's name is shown by the records' lists and reports as well as by the shell, so it
+// lives in the records' layer.
+#include "records/course_info.h"

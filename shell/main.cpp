@@ -2,6 +2,7 @@
 // (logins included) before it is first shown.
 
 #include "platform/runtime.h"
+#include "shell/connect.h"
 #include "shell/course_info.h"
 #include "shell/frmmenu.h"
 
@@ -10,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    ConnectCourseLayers();
     platform::setProgramTitle(CourseTitle());
     LoadInstallationSetting();
     frmMenu().show();
