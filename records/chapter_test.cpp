@@ -7,7 +7,6 @@
 #include "engine/text/state.h"
 #include "records/state.h"
 #include "records/test_windows.h"
-#include "shell/state.h"
 
 #include "platform/basic.h"
 #include "platform/fonts.h"

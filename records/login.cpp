@@ -1,12 +1,13 @@
 #include "records/login.h"
 
+#include "engine/flow/layer_hooks.h"
 #include "engine/text/frmpr.h"
 #include "records/progress_codes.h"
 #include "records/retry.h"
+#include "records/layer_hooks.h"
 #include "records/roster.h"
 #include "records/state.h"
 #include "records/students_window.h"
-#include "shell/info_windows.h"
 
 #include "platform/basic.h"
 #include "platform/runtime.h"
@@ -98,10 +99,10 @@ FrmLogin::FrmLogin()
 void FrmLogin::Form_Load()
 {
     CenterForm(*this);
-    frmLogo().showModal();
+    Required(gRecordsHooks.showSplashWindow, "showSplashWindow")();
     // The teacher enters the first names before anyone can log in.
     if (rosterOrEnd().empty()) {
-        frmWelcome().showModal();
+        Required(gRecordsHooks.showWelcomeWindow, "showWelcomeWindow")();
         frmStudents().showModal();
     }
     ReadStudents();

@@ -1,11 +1,12 @@
 #include "records/network_login.h"
 
+#include "engine/flow/layer_hooks.h"
 #include "engine/text/frmpr.h"
 #include "records/login.h"
 #include "records/retry.h"
 #include "records/state.h"
-#include "shell/info_windows.h"
-#include "shell/settings.h"
+#include "records/layer_hooks.h"
+#include "records/settings.h"
 
 #include "platform/basic.h"
 #include "platform/recordfile.h"
@@ -190,7 +191,7 @@ FrmNetworkLogin::FrmNetworkLogin()
 void FrmNetworkLogin::Form_Load()
 {
     CenterForm(*this);
-    frmLogo().showModal();
+    Required(gRecordsHooks.showSplashWindow, "showSplashWindow")();
     ReadClasses();
     FillClassList();
     // A list that takes the focus first would choose its top class by itself.

@@ -3,8 +3,7 @@
 #include "engine/text/frmpr.h"
 #include "records/roster.h"
 #include "records/state.h"
-#include "shell/course_info.h"
-#include "shell/state.h"
+#include "engine/flow/course_info.h"
 
 #include "platform/basic.h"
 #include "platform/fonts.h"

@@ -5,14 +5,12 @@
 
 #include "engine/flow/fail.h"
 #include "engine/flow/random.h"
+#include "engine/flow/layer_hooks.h"
 #include "engine/flow/state.h"
 #include "engine/flow/utilities.h"
 #include "engine/text/frmcorrect.h"
 #include "engine/text/frmpr.h"
 #include "engine/text/state.h"
-#include "records/activity_records.h"
-#include "records/state.h"
-#include "shell/state.h"
 
 #include "platform/basic.h"
 #include "platform/runtime.h"
@@ -118,7 +116,7 @@ void judgeTest(int chosen, double correct, const platform::Array<int> &order)
             for (int i = 1; i <= 5; ++i)
                 if (gLessonTestAnswers(i, 1) == gLessonTestAnswers(i, 2))
                     ++gProbsCorrect;
-            SaveTestRecord();
+            Required(gEngineHooks.saveTestRecord, "saveTestRecord")();
         }
     } else if (gChapterTestMode == 1) {
         ++gChapterTestItem;
@@ -129,13 +127,13 @@ void judgeTest(int chosen, double correct, const platform::Array<int> &order)
             for (int i = 1; i <= gChapterTestNumProbs; ++i)
                 if (gChapterTestItems(i, 3) == gChapterTestItems(i, 4))
                     ++gProbsCorrect;
-            SaveTestRecord();
+            Required(gEngineHooks.saveTestRecord, "saveTestRecord")();
         }
     } else {
         ++gDiagnosticItem;
         if (gDiagnosticItem > gDiagnosticItemCount) {
             gDiagnosticStatus = 2;
-            SaveDiagnosticRecord(gDiagnosticRecordNum);
+            Required(gEngineHooks.saveDiagnosticRecord, "saveDiagnosticRecord")();
         }
     }
 }

@@ -240,10 +240,10 @@ TEST_F(UsingExponentsModelTest, EveryChoiceFitsWholeInsideItsBox)
     std::string widestText;
     for (int seed = 0; seed < 3000; ++seed) {
         UseRandomSeed(seed);
-        const PowerProblem p = GeneratePowerProblem(maxExponent);
-        MakePowerChoices(p, choices, rightChoice);
-        for (int i = 1; i <= 4; ++i) {
-            const std::string t = choices(i);
+        Problem p = generateProblem();
+        makeChoices(p);
+        for (std::size_t i = 1; i <= 4; ++i) {
+            const std::string t = p.choice[i];
             const auto slash = t.find('/');
             int columns = 0;
             if (slash == std::string::npos) {
