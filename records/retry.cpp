@@ -4,18 +4,19 @@
 
 #include "platform/runtime.h"
 
-bool RetryRecordFileAccess(const std::function<bool()> &attempt)
+platform::FileStatus RetryRecordFileAccess(const std::function<platform::FileStatus()> &attempt)
 {
     const double start = platform::timer();
     for (;;) {
-        if (attempt())
-            return true;
+        platform::FileStatus status = attempt();
+        if (status.code != platform::FileErrc::Locked)
+            return status;
         Delay(0.001);
         double elapsed = platform::timer() - start;
         // The clock starts again at 0 at midnight.
         if (elapsed < 0)
             elapsed += 86400;
         if (elapsed >= RecordRetrySeconds)
-            return false;
+            return status;
     }
 }
