@@ -13,6 +13,8 @@
 #include "records/activity_records.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <string_view>
 #include <vector>
@@ -495,12 +497,38 @@ void SortRecordList(platform::Array<std::string> &keys, platform::Array<std::str
     if (count < 2)
         return;
     // Keys are unique (each ends in its sequence number), so any correct sort gives the
-    // order of the original exchange sort.
+    // order of the original exchange sort. For speed with a whole file's records the keys are
+    // compared as big-endian 64-bit words laid out in one block (zero-padded, then by length),
+    // which orders them exactly as comparing the strings does.
+    std::size_t longest = 0;
+    for (int i = 0; i < count; ++i)
+        longest = std::max(longest, keys(first + i).size());
+    const std::size_t words = longest / 8 + 1;
+    std::vector<std::uint64_t> packed(words * static_cast<std::size_t>(count), 0);
+    for (int i = 0; i < count; ++i) {
+        const std::string &k = keys(first + i);
+        std::uint64_t *out = packed.data() + words * static_cast<std::size_t>(i);
+        for (std::size_t at = 0, w = 0; at < k.size(); at += 8, ++w) {
+            unsigned char bytes[8] = {};
+            std::memcpy(bytes, k.data() + at, std::min<std::size_t>(8, k.size() - at));
+            std::uint64_t word = 0;
+            for (unsigned char b : bytes)
+                word = word << 8 | b;
+            out[w] = word;
+        }
+    }
+    auto less = [&](int a, int b) {
+        const std::uint64_t *x = packed.data() + words * static_cast<std::size_t>(a - first);
+        const std::uint64_t *y = packed.data() + words * static_cast<std::size_t>(b - first);
+        for (std::size_t w = 0; w < words; ++w)
+            if (x[w] != y[w])
+                return x[w] < y[w];
+        return keys(a).size() < keys(b).size();
+    };
     std::vector<int> order(static_cast<std::size_t>(count));
     std::iota(order.begin(), order.end(), first);
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        return direction == 1 ? keys(a) < keys(b) : keys(b) < keys(a);
-    });
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return direction == 1 ? less(a, b) : less(b, a); });
     std::vector<std::string> sortedKeys;
     std::vector<std::string> sortedLines;
     sortedKeys.reserve(order.size());

@@ -224,7 +224,9 @@ TEST_F(RecordsListTest, DamagedRecordsAreNotListedAndReportedOnce)
     EXPECT_EQ(read("RECORDS.DAT"), file) << "the file was rewritten";
 
     // Erasing a student's records takes their damaged ones too, and keeps those whose student
-    // field is no number: they are nobody's.
+    // field is no number: they are nobody's. (The progress codes read again afterwards say
+    // once that the file still holds a damaged record.)
+    dialogs.answerMessage(platform::MsgResult::Ok, DamagedRecordsMessage);
     EXPECT_TRUE(EraseStudentRecords(1, 1));
     EXPECT_EQ(read("RECORDS.DAT"), activity("Q5", 9, "011524", 1, 1, 5, 4, 2) + student);
 }

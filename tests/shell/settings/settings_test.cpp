@@ -79,8 +79,9 @@ TEST_F(SettingsFile, PasswordShiftMustKeepTheCodesWithinWindows1252)
         write(std::string("PasswordShift=") + c.value + "\n");
         EXPECT_EQ(PasswordShiftSetting(3), c.shift) << c.value;
         EXPECT_EQ(CourseSettingsProblem().empty(), c.shift.has_value()) << c.value;
-        if (!c.shift)
+        if (!c.shift) {
             EXPECT_NE(CourseSettingsProblem().find("PasswordShift"), std::string::npos);
+        }
     }
     write("RecordKeeping=3\n");
     EXPECT_EQ(PasswordShiftSetting(3), 3); // missing key: the default
