@@ -18,6 +18,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform {
 
@@ -113,6 +114,7 @@ public:
         return fonts::fromCp1252((*m_items)[std::size_t(index.row())]);
     }
     void beginInsert(int at) { beginInsertRows(QModelIndex(), at, at); }
+    void beginInsertMany(int at, int n) { beginInsertRows(QModelIndex(), at, at + n - 1); }
     void endInsert() { endInsertRows(); }
     void beginRemove(int at) { beginRemoveRows(QModelIndex(), at, at); }
     void endRemove() { endRemoveRows(); }
@@ -278,6 +280,24 @@ void ListBox::addItem(const std::string &text, int at)
         ++l->index;
         l->sync(false);
     }
+}
+
+void ListBox::addItems(std::vector<std::string> texts)
+{
+    if (l->sorted) {
+        for (const std::string &text : texts)
+            addItem(text);
+        return;
+    }
+    if (texts.empty())
+        return;
+    const int at = int(l->items.size());
+    l->fromCode = true;
+    l->model->beginInsertMany(at, int(texts.size()));
+    l->items.insert(l->items.end(), std::make_move_iterator(texts.begin()),
+                    std::make_move_iterator(texts.end()));
+    l->model->endInsert();
+    l->fromCode = false;
 }
 
 void ListBox::removeItem(int at)

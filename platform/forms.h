@@ -354,6 +354,9 @@ public:
     bool sorted() const;
     void addItem(const std::string &text);
     void addItem(const std::string &text, int at);
+    // Adds many entries at once, as addItem would one by one, with one notification of the view
+    // for an unsorted list (long lists fill quickly).
+    void addItems(std::vector<std::string> texts);
     void removeItem(int at); // out of range ends the program
     void clear();
     int listCount() const;

@@ -236,7 +236,7 @@ FileStatus writeWholeFile(const std::string &path, const std::string &bytes, mod
 }
 
 // The body of a replacement, with the original open under its exclusive lock.
-FileStatus replaceLocked(RecordFile &original, const std::string &folder, const std::string &name,
+FileStatus replaceLockedFile(RecordFile &original, const std::string &folder, const std::string &name,
                          const std::string &workName, const std::vector<std::string> &records,
                          ReplaceOptions options)
 {
@@ -293,6 +293,7 @@ int FileStatus::errorNumber() const
     case FileErrc::BadName: return 52;
     case FileErrc::BadRecordLength: return 59;
     case FileErrc::OutOfRange: return 63;
+    case FileErrc::TooLarge: return 7;
     case FileErrc::IoError: return 57;
     }
     return 57;
@@ -310,6 +311,7 @@ std::string FileStatus::description() const
     case FileErrc::BadName: return "Bad file name or number";
     case FileErrc::BadRecordLength: return "Bad record length";
     case FileErrc::OutOfRange: return "Bad record number";
+    case FileErrc::TooLarge: return "File too large to be a records file";
     case FileErrc::IoError: return "Device I/O error";
     }
     return "Device I/O error";
@@ -507,23 +509,63 @@ FileResult<std::string> RecordFile::read(int number) const
     return record;
 }
 
+// The file's length, refused when it is beyond any records file.
+FileResult<long long> RecordFile::boundedSize() const
+{
+    if (m_fd < 0)
+        return failure(FileErrc::IoError, "File not open");
+    const long long size = fileSize(m_fd);
+    if (size < 0)
+        return fromErrno(errno, "Cannot measure", m_path);
+    if (size > MaxRecordFileBytes)
+        return failure(FileErrc::TooLarge, "A file of " + std::to_string(size)
+                                               + " bytes is no records file: " + m_path);
+    return size;
+}
+
 FileResult<std::vector<std::string>> RecordFile::readAll() const
 {
-    auto n = count();
-    if (!n)
-        return n.status();
-    std::string bytes(static_cast<std::size_t>(*n) * static_cast<std::size_t>(m_recordLength), '\0');
+    auto size = boundedSize();
+    if (!size)
+        return size.status();
+    const std::size_t length = static_cast<std::size_t>(m_recordLength);
+    std::string bytes(static_cast<std::size_t>(*size) / length * length, '\0');
     const long long got = preadFull(m_fd, bytes.data(), bytes.size(), 0);
     if (got < 0)
         return fromErrno(errno, "Cannot read", m_path);
     // A file that shrank meanwhile gives the whole records it still has.
-    const std::size_t whole = static_cast<std::size_t>(got / m_recordLength);
+    const std::size_t whole = static_cast<std::size_t>(got) / length;
     std::vector<std::string> records;
     records.reserve(whole);
     for (std::size_t i = 0; i < whole; ++i)
-        records.push_back(bytes.substr(i * static_cast<std::size_t>(m_recordLength),
-                                       static_cast<std::size_t>(m_recordLength)));
+        records.emplace_back(bytes, i * length, length);
     return records;
+}
+
+FileStatus RecordFile::scan(const std::function<void(std::string_view record)> &visit) const
+{
+    auto size = boundedSize();
+    if (!size)
+        return size.status();
+    const std::size_t length = static_cast<std::size_t>(m_recordLength);
+    // About 256 KB a piece, always whole records.
+    const std::size_t perPiece = std::max<std::size_t>(1, (256 * 1024) / length);
+    std::string piece(perPiece * length, '\0');
+    const long long end = *size / m_recordLength * m_recordLength;
+    for (long long offset = 0; offset < end;) {
+        const std::size_t want =
+            static_cast<std::size_t>(std::min<long long>(end - offset, static_cast<long long>(piece.size())));
+        const long long got = preadFull(m_fd, piece.data(), want, offset);
+        if (got < 0)
+            return fromErrno(errno, "Cannot read", m_path);
+        const std::size_t whole = static_cast<std::size_t>(got) / length;
+        for (std::size_t i = 0; i < whole; ++i)
+            visit(std::string_view(piece.data() + i * length, length));
+        if (static_cast<std::size_t>(got) < want)
+            break; // the file shrank meanwhile
+        offset += got;
+    }
+    return FileStatus::success();
 }
 
 FileStatus RecordFile::write(int number, const std::string &record)
@@ -621,7 +663,17 @@ FileStatus replaceRecords(const std::string &folder, const std::string &name,
     auto original = RecordFile::open(folder, name, recordLength, OpenMode::WriteExclusive);
     if (!original)
         return original.status();
-    return replaceLocked(*original, folder, name, workName, records, options);
+    return replaceLockedFile(*original, folder, name, workName, records, options);
+}
+
+FileStatus replaceOpenRecords(RecordFile &file, const std::string &folder, const std::string &name,
+                              const std::string &workName, const std::vector<std::string> &records,
+                              ReplaceOptions options)
+{
+    if (!file.isOpen() || file.mode() != OpenMode::WriteExclusive)
+        return failure(FileErrc::PermissionDenied,
+                       "Replacing needs the file open under its exclusive lock: " + file.path());
+    return replaceLockedFile(file, folder, name, workName, records, options);
 }
 
 FileResult<int> removeRecords(const std::string &folder, const std::string &name,
@@ -637,7 +689,7 @@ FileResult<int> removeRecords(const std::string &folder, const std::string &name
         return all.status();
     std::vector<std::string> kept;
     std::copy_if(all->begin(), all->end(), std::back_inserter(kept), keep);
-    const FileStatus s = replaceLocked(*original, folder, name, workName, kept, options);
+    const FileStatus s = replaceLockedFile(*original, folder, name, workName, kept, options);
     if (!s.ok())
         return s;
     return static_cast<int>(kept.size());

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,8 +31,14 @@ enum class FileErrc {
     BadName,          // not a plain file name (path separators, "..", empty)
     BadRecordLength,  // record length below 1, or a record of the wrong length
     OutOfRange,       // record number outside 1 .. count (+ 1 for writing)
+    TooLarge,         // larger than any class's records could be (MaxRecordFileBytes)
     IoError,          // any other failure of the system
 };
+
+// No class, nor all the classes of a network installation together, writes records files near
+// this size; a larger file is damaged (or not a records file at all) and is refused rather than
+// read into memory.
+inline constexpr long long MaxRecordFileBytes = 64LL * 1024 * 1024;
 
 struct FileStatus {
     FileErrc code = FileErrc::Ok;
@@ -128,8 +135,12 @@ public:
     FileResult<int> count() const;
     // Record `number` (1 .. count).
     FileResult<std::string> read(int number) const;
-    // Every whole record, in file order, read in one go.
+    // Every whole record, in file order, read in one go. A file above MaxRecordFileBytes gives
+    // TooLarge without being read.
     FileResult<std::vector<std::string>> readAll() const;
+    // Calls visit(record) for every whole record in file order, reading the file in pieces of a
+    // bounded size; the views are valid only during the call. TooLarge as readAll.
+    FileStatus scan(const std::function<void(std::string_view record)> &visit) const;
     // Writes `record` (exactly recordLength bytes) as record `number` (1 .. count + 1); count + 1
     // goes directly after the last whole record, over any partial tail.
     FileStatus write(int number, const std::string &record);
@@ -144,6 +155,7 @@ public:
 
 private:
     RecordFile(int fd, std::string path, int recordLength, OpenMode mode);
+    FileResult<long long> boundedSize() const;
     FileStatus writeAt(long long offset, const std::string &record, long long oldLength);
 
     int m_fd = -1;
@@ -165,6 +177,14 @@ struct ReplaceOptions {
 FileStatus replaceRecords(const std::string &folder, const std::string &name,
                           const std::string &workName, int recordLength,
                           const std::vector<std::string> &records, ReplaceOptions options = {});
+
+// The same replacement for a file the caller already holds open under an exclusive lock (mode
+// WriteExclusive), so that reading the records, changing them and replacing the file are one
+// step for the other stations. `file` stays open on the replaced (old) file; close it soon,
+// since writers waiting for its lock go on to the new file only then.
+FileStatus replaceOpenRecords(RecordFile &file, const std::string &folder, const std::string &name,
+                              const std::string &workName, const std::vector<std::string> &records,
+                              ReplaceOptions options = {});
 
 // Keeps the records of `name` for which keep(record) is true, in their order, and replaces the
 // file by them as replaceRecords does; reading and replacing happen under one exclusive lock.

@@ -16,7 +16,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QTime>
 
 #include <chrono>
@@ -25,8 +24,14 @@
 #include <cstdlib>
 #include <thread>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char **environ;
 
 namespace platform {
 
@@ -590,28 +595,98 @@ void endProgram(const std::string &message, int status)
     ::_exit(status);
 }
 
+namespace {
+
+// Whether this process may execute a file of that owner, group and mode.
+bool executableByUs(const struct stat &st)
+{
+    const uid_t me = ::geteuid();
+    if (me == 0)
+        return (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+    if (st.st_uid == me)
+        return (st.st_mode & S_IXUSR) != 0;
+    bool inGroup = st.st_gid == ::getegid();
+    if (!inGroup) {
+        gid_t groups[256];
+        const int n = ::getgroups(256, groups);
+        for (int i = 0; i < n && !inGroup; ++i)
+            inGroup = groups[i] == st.st_gid;
+    }
+    return (st.st_mode & (inGroup ? S_IXGRP : S_IXOTH)) != 0;
+}
+
+} // namespace
+
 bool startSeriesMenu(const std::string &path)
 {
     if (path.empty())
         return false;
-    const QFileInfo info(QString::fromStdString(path));
-    const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty())
+    // The file is opened once; the checks are made on the opened file and exactly that file is
+    // started (fexecve), so that nobody can put another file under the name in between (the
+    // folder above the program may be shared). Not closed on exec: a script's interpreter reads
+    // the script through /dev/fd. O_NONBLOCK: a FIFO under the name must not hang the exit.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
         return false;
-    const QByteArray native = QFile::encodeName(canonical);
     struct stat st {};
-    if (::stat(native.constData(), &st) != 0)
+    const bool safe = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        // Only its owner (we, or the system) may be able to change what gets started.
+        (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 && (st.st_uid == ::geteuid() || st.st_uid == 0) &&
+        executableByUs(st);
+    if (!safe) {
+        ::close(fd);
         return false;
-    if (!S_ISREG(st.st_mode))
+    }
+
+    // Everything the child needs is made before fork: after it only system calls.
+    std::string folder = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
+    std::string program = path;
+    char *argv[] = {program.data(), nullptr};
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        ::close(fd);
         return false;
-    // Only its owner may be able to change what gets started.
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return false;
-    if (st.st_uid != ::geteuid() && st.st_uid != 0)
-        return false;
-    if ((st.st_mode & S_IXUSR) == 0 || ::access(native.constData(), X_OK) != 0)
-        return false;
-    return QProcess::startDetached(canonical, {}, QFileInfo(canonical).absolutePath());
+    }
+
+    // Started twice removed, in a session of its own, so that it outlives this program and is
+    // never its zombie; the pipe tells whether the start failed (it closes on a successful one).
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        ::setsid();
+        const pid_t grandchild = ::fork();
+        if (grandchild == 0) {
+            if (::chdir(folder.c_str()) != 0) {
+                // the program's folder is gone: start it where we are
+            }
+            ::fexecve(fd, argv, environ);
+            const int err = errno;
+            ssize_t ignored = ::write(report[1], &err, sizeof err);
+            (void)ignored;
+            ::_exit(127);
+        }
+        if (grandchild < 0) {
+            const int err = errno;
+            ssize_t ignored = ::write(report[1], &err, sizeof err);
+            (void)ignored;
+        }
+        ::_exit(0);
+    }
+    ::close(fd);
+    ::close(report[1]);
+    bool started = child > 0;
+    if (started) {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        int err = 0;
+        ssize_t n;
+        while ((n = ::read(report[0], &err, sizeof err)) < 0 && errno == EINTR) {
+        }
+        started = n == 0; // nothing reported: the start succeeded
+    }
+    ::close(report[0]);
+    return started;
 }
 
 } // namespace platform

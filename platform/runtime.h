@@ -127,7 +127,9 @@ void beep();
 [[noreturn]] void endProgram(const std::string &message = {}, int status = 1);
 
 // Starts the series menu program when `path` is a regular executable file that only its owner
-// can write; started directly, without a shell. Returns whether it was started.
+// (this user or the system) can write; started directly, without a shell, in its own folder.
+// The file is opened once, checked and started as opened, so that another file put under the
+// name meanwhile is never run. Returns whether it was started.
 bool startSeriesMenu(const std::string &path);
 
 } // namespace platform

@@ -1154,19 +1154,34 @@ bool clipCopy(int &dx, int &dy, int &w, int &h, int &sx, int &sy, int sw, int sh
 }
 } // namespace
 
+// The source rows of a block copy, clipped already. A copy within one surface whose rectangles
+// overlap reads the whole source first, into one scratch buffer kept for all copies (no
+// allocation and zero-filling of a new one per copy); any other copy reads the source directly.
+Surface::SourceRows Surface::readSource(const Surface &src, int sx, int sy, int w, int h, int dx,
+                                        int dy) const
+{
+    const bool overlap = &src == this && sx < dx + w && dx < sx + w && sy < dy + h && dy < sy + h;
+    if (!overlap)
+        return {src.d->row(sy) + sx, int(src.d->img.bytesPerLine() / qsizetype(sizeof(std::uint32_t)))};
+    static thread_local std::vector<std::uint32_t> scratch;
+    const std::size_t size = std::size_t(w) * std::size_t(h);
+    if (scratch.size() < size)
+        scratch.resize(size);
+    for (int y = 0; y < h; ++y)
+        std::copy_n(src.d->row(sy + y) + sx, w, scratch.data() + std::size_t(y) * std::size_t(w));
+    return {scratch.data(), w};
+}
+
 void Surface::bitBlt(int dx, int dy, int w, int h, const Surface &src, int sx, int sy, RasterOp op)
 {
     if (w < 0 || h < 0)
         endProgram("Surface::bitBlt: negative size " + std::to_string(w) + " x " + std::to_string(h));
     if (!clipCopy(dx, dy, w, h, sx, sy, src.width(), src.height(), width(), height()))
         return;
-    // Read the whole source first: source and destination may overlap.
-    std::vector<std::uint32_t> buf(std::size_t(w) * std::size_t(h));
-    for (int y = 0; y < h; ++y)
-        std::copy_n(src.d->row(sy + y) + sx, w, buf.data() + std::size_t(y) * std::size_t(w));
+    const SourceRows source = readSource(src, sx, sy, w, h, dx, dy);
     for (int y = 0; y < h; ++y) {
         std::uint32_t *out = d->row(dy + y) + dx;
-        const std::uint32_t *in = buf.data() + std::size_t(y) * std::size_t(w);
+        const std::uint32_t *in = source.row(y);
         switch (op) {
         case RasterOp::SrcCopy:
             std::copy_n(in, w, out);
@@ -1195,12 +1210,10 @@ void Surface::transparentBlt(int dx, int dy, int w, int h, const Surface &src, i
                    std::to_string(h));
     if (!clipCopy(dx, dy, w, h, sx, sy, src.width(), src.height(), width(), height()))
         return;
-    std::vector<std::uint32_t> buf(std::size_t(w) * std::size_t(h));
-    for (int y = 0; y < h; ++y)
-        std::copy_n(src.d->row(sy + y) + sx, w, buf.data() + std::size_t(y) * std::size_t(w));
+    const SourceRows source = readSource(src, sx, sy, w, h, dx, dy);
     for (int y = 0; y < h; ++y) {
         std::uint32_t *out = d->row(dy + y) + dx;
-        const std::uint32_t *in = buf.data() + std::size_t(y) * std::size_t(w);
+        const std::uint32_t *in = source.row(y);
         for (int x = 0; x < w; ++x)
             if ((in[x] & kRgbMask) != kRgbMask)
                 out[x] = in[x] | 0xFF000000u;

@@ -17,6 +17,8 @@
 #include <QPoint>
 
 #include <functional>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -161,6 +163,13 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
+
+    struct SourceRows {
+        const std::uint32_t *first;
+        int stride; // pixels from one row to the next
+        const std::uint32_t *row(int y) const { return first + std::ptrdiff_t(y) * stride; }
+    };
+    SourceRows readSource(const Surface &src, int sx, int sy, int w, int h, int dx, int dy) const;
 };
 
 } // namespace platform

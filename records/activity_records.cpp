@@ -49,6 +49,37 @@ void addSessionEntry(const std::string &record, char kind)
 
 } // namespace
 
+std::optional<int> RecordNumberField(std::string_view record, int start, int length)
+{
+    if (start < 1 || length < 1 || static_cast<std::size_t>(start - 1 + length) > record.size())
+        return std::nullopt;
+    const std::string_view field = record.substr(static_cast<std::size_t>(start - 1),
+                                                 static_cast<std::size_t>(length));
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t last = field.find_last_not_of(' ');
+    int value = 0;
+    for (std::size_t i = first; i <= last; ++i) {
+        if (field[i] < '0' || field[i] > '9')
+            return std::nullopt;
+        value = value * 10 + (field[i] - '0');
+    }
+    return value;
+}
+
+bool ActivityRecordIsSound(std::string_view record)
+{
+    struct Field {
+        int start, length;
+    };
+    static constexpr Field numbers[] = {{3, 2}, {5, 2}, {13, 2}, {15, 2}, {17, 3}, {20, 3}, {23, 3}};
+    for (const Field &f : numbers)
+        if (!RecordNumberField(record, f.start, f.length))
+            return false;
+    return true;
+}
+
 bool RecordsAreKept()
 {
     if (gRecordKeepingEnabled != 1)
@@ -124,14 +155,18 @@ void AppendRecord(std::string &record)
     const std::string field = platform::fitField(record, ActivityRecordLength);
     // The exclusive lock serialises the stations; the record goes in with one write after the
     // last whole record, so a reader never meets half of it.
-    const bool saved = RetryRecordFileAccess([&] {
+    const platform::FileStatus saved = RetryRecordFileAccess([&] {
         auto file = platform::RecordFile::open(gRecordsPath, ActivityFileName, ActivityRecordLength,
                                                platform::OpenMode::WriteExclusive);
         if (!file)
-            return false;
-        return file->append(field).ok();
+            return file.status();
+        return file->append(field).status();
     });
-    if (!saved)
+    if (saved.code == platform::FileErrc::Locked)
         platform::endProgram("We have tried to save your data, \r\n"
                              "but after 45 seconds it is still not possible.");
+    if (!saved.ok())
+        platform::endProgram("We have tried to save your data, \r\nbut it is not possible.\r\n\r\n"
+                             "Error message: " + std::to_string(saved.errorNumber()) + " - " +
+                             saved.description());
 }

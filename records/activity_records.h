@@ -11,10 +11,25 @@
 #include "records/diagnostic_records.h"
 #include "records/progress_codes.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 // Record length of RECORDS.DAT.
 inline constexpr int ActivityRecordLength = 25;
+
+// A number field of a record (start counted from 1) by its value: digits, with blanks before or
+// after them (leading zeros and blanks do not matter); nullopt when the field holds anything
+// else, has no digit, or lies beyond the record.
+std::optional<int> RecordNumberField(std::string_view record, int start, int length);
+// Whether every number field of an activity record (class, student, unit, entry, attempted,
+// correct, minutes) holds a number. One that does not is damaged: no reader counts it, and none
+// rewrites the file because of it.
+bool ActivityRecordIsSound(std::string_view record);
+// What the records list and the progress codes say, once per reading, when they passed over
+// damaged records.
+inline constexpr const char *DamagedRecordsMessage =
+    "RECORDS.DAT holds damaged records. They are not counted.";
 
 // When problems were attempted: the practice record (written when records are kept), a session
 // entry "P", the lesson marked "W" where it has no code; then both counters are 0.
@@ -24,7 +39,8 @@ void SavePracticeRecord();
 // programming error: "Not clear if you are doing a test or not".
 void SaveTestRecord();
 // Appends one record to RECORDS.DAT under an exclusive lock, retrying for 45 seconds while
-// another station holds the file; then tells the student and ends the program.
+// another station holds the file; then, or at once on any other failure, tells the student and
+// ends the program.
 void AppendRecord(std::string &record);
 
 // Minutes since the lesson run began, as the records count them: 1 for under a minute, at most

@@ -13,23 +13,22 @@ namespace {
 const char *const DiagnosticFileName = "Diag.dat";
 const char *const DiagnosticWorkFileName = "Diag.TMP";
 
-int fieldValue(const std::string &record, int start, int length)
-{
-    return static_cast<int>(platform::Val(platform::Mid(record, start, length)));
-}
-
+// The student's record: course "Q5" and the class and student numbers, each field a number.
 bool isStudentsRecord(const std::string &record, int classNum, int studentNum)
 {
-    return record.compare(0, 2, "Q5") == 0 && fieldValue(record, 3, 2) == classNum &&
-        fieldValue(record, 5, 2) == studentNum;
+    return record.compare(0, 2, "Q5") == 0 && RecordNumberField(record, 3, 2) == classNum &&
+        RecordNumberField(record, 5, 2) == studentNum;
 }
 
-// Writes `field` into the open file where the student's record belongs; gives its number.
+// Puts `field` where the student's record belongs in the open file; gives its number. A new
+// record is appended with one write after the last whole record. An existing one is replaced
+// through the work file under the file's lock, so that a program killed meanwhile leaves the
+// old record or the new one, never a mix of the two.
 platform::FileResult<int> placeRecord(platform::RecordFile &file, const std::string &field,
                                       int recordNum)
 {
-    const int classNum = fieldValue(field, 3, 2);
-    const int studentNum = fieldValue(field, 5, 2);
+    const int classNum = RecordNumberField(field, 3, 2).value_or(-1);
+    const int studentNum = RecordNumberField(field, 5, 2).value_or(-1);
     auto all = file.readAll();
     if (!all)
         return all.status();
@@ -43,9 +42,21 @@ platform::FileResult<int> placeRecord(platform::RecordFile &file, const std::str
             target = r;
     if (target == -1)
         return file.append(field);
-    if (platform::FileStatus s = file.write(target, field); !s)
+    (*all)[target - 1] = field;
+    if (platform::FileStatus s = platform::replaceOpenRecords(file, gRecordsPath, DiagnosticFileName,
+                                                              DiagnosticWorkFileName, *all);
+        !s)
         return s;
     return target;
+}
+
+std::string failureMessage(const platform::FileStatus &last)
+{
+    const bool locked = last.code == platform::FileErrc::Locked;
+    return std::string("We have tried to save your data, \r\n") +
+        (locked ? "but after 45 seconds it is still not possible." : "but it is not possible.") +
+        "\r\n\r\nError message: " + std::to_string(last.errorNumber()) + " - " +
+        last.description();
 }
 
 } // namespace
@@ -72,51 +83,44 @@ void SaveDiagnosticRecord(int &recordNum)
 void WriteDiagnosticRecord(std::string &record, int &recordNum)
 {
     const std::string field = platform::fitField(record, DiagnosticRecordLength);
-    platform::FileStatus last;
-    const bool saved = RetryRecordFileAccess([&] {
+    const platform::FileStatus saved = RetryRecordFileAccess([&] {
         auto file = platform::RecordFile::open(gRecordsPath, DiagnosticFileName,
                                                DiagnosticRecordLength,
                                                platform::OpenMode::WriteExclusive);
-        if (!file) {
-            last = file.status();
-            return false;
-        }
+        if (!file)
+            return file.status();
         auto placed = placeRecord(*file, field, recordNum);
-        if (!placed) {
-            last = placed.status();
-            return false;
-        }
+        if (!placed)
+            return placed.status();
         recordNum = *placed;
-        return true;
+        return platform::FileStatus::success();
     });
-    if (!saved)
-        platform::endProgram("We have tried to save your data, \r\n"
-                             "but after 45 seconds it is still not possible.\r\n\r\n"
-                             "Error message: " + std::to_string(last.errorNumber()) + " - " +
-                             last.description());
+    if (!saved.ok())
+        platform::endProgram(failureMessage(saved));
 }
 
-void EraseDiagnosticResults(int &studentNum)
+bool EraseDiagnosticResults(int &studentNum)
 {
     if (studentNum != -1 && studentNum <= 0)
         platform::endProgram("Student number not correct");
     const int number = studentNum;
     platform::ReplaceOptions options;
     options.keepWorkFile = true;
-    platform::FileStatus last;
-    const bool erased = RetryRecordFileAccess([&] {
-        auto kept = platform::removeRecords(
-            gRecordsPath, DiagnosticFileName, DiagnosticWorkFileName, DiagnosticRecordLength,
-            [number](const std::string &record) {
-                return number != -1 && fieldValue(record, 5, 2) != number;
-            },
-            options);
-        last = kept.status();
-        return kept.ok();
+    // A record whose student field is no number is nobody's: it stays.
+    const platform::FileStatus erased = RetryRecordFileAccess([&] {
+        return platform::removeRecords(
+                   gRecordsPath, DiagnosticFileName, DiagnosticWorkFileName,
+                   DiagnosticRecordLength,
+                   [number](const std::string &record) {
+                       return number != -1 && RecordNumberField(record, 5, 2) != number;
+                   },
+                   options)
+            .status();
     });
-    if (!erased)
+    if (!erased.ok())
         platform::msgBox("The diagnostic test results could not be erased: Diag.dat is in use "
                          "or cannot be written.\r\n\r\nError message: " +
-                             std::to_string(last.errorNumber()) + " - " + last.description(),
+                             std::to_string(erased.errorNumber()) + " - " + erased.description(),
                          platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    return erased.ok();
 }

@@ -3,7 +3,9 @@
 #include "engine/text/frmpr.h"
 #include "records/diagnostic_report.h"
 #include "records/records_list.h"
+#include "records/activity_records.h"
 #include "records/report_print.h"
+#include "records/retry.h"
 #include "records/roster.h"
 #include "records/state.h"
 
@@ -59,19 +61,22 @@ std::optional<std::vector<std::string>> readDiagnosticRecords()
 
 bool EraseCourseDiagnosticResults(int studentNumber)
 {
-    auto kept = platform::removeRecords(
-        gRecordsPath, DiagnosticFile, DiagnosticWorkFile, DiagnosticRecordChars,
-        [studentNumber](const std::string &r) {
-            if (platform::Left(r, 2) != ThisCourseCode)
-                return true;
-            return studentNumber != -1 &&
-                static_cast<int>(platform::Val(platform::Mid(r, 5, 2))) != studentNumber;
-        },
-        platform::ReplaceOptions{true});
-    if (kept)
+    // Waits for a station that is writing its test, as the writers do.
+    const platform::FileStatus erased = RetryRecordFileAccess([&] {
+        return platform::removeRecords(
+                   gRecordsPath, DiagnosticFile, DiagnosticWorkFile, DiagnosticRecordChars,
+                   [studentNumber](const std::string &r) {
+                       if (platform::Left(r, 2) != ThisCourseCode)
+                           return true;
+                       return studentNumber != -1 && RecordNumberField(r, 5, 2) != studentNumber;
+                   },
+                   platform::ReplaceOptions{true})
+            .status();
+    });
+    if (erased.ok())
         return true;
     platform::msgBox("The diagnostic test results could not be erased.\r\n\r\n" +
-                         kept.status().description(),
+                         erased.description(),
                      MsgButtons::Ok, MsgIcon::Exclamation);
     return false;
 }

@@ -111,7 +111,8 @@ void ResetPasswordAttempts()
 
 std::string DecodePassword(const std::string &text)
 {
-    const int shift = CourseSettingInt("PasswordShift", DefaultPasswordShift);
+    // The start-up refuses a shift out of range; whatever the file says by now, none is used.
+    const int shift = PasswordShiftSetting(DefaultPasswordShift).value_or(DefaultPasswordShift);
     std::string result = Trim(text);
     for (char &c : result)
         c = static_cast<char>((static_cast<unsigned char>(c) - shift) & 0xFF);

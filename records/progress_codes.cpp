@@ -10,16 +10,13 @@
 #include "platform/recordfile.h"
 #include "platform/runtime.h"
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 const char *const ActivityFileName = "RECORDS.DAT";
-
-int fieldValue(const std::string &record, int start, int length)
-{
-    return static_cast<int>(platform::Val(platform::Mid(record, start, length)));
-}
 
 void clearLessonCodes()
 {
@@ -28,15 +25,25 @@ void clearLessonCodes()
             gProgressCode(u, e).clear();
 }
 
-// Applies one record of the student. Records that cannot come from the writers (a unit or entry
-// outside the catalogue's range, a test without problems) are passed over, so that one damaged
-// record does not keep the student from the course.
-void applyRecord(const std::string &record)
+// Whether a record of this course may be the student's: its class and student fields are the
+// student's, or cannot be read.
+bool mayBeStudents(std::string_view record, int classNum, int studentNum)
 {
-    int unit = fieldValue(record, 13, 2);
-    int entry = fieldValue(record, 15, 2);
-    const int attempted = fieldValue(record, 17, 3);
-    const int correct = fieldValue(record, 20, 3);
+    if (record.substr(0, 2) != "Q5")
+        return false;
+    const std::optional<int> cls = RecordNumberField(record, 3, 2);
+    const std::optional<int> student = RecordNumberField(record, 5, 2);
+    return (!cls || *cls == classNum) && (!student || *student == studentNum);
+}
+
+// Applies one sound record of the student; false for a record the writers never make (a unit
+// or entry outside the catalogue's range, a test without problems), which counts as damaged.
+bool applyRecord(std::string_view record)
+{
+    int unit = *RecordNumberField(record, 13, 2);
+    int entry = *RecordNumberField(record, 15, 2);
+    const int attempted = *RecordNumberField(record, 17, 3);
+    const int correct = *RecordNumberField(record, 20, 3);
     bool test = false;
     if (entry >= 51) {
         entry -= 50;
@@ -47,16 +54,17 @@ void applyRecord(const std::string &record)
         test = true;
     }
     if (unit < 1 || unit > 20 || entry < 1 || entry > 20)
-        return;
+        return false;
     std::string &code = gProgressCode(unit, entry);
     if (!test) {
         if (code.empty())
             code = "W";
-        return;
+        return true;
     }
     if (attempted <= 0)
-        return;
+        return false;
     code = TestPassed(correct, attempted) ? "C" : "T";
+    return true;
 }
 
 } // namespace
@@ -71,40 +79,53 @@ void LoadProgressCodes(int &classNum, int &studentNum)
 {
     clearLessonCodes();
 
+    // The student's records, in file order; damaged ones are passed over and reported once.
     std::vector<std::string> records;
-    bool missing = false;
+    bool damaged = false;
     // A shared read lock: several stations may read at once, but never while one is writing,
-    // so no half-written record is read.
-    const bool read = RetryRecordFileAccess([&] {
+    // so no half-written record is read. Only a held lock is waited for.
+    const platform::FileStatus read = RetryRecordFileAccess([&] {
+        records.clear();
+        damaged = false;
         auto file = platform::RecordFile::open(gRecordsPath, ActivityFileName,
                                                ActivityRecordLength,
                                                platform::OpenMode::ReadDenyWrite,
                                                platform::Create::Never);
         if (!file) {
-            missing = file.error() == platform::FileErrc::NotFound;
-            return missing;
+            if (file.error() == platform::FileErrc::NotFound)
+                return platform::FileStatus::success();
+            return file.status();
         }
-        auto all = file->readAll();
-        if (!all)
-            return false;
-        records = std::move(*all);
-        return true;
+        return file->scan([&](std::string_view record) {
+            if (!mayBeStudents(record, classNum, studentNum))
+                return;
+            if (!ActivityRecordIsSound(record)) {
+                damaged = true;
+                return;
+            }
+            // Only this course's records of this student count; class 99 is the single-user
+            // class.
+            if (*RecordNumberField(record, 3, 2) == classNum &&
+                *RecordNumberField(record, 5, 2) == studentNum)
+                records.emplace_back(record);
+        });
     });
-    if (!read) {
-        platform::msgBox("Failed in attempt to read file RECORDS.DAT");
+    if (!read.ok()) {
+        std::string message = "Failed in attempt to read file RECORDS.DAT";
+        if (read.code != platform::FileErrc::Locked)
+            message += "\r\n\r\n" + read.description();
+        platform::msgBox(message);
+        clearLessonCodes();
         SummarizeUnitProgress();
         return;
     }
 
-    // Only this course's records of this student count; class 99 is the single-user class.
-    for (const std::string &record : records) {
-        if (record.compare(0, 2, "Q5") != 0)
-            continue;
-        if (fieldValue(record, 3, 2) != classNum || fieldValue(record, 5, 2) != studentNum)
-            continue;
-        applyRecord(record);
-    }
+    for (const std::string &record : records)
+        if (!applyRecord(record))
+            damaged = true;
     SummarizeUnitProgress();
+    if (damaged)
+        platform::msgBox(DamagedRecordsMessage);
 }
 
 void SummarizeUnitProgress()

@@ -14,7 +14,10 @@ bool TestPassed(int correct, int attempted);
 
 // Fills gProgressCode from this course's records of the student in RECORDS.DAT (class 99 is the
 // single-user setting). When another station is writing, the read waits for it like the writers
-// do; a file that still cannot be read is reported to the student and leaves every code empty.
+// do; a file that still cannot be read, or cannot be read at all, is reported to the student and
+// leaves every code empty. Damaged records that may be the student's (a number field that is no
+// number, a unit or entry outside the catalogue, a test without problems) are not counted, and
+// the student is told once.
 void LoadProgressCodes(int &classNum, int &studentNum);
 
 // Recomputes entry 0 (the unit summary) of units 1 to gChapterCount.

@@ -9,8 +9,13 @@
 #include "platform/fonts.h"
 #include "platform/runtime.h"
 
+#include "records/activity_records.h"
+
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
+#include <string_view>
 #include <vector>
 
 using platform::Format;
@@ -23,11 +28,58 @@ namespace {
 // The student selector of the previous load, for a reload after a new sort option.
 int lastSelector = -1;
 
+// Appends n (0 or more) as `width` digits with leading zeros; a longer number widens.
+void appendDigits(std::string &out, long long n, int width)
+{
+    if (n < 0) { // never from a sound record
+        out += std::to_string(n);
+        return;
+    }
+    char buf[24];
+    int len = 0;
+    do {
+        buf[len++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    for (int i = len; i < width; ++i)
+        out += '0';
+    while (len > 0)
+        out += buf[--len];
+}
+
+// Appends n right-aligned in `width` (blanks before it); a longer number widens the field.
+void appendRightAligned(std::string &out, long long n, int width)
+{
+    char buf[24];
+    int len = 0;
+    const bool negative = n < 0;
+    unsigned long long u = negative ? 0ULL - static_cast<unsigned long long>(n)
+                                    : static_cast<unsigned long long>(n);
+    do {
+        buf[len++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u > 0);
+    if (negative)
+        buf[len++] = '-';
+    for (int i = len; i < width; ++i)
+        out += ' ';
+    while (len > 0)
+        out += buf[--len];
+}
+
+// Appends `text` padded with blanks or cut to `width`.
+void appendField(std::string &out, std::string_view text, std::size_t width)
+{
+    const std::size_t n = std::min(text.size(), width);
+    out.append(text.data(), n);
+    out.append(width - n, ' ');
+}
+
 // Every key ends in the record's place among the listed lines, so no two keys are equal and
 // records of otherwise equal key keep their file order. Nine digits hold any file.
-std::string sequenceText(int sequence)
+void appendSequence(std::string &out, int sequence)
 {
-    return Format(sequence, "000000000");
+    appendDigits(out, sequence, 9);
 }
 
 // A number field by its value. Fields are normally plain digits, read directly; anything else
@@ -52,20 +104,6 @@ int fieldValue(const std::string &s, int start, int length)
 bool marksTests(const std::string &course)
 {
     return !course.empty() && (course[0] == 'Q' || course[0] == 'B');
-}
-
-std::string padRight(const std::string &s, int width)
-{
-    return platform::fitField(s, width);
-}
-
-// Right-aligned in `width`; a longer number widens the field.
-std::string rightAligned(long long n, int width)
-{
-    std::string s = std::to_string(n);
-    if (static_cast<int>(s.size()) < width)
-        s.insert(0, static_cast<std::size_t>(width) - s.size(), ' ');
-    return s;
 }
 
 // A record of another course of the series is listed under that course's title with its unit
@@ -102,28 +140,55 @@ std::string displayedTopic(const std::string &course, int unit, int entry, char 
     return unit == 99 ? "Test...various prob types" : std::string();
 }
 
-std::string percentKey(const std::string &line)
+// yymmdd as yyyymmdd (see SortableDate), appended.
+void appendSortableDate(std::string &out, std::string_view yymmdd)
+{
+    const bool twentyFirst = yymmdd.size() >= 2 && yymmdd[0] >= '0' && yymmdd[0] <= '7' &&
+        yymmdd[1] >= '0' && yymmdd[1] <= '9';
+    out += twentyFirst ? "20" : "19";
+    out.append(yymmdd.data(), yymmdd.size());
+}
+
+void appendPercentKey(std::string &out, const std::string &line)
 {
     const int attempted = fieldValue(line, 34, 3);
     const int correct = fieldValue(line, 37, 3);
-    if (correct == 0)
-        return "   ";
-    return Format(std::min(999, RecordPercent(attempted, correct)), "000");
+    if (correct == 0) {
+        out += "   ";
+        return;
+    }
+    appendDigits(out, std::min(999, RecordPercent(attempted, correct)), 3);
 }
 
 std::string sortKey(const std::string &line, int sequence)
 {
-    const std::string name = Left(line, 21);
-    const std::string date = SortableDate(Mid(line, 22, 6));
-    const std::string seq = sequenceText(sequence);
+    const std::string_view view(line);
+    const std::string_view name = view.substr(0, std::min<std::size_t>(21, view.size()));
+    const std::string_view yymmdd = view.size() > 21 ? view.substr(21, 6) : std::string_view();
+    std::string key;
+    key.reserve(80);
     switch (gRecordSortField) {
-    case 2: return percentKey(line) + name + date + seq;
-    case 3: return date + name + seq;
+    case 2:
+        appendPercentKey(key, line);
+        key += name;
+        appendSortableDate(key, yymmdd);
+        break;
+    case 3:
+        appendSortableDate(key, yymmdd);
+        key += name;
+        break;
     case 4:
-        return RecordTopic(Mid(line, 28, 2), Mid(line, 30, 2), Mid(line, 32, 2), Mid(line, 43, 1)) +
-            name + date + seq;
-    default: return name + date + seq;
+        key += RecordTopic(Mid(line, 28, 2), Mid(line, 30, 2), Mid(line, 32, 2), Mid(line, 43, 1));
+        key += name;
+        appendSortableDate(key, yymmdd);
+        break;
+    default:
+        key += name;
+        appendSortableDate(key, yymmdd);
+        break;
     }
+    appendSequence(key, sequence);
+    return key;
 }
 
 // The arrays hold the documented 1000 lines and grow when more records match.
@@ -179,22 +244,38 @@ ActivityRecordFields ReadActivityFields(const std::string &record)
 
 std::string MakeRecordListLine(const std::string &record, const std::string &name)
 {
-    std::string adjusted = platform::fitField(record, 25);
-    const std::string course = Left(adjusted, 2);
-    std::string kind = " ";
-    if (marksTests(course)) {
+    // The record's 25 characters, padded with blanks or cut.
+    char r[25];
+    const std::size_t have = std::min<std::size_t>(record.size(), 25);
+    std::copy_n(record.data(), have, r);
+    std::fill(r + have, r + 25, ' ');
+
+    std::string line;
+    line.reserve(RecordListLineLength);
+    appendField(line, name, 21);
+    line.append(r + 10, 2); // yy
+    line.append(r + 6, 4);  // mmdd
+    line.append(r, 2);      // course
+    line.append(r + 12, 13);
+    line += ' ';
+    if (marksTests(std::string(r, 2))) {
+        const std::string adjusted(r, 25);
         const int entry = fieldValue(adjusted, 15, 2);
         const int unit = fieldValue(adjusted, 13, 2);
+        auto putTwoDigits = [&](std::size_t at, int n) {
+            const std::string digits = n >= 0 && n <= 99 ? std::string{char('0' + n / 10), char('0' + n % 10)}
+                                                         : Format(n, "00");
+            line.replace(at, 2, digits);
+        };
         if (entry > 50) {
-            kind = "T";
-            adjusted.replace(14, 2, Format(entry - 50, "00"));
+            putTwoDigits(31, entry - 50);
+            line[42] = 'T';
         } else if (unit > 50) {
-            kind = "U";
-            adjusted.replace(12, 2, Format(unit - 50, "00"));
+            putTwoDigits(29, unit - 50);
+            line[42] = 'U';
         }
     }
-    const std::string yymmdd = Mid(adjusted, 11, 2) + Mid(adjusted, 7, 4);
-    return padRight(name, 21) + yymmdd + course + Mid(adjusted, 13, 13) + kind;
+    return line;
 }
 
 int RecordPercent(int attempted, int correct)
@@ -249,17 +330,56 @@ RecordLineParts SplitRecordListLine(const std::string &line)
 
 std::string FormatRecordLine(const std::string &line)
 {
-    const RecordLineParts p = SplitRecordListLine(line);
-    const std::string mmddyy = Mid(p.yymmdd, 3, 4) + Left(p.yymmdd, 2);
-    std::string out = padRight(Left(p.name, 16), 16) + "  " + padRight(mmddyy, 6) + "  " +
-        padRight(p.topic, 24) + "  " + padRight(p.activity, 11) + " " +
-        rightAligned(p.attempted, 3) + "  " + rightAligned(p.correct, 4) + "  " +
-        rightAligned(p.percent, 4) + "  ";
-    if (p.kind == 'T' || p.kind == 'U')
-        out += p.passed ? "         Yes  " : "         No   ";
+    // Written field by field into one string: this runs for every line of a listing.
+    const std::string_view view(line);
+    auto part = [&](std::size_t at, std::size_t n) {
+        return at < view.size() ? view.substr(at, n) : std::string_view();
+    };
+    const int unit = fieldValue(line, 30, 2);
+    const int entry = fieldValue(line, 32, 2);
+    const int attempted = fieldValue(line, 34, 3);
+    const int correct = fieldValue(line, 37, 3);
+    const int minutes = fieldValue(line, 40, 3);
+    const std::string_view kindText = part(42, 1);
+    const char kind = kindText.empty() ? ' ' : kindText[0];
+    const bool test = kind == 'T' || kind == 'U';
+    const int percent = RecordPercent(attempted, correct);
+    const std::string_view yymmdd = part(21, 6);
+
+    std::string out;
+    out.reserve(100);
+    appendField(out, part(0, 16), 16);
+    out += "  ";
+    std::string mmddyy;
+    if (yymmdd.size() > 2)
+        mmddyy.append(yymmdd.substr(2));
+    mmddyy.append(yymmdd.substr(0, std::min<std::size_t>(2, yymmdd.size())));
+    appendField(out, mmddyy, 6);
+    out += "  ";
+    const std::string course(part(27, 2));
+    if (course == ThisCourseCode && kind != 'U' && inCatalogue(unit, entry))
+        appendField(out, gLessonShortTitle(unit, entry), 24); // most lines: no copy of the title
     else
-        out += "   " + (p.grade.empty() ? std::string(" ") : p.grade) + std::string(10, ' ');
-    return out + rightAligned(p.minutes, 3);
+        appendField(out, displayedTopic(course, unit, entry, kind), 24);
+    out += "  ";
+    appendField(out, kind == 'T' ? "Lesson Test" : kind == 'U' ? "Unit Test" : "Practice", 11);
+    out += ' ';
+    appendRightAligned(out, attempted, 3);
+    out += "  ";
+    appendRightAligned(out, correct, 4);
+    out += "  ";
+    appendRightAligned(out, percent, 4);
+    out += "  ";
+    if (test) {
+        out += percent >= gTestPassingPercent ? "         Yes  " : "         No   ";
+    } else {
+        const std::string grade = PracticeGrade(attempted, percent);
+        out += "   ";
+        out += grade.empty() ? std::string(" ") : grade;
+        out.append(10, ' ');
+    }
+    appendRightAligned(out, minutes, 3);
+    return out;
 }
 
 std::string RecordTopic(const std::string &course, const std::string &unit,
@@ -293,29 +413,42 @@ std::string CourseTitle(const std::string &code)
 int ReadRecordListLines(int selector,
                         const std::function<std::string(const std::string &, int)> &key)
 {
-    const RecordFileContents file =
-        ReadWholeRecordFile(gRecordsPath, ActivityRecordsFile, 25);
-    if (!file.status.ok()) {
+    // The roster is read once for the whole listing; a record whose student has left the
+    // roster still shows whose it was.
+    const std::map<int, std::string> roster = RosterNames(gRecordsPath);
+    std::string names[100];
+    for (int n = 0; n < 100; ++n) {
+        const auto found = roster.find(n);
+        names[n] = found != roster.end() ? found->second : "(Student " + std::to_string(n) + ")";
+    }
+
+    // The file is read in pieces and only the matching records become lines.
+    int count = 0;
+    bool damaged = false;
+    std::string record;
+    const platform::FileStatus status =
+        ScanWholeRecordFile(gRecordsPath, ActivityRecordsFile, ActivityRecordLength,
+                            [&](std::string_view bytes) {
+                                if (!ActivityRecordIsSound(bytes)) {
+                                    damaged = true; // never listed
+                                    return;
+                                }
+                                const int student = *RecordNumberField(bytes, 5, 2);
+                                if (selector != -1 && student != selector)
+                                    return;
+                                ++count;
+                                ensureCapacity(count);
+                                record.assign(bytes);
+                                gRecordListLines(count) = MakeRecordListLine(record, names[student]);
+                                gRecordListKeys(count) = key(gRecordListLines(count), count);
+                            });
+    if (!status.ok()) {
         platform::msgBox("Failed in attempt to read file RECORDS.DAT\r\n\r\n" +
-                         file.status.description());
+                         status.description());
         return -1;
     }
-    // The roster is read once for the whole listing.
-    const std::map<int, std::string> names = RosterNames(gRecordsPath);
-    int count = 0;
-    for (const std::string &record : file.records) {
-        const int student = fieldValue(record, 5, 2);
-        if (selector != -1 && student != selector)
-            continue;
-        ++count;
-        ensureCapacity(count);
-        const auto found = names.find(student);
-        // A record whose student has left the roster still shows whose it was.
-        const std::string name =
-            found != names.end() ? found->second : "(Student " + std::to_string(student) + ")";
-        gRecordListLines(count) = MakeRecordListLine(record, name);
-        gRecordListKeys(count) = key(gRecordListLines(count), count);
-    }
+    if (damaged)
+        platform::msgBox(DamagedRecordsMessage);
     return count;
 }
 
@@ -344,9 +477,13 @@ void LoadRecordList(int selector)
             w.optSort(3).setValue(true);
         w.optSort(1).setEnabled(false);
     }
-    w.lstRecords.clear();
+    // The list is filled in one step: one notification of the view for the whole list.
+    std::vector<std::string> shown;
+    shown.reserve(static_cast<std::size_t>(gRecordListCount));
     for (int i = 1; i <= gRecordListCount; ++i)
-        w.lstRecords.addItem(FormatRecordLine(gRecordListLines(i)));
+        shown.push_back(FormatRecordLine(gRecordListLines(i)));
+    w.lstRecords.clear();
+    w.lstRecords.addItems(std::move(shown));
 }
 
 void SortRecordList(platform::Array<std::string> &keys, platform::Array<std::string> &lines,
@@ -359,12 +496,38 @@ void SortRecordList(platform::Array<std::string> &keys, platform::Array<std::str
     if (count < 2)
         return;
     // Keys are unique (each ends in its sequence number), so any correct sort gives the
-    // order of the original exchange sort.
+    // order of the original exchange sort. For speed with a whole file's records the keys are
+    // compared as big-endian 64-bit words laid out in one block (zero-padded, then by length),
+    // which orders them exactly as comparing the strings does.
+    std::size_t longest = 0;
+    for (int i = 0; i < count; ++i)
+        longest = std::max(longest, keys(first + i).size());
+    const std::size_t words = longest / 8 + 1;
+    std::vector<std::uint64_t> packed(words * static_cast<std::size_t>(count), 0);
+    for (int i = 0; i < count; ++i) {
+        const std::string &k = keys(first + i);
+        std::uint64_t *out = packed.data() + words * static_cast<std::size_t>(i);
+        for (std::size_t at = 0, w = 0; at < k.size(); at += 8, ++w) {
+            unsigned char bytes[8] = {};
+            std::memcpy(bytes, k.data() + at, std::min<std::size_t>(8, k.size() - at));
+            std::uint64_t word = 0;
+            for (unsigned char b : bytes)
+                word = word << 8 | b;
+            out[w] = word;
+        }
+    }
+    auto less = [&](int a, int b) {
+        const std::uint64_t *x = packed.data() + words * static_cast<std::size_t>(a - first);
+        const std::uint64_t *y = packed.data() + words * static_cast<std::size_t>(b - first);
+        for (std::size_t w = 0; w < words; ++w)
+            if (x[w] != y[w])
+                return x[w] < y[w];
+        return keys(a).size() < keys(b).size();
+    };
     std::vector<int> order(static_cast<std::size_t>(count));
     std::iota(order.begin(), order.end(), first);
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        return direction == 1 ? keys(a) < keys(b) : keys(b) < keys(a);
-    });
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return direction == 1 ? less(a, b) : less(b, a); });
     std::vector<std::string> sortedKeys;
     std::vector<std::string> sortedLines;
     sortedKeys.reserve(order.size());

@@ -75,7 +75,8 @@ std::string SortableDate(const std::string &yymmdd);
 
 // Reads RECORDS.DAT into gRecordListLines (the lines) and gRecordListKeys (key(line, sequence))
 // for a student number, or -1 for all; gives the number of lines, or -1 when the file could not
-// be read (the reader has said so).
+// be read (the reader has said so). Damaged records (a number field that is no number) are not
+// listed, and the reader says once that the file holds them.
 int ReadRecordListLines(int selector,
                         const std::function<std::string(const std::string &, int)> &key);
 

@@ -7,12 +7,16 @@
 #include "records/progress_codes.h"
 #include "records/records_list.h"
 #include "records/report_print.h"
+#include "records/retry.h"
 #include "records/roster.h"
 #include "records/state.h"
 
 #include "platform/basic.h"
 #include "platform/recordfile.h"
 #include "platform/runtime.h"
+
+#include <functional>
+#include <optional>
 
 using platform::MsgButtons;
 using platform::MsgIcon;
@@ -34,33 +38,35 @@ bool isThisCourse(const std::string &record)
     return platform::Left(record, 2) == ThisCourseCode;
 }
 
-int studentOf(const std::string &record)
+// The student number of a record; a field that is no number names nobody, so its record is
+// kept by every erasure of one student.
+std::optional<int> studentOf(const std::string &record)
 {
-    return static_cast<int>(platform::Val(platform::Mid(record, 5, 2)));
+    return RecordNumberField(record, 5, 2);
 }
 
 } // namespace
 
 bool EraseStudentRecords(int studentNumber, int mode, bool allCourses)
 {
-    platform::FileStatus status;
-    if (mode == 1) {
-        auto kept = platform::removeRecords(
-            gRecordsPath, ActivityRecordsFile, ActivityRecordsWorkFile, 25,
-            [&](const std::string &r) {
+    // A station that is appending holds the file for a moment: the erasure waits for it as
+    // the writers do.
+    const platform::FileStatus status = RetryRecordFileAccess([&] {
+        if (mode != 1 && mode != 2)
+            return platform::FileStatus::success();
+        if (mode == 2 && allCourses)
+            return platform::RecordFile::truncate(gRecordsPath, ActivityRecordsFile);
+        std::function<bool(const std::string &)> keep;
+        if (mode == 1)
+            keep = [&](const std::string &r) {
                 return studentOf(r) != studentNumber || !(allCourses || isThisCourse(r));
-            },
-            platform::ReplaceOptions{true});
-        status = kept ? platform::FileStatus::success() : kept.status();
-    } else if (mode == 2 && allCourses) {
-        status = platform::RecordFile::truncate(gRecordsPath, ActivityRecordsFile);
-    } else if (mode == 2) {
-        auto kept = platform::removeRecords(
-            gRecordsPath, ActivityRecordsFile, ActivityRecordsWorkFile, 25,
-            [](const std::string &r) { return !isThisCourse(r); },
-            platform::ReplaceOptions{true});
-        status = kept ? platform::FileStatus::success() : kept.status();
-    }
+            };
+        else
+            keep = [](const std::string &r) { return !isThisCourse(r); };
+        return platform::removeRecords(gRecordsPath, ActivityRecordsFile, ActivityRecordsWorkFile,
+                                       ActivityRecordLength, keep, platform::ReplaceOptions{true})
+            .status();
+    });
     if (!status.ok())
         platform::msgBox("The records could not be erased.\r\n\r\n" + status.description(),
                          MsgButtons::Ok, MsgIcon::Exclamation);

@@ -48,13 +48,14 @@ RecordWaitNotice::~RecordWaitNotice()
     waitNotice = std::move(m_previous);
 }
 
-bool RetryRecordFileAccess(const std::function<bool()> &attempt)
+platform::FileStatus RetryRecordFileAccess(const std::function<platform::FileStatus()> &attempt)
 {
     ShownWait shown;
     const double start = platform::timer();
     for (;;) {
-        if (attempt())
-            return true;
+        platform::FileStatus status = attempt();
+        if (status.code != platform::FileErrc::Locked)
+            return status;
         shown.begin();
         Delay(0.001);
         double elapsed = platform::timer() - start;
@@ -62,6 +63,6 @@ bool RetryRecordFileAccess(const std::function<bool()> &attempt)
         if (elapsed < 0)
             elapsed += 86400;
         if (elapsed >= RecordRetrySeconds)
-            return false;
+            return status;
     }
 }

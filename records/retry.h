@@ -2,18 +2,20 @@
 
 // The record files are shared between stations: an open refused because another station holds
 // the file is tried again, with a short pause that lets window events run, until the attempt
-// succeeds or 45 seconds have passed.
+// succeeds or 45 seconds have passed. Any other failure (a folder where the file should be, a
+// file that may not be read, a full disk) is no reason to wait and is given back at once.
+
+#include "platform/recordfile.h"
 
 #include <functional>
 
 inline constexpr double RecordRetrySeconds = 45;
 
-// Calls attempt() until it returns true; between attempts Delay(0.001). Gives up (false) once
-// 45 seconds of the seconds-since-midnight clock have passed, also across midnight. While it
-// waits for another station the window in view stays as it is, under the wait cursor, and
-// shows its waiting notice if it has one (RecordWaitNotice).
-bool RetryRecordFileAccess(const std::function<bool()> &attempt);
-
+// Calls attempt() until it succeeds or fails other than by a lock (FileErrc::Locked); between
+// attempts Delay(0.001). Gives up once 45 seconds of the seconds-since-midnight clock have
+// passed, also across midnight, with the last Locked status. Gives the status of the last
+// attempt.
+platform::FileStatus RetryRecordFileAccess(const std::function<platform::FileStatus()> &attempt);
 // A window with room for a "Waiting for another station..." line registers it for the time of
 // its record accesses: show(true) when an access starts to wait, show(false) when it is over.
 class RecordWaitNotice {

@@ -4,6 +4,7 @@
 
 #include "platform/basic.h"
 
+#include <optional>
 #include <set>
 
 using platform::Create;
@@ -32,23 +33,34 @@ int RosterNumber(const std::string &record)
     return static_cast<int>(platform::Val(platform::Mid(record, 22, 2)));
 }
 
+namespace {
+
+// Opens a file as the single-user readers do: created when missing; a folder or file we may
+// only read is opened for reading; a file that is not there and cannot be made is nullopt with
+// an ok status.
+std::optional<RecordFile> openForReading(const std::string &folder, const std::string &name,
+                                         int recordLength, platform::FileStatus &status)
+{
+    auto file = RecordFile::open(folder, name, recordLength, OpenMode::Shared);
+    if (file)
+        return std::move(*file);
+    auto readOnly = RecordFile::open(folder, name, recordLength, OpenMode::ReadShared, Create::Never);
+    if (readOnly)
+        return std::move(*readOnly);
+    if (readOnly.error() != FileErrc::NotFound)
+        status = readOnly.status();
+    return std::nullopt;
+}
+
+} // namespace
+
 RecordFileContents ReadWholeRecordFile(const std::string &folder, const std::string &name,
                                        int recordLength)
 {
     RecordFileContents out;
-    auto file = RecordFile::open(folder, name, recordLength, OpenMode::Shared);
-    if (!file) {
-        // A folder or file we may only read: a file that is not there reads as an empty one,
-        // and one that is there can still be read.
-        auto readOnly =
-            RecordFile::open(folder, name, recordLength, OpenMode::ReadShared, Create::Never);
-        if (!readOnly) {
-            if (readOnly.error() != FileErrc::NotFound)
-                out.status = readOnly.status();
-            return out;
-        }
-        file = std::move(readOnly);
-    }
+    std::optional<RecordFile> file = openForReading(folder, name, recordLength, out.status);
+    if (!file)
+        return out;
     auto all = file->readAll();
     if (!all) {
         out.status = all.status();
@@ -56,6 +68,17 @@ RecordFileContents ReadWholeRecordFile(const std::string &folder, const std::str
     }
     out.records = std::move(*all);
     return out;
+}
+
+platform::FileStatus ScanWholeRecordFile(const std::string &folder, const std::string &name,
+                                         int recordLength,
+                                         const std::function<void(std::string_view)> &visit)
+{
+    platform::FileStatus status;
+    std::optional<RecordFile> file = openForReading(folder, name, recordLength, status);
+    if (!file)
+        return status;
+    return file->scan(visit);
 }
 
 RecordFileContents ReadRoster(const std::string &folder)

@@ -7,8 +7,10 @@
 
 #include "platform/recordfile.h"
 
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr int RosterRecordLength = 25;
@@ -41,6 +43,11 @@ struct RecordFileContents {
 };
 RecordFileContents ReadWholeRecordFile(const std::string &folder, const std::string &name,
                                        int recordLength);
+// The same reading for a file that may be long: visit(record) for each whole record in file
+// order, read in pieces of a bounded size.
+platform::FileStatus ScanWholeRecordFile(const std::string &folder, const std::string &name,
+                                         int recordLength,
+                                         const std::function<void(std::string_view)> &visit);
 // The roster in file order.
 RecordFileContents ReadRoster(const std::string &folder);
 

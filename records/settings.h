@@ -8,7 +8,9 @@
 //   RecordKeeping  2 single-user record keeping (the default when the file or key is missing),
 //                  3 network record keeping
 //   PasswordShift  the amount by which the class-management program raises password characters
-// The file is read once; tests point it elsewhere.
+// A missing file or key keeps its default; a file that is there but cannot be read, or a value
+// the course cannot use, stops the start-up with a message (CourseSettingsProblem). Tests point
+// the file elsewhere.
 
 // The program's folder (where the program file lies), without a trailing separator. The
 // settings file, the single-user records and the series menu program are found from it.
@@ -19,3 +21,16 @@ std::string SettingsFilePath();
 void SetSettingsFilePath(const std::string &path); // tests; an empty path puts the default back
 std::optional<std::string> CourseSetting(const std::string &key);
 int CourseSettingInt(const std::string &key, int fallback); // fallback when missing or not a whole number
+
+// The range of PasswordShift: raised by at most 128, the password characters (printable ASCII)
+// stay Windows-1252 codes.
+inline constexpr int MinPasswordShift = 0;
+inline constexpr int MaxPasswordShift = 128;
+// PasswordShift: the fallback when the key is missing; nullopt when it is set to anything but a
+// whole number from MinPasswordShift to MaxPasswordShift.
+std::optional<int> PasswordShiftSetting(int fallback);
+
+// Why the course cannot start with its settings file, for the start-up's message: the file is
+// there but cannot be read (a folder, no permission), or PasswordShift is out of range; "" when
+// all is well (also when there is no file).
+std::string CourseSettingsProblem();

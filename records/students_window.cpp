@@ -30,6 +30,12 @@ const char *const UnencodableMessage =
 const char *const RosterFullMessage =
     "The list of student names is full: it holds 99 students, the most it can hold.\r\n\r\n"
     "Delete a student before adding another.";
+// A student's number goes to the next student added, so the roster keeps the student while any
+// record of that number remains.
+const char *const NotDeletedMessage =
+    "The student has not been deleted, because the student's records could not all be erased.";
+const char *const NotClearedMessage =
+    "The student names have not been cleared, because the records could not all be erased.";
 
 platform::Font makeFont(const char *name, double size, bool bold)
 {
@@ -322,11 +328,12 @@ void FrmStudents::DeleteStudent()
     }
     // The number goes to the next student added, so no record of it may stay behind; while
     // the records cannot be erased, the student stays on the roster.
-    if (EraseStudentRecords(number, 1, true)) {
-        if (number > 0)
-            EraseDiagnosticResults(number);
+    const bool erased = EraseStudentRecords(number, 1, true) &&
+        (number <= 0 || EraseDiagnosticResults(number));
+    if (erased)
         FileDeleteStudent(number, 1);
-    }
+    else
+        platform::msgBox(NotDeletedMessage, MsgButtons::Ok, MsgIcon::Exclamation, std::string());
     UpdateStudentList();
 }
 
@@ -335,12 +342,12 @@ void FrmStudents::EraseAllStudents()
     if (platform::msgBox("Are you sure you want to clear ALL student names?", MsgButtons::YesNo,
                          MsgIcon::Exclamation, std::string()) != MsgResult::Yes)
         return;
-    if (!EraseStudentRecords(0, 2, true)) {
+    int all = -1;
+    if (!EraseStudentRecords(0, 2, true) || !EraseDiagnosticResults(all)) {
+        platform::msgBox(NotClearedMessage, MsgButtons::Ok, MsgIcon::Exclamation, std::string());
         UpdateStudentList();
         return;
     }
-    int all = -1;
-    EraseDiagnosticResults(all);
     FileDeleteStudent(0, 2);
     lstStudents.clear();
     SetButtonStates(1, 0, 0, 0);

@@ -105,6 +105,10 @@ const std::string &NetworkSettingName()
 
 void LoadInstallationSetting()
 {
+    // A settings file that is there but cannot be used would silently turn a network
+    // installation into a single-user one.
+    if (const std::string problem = CourseSettingsProblem(); !problem.empty())
+        platform::endProgram(problem);
     gversion = CourseSettingInt("RecordKeeping", 2);
 }
 

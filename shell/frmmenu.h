@@ -111,7 +111,8 @@ void ShowProgressCodes(double unit);
 void ShowMenuProgress();
 
 // Reads the installation's record-keeping setting (gversion) from the settings file; called
-// before the menu window is first touched.
+// before the menu window is first touched. A settings file that cannot be read or holds a
+// value the course cannot use ends the program with a message saying so.
 void LoadInstallationSetting();
 
 // The names of the two record-keeping settings, as the splash window shows them.

@@ -2,6 +2,7 @@
 // codes, the minutes and the failures.
 
 #include "records/activity_records.h"
+#include "records/retry.h"
 #include "records/state.h"
 #include "shell/state.h"
 
@@ -15,6 +16,11 @@
 
 #include <fstream>
 #include <sstream>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -287,6 +293,29 @@ TEST_F(RecordsDeathTest, GivesUpAfterFortyFiveSecondsOfALockedFile)
     std::string record = "Q599070115240101001001001";
     EXPECT_EXIT(AppendRecord(record), testing::ExitedWithCode(1),
                 "We have tried to save your data, \r?\nbut after 45 seconds it is still not possible\\.");
+}
+
+TEST_F(RecordsDeathTest, AFileThatCannotBeWrittenAtAllEndsTheSaveAtOnce)
+{
+    // A folder where the file should be: no station will ever let go of it, so there is no
+    // waiting, and the message does not claim 45 seconds of it.
+    ASSERT_EQ(::mkdir((folder + "RECORDS.DAT").c_str(), 0755), 0);
+    std::string record = "Q599070115240101001001001";
+    EXPECT_EXIT(
+        {
+            AppendRecord(record);
+        },
+        testing::ExitedWithCode(1),
+        "We have tried to save your data, \r?\nbut it is not possible\\.\r?\n\r?\nError message: [0-9]+ - ");
+    // And no pause at all before giving up.
+    const double before = clock.pausedSeconds();
+    const platform::FileStatus status = RetryRecordFileAccess([] {
+        return platform::RecordFile::open(gRecordsPath, "RECORDS.DAT", 25,
+                                          platform::OpenMode::WriteExclusive)
+            .status();
+    });
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(clock.pausedSeconds() - before, 0.0);
 }
 
 } // namespace

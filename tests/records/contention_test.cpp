@@ -4,9 +4,12 @@
 // and writers wait for one another.
 
 #include "records/activity_records.h"
-#include "records/network_login.h"
+#include "records/diagnostic_records.h"
+#include "records/diagnostics_manager.h"
 #include "records/login.h"
+#include "records/network_login.h"
 #include "records/progress_codes.h"
+#include "records/records_manager.h"
 #include "records/roster.h"
 #include "shell/info_windows.h"
 
@@ -19,9 +22,11 @@
 #include <QGuiApplication>
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <thread>
 
@@ -40,6 +45,15 @@ const char *const FolderVariable = "RECORDS_CONTENTION_FOLDER";
 const char *const IdVariable = "RECORDS_CONTENTION_ID";
 const char *const CountVariable = "RECORDS_CONTENTION_COUNT";
 const char *const HoldVariable = "RECORDS_CONTENTION_HOLD_MS";
+const char *const FileVariable = "RECORDS_CONTENTION_FILE";
+
+// A diagnostic record of the single-user class: student, then the 30 chosen and 30 right
+// letters all `letter`.
+std::string diagnosticRecord(int student, char letter)
+{
+    return "Q599" + std::string{char('0' + student / 10 % 10), char('0' + student % 10)} +
+        "011524" + std::string(60, letter);
+}
 
 bool exists(const std::string &path)
 {
@@ -59,6 +73,20 @@ bool waitForFile(const std::string &path, double seconds = 60)
         if (std::chrono::steady_clock::now() > until)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// True when `record` has the shape of `pattern`, in which '#' stands for any digit. (A plain
+// loop: GCC 12 reports a false maybe-uninitialized inside std::regex at -O2 with the sanitizers.)
+bool hasShape(const std::string &record, const std::string &pattern)
+{
+    if (record.size() != pattern.size())
+        return false;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool digit = record[i] >= '0' && record[i] <= '9';
+        if (pattern[i] == '#' ? !digit : record[i] != pattern[i])
+            return false;
     }
     return true;
 }
@@ -145,6 +173,35 @@ TEST(RecordsChildProcess, Run)
         touch(gRecordsPath + "held");
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(env(HoldVariable).c_str())));
         file->close();
+    } else if (role == "holdfile") {
+        // Holds FILE for writing for HOLD_MS milliseconds, as a station in the middle of its
+        // write does.
+        auto file = platform::RecordFile::open(gRecordsPath, env(FileVariable), 1,
+                                               platform::OpenMode::WriteExclusive);
+        ASSERT_TRUE(file);
+        touch(gRecordsPath + "held");
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(env(HoldVariable).c_str())));
+        file->close();
+    } else if (role == "retake") {
+        // Student 57 takes the diagnostic test again and again, until the station is killed.
+        for (long n = 0;; ++n) {
+            std::string record = diagnosticRecord(57, n % 2 == 0 ? 'C' : 'A');
+            int recordNum = 57;
+            WriteDiagnosticRecord(record, recordNum);
+            ASSERT_EQ(recordNum, 57);
+            if (n == 0)
+                touch(gRecordsPath + "retaking");
+        }
+    } else if (role == "firsttests") {
+        // COUNT students from 61 on take their first test, HOLD_MS milliseconds apart.
+        const int count = std::atoi(env(CountVariable).c_str());
+        const int pause = std::atoi(env(HoldVariable).c_str());
+        for (int student = 61; student < 61 + count; ++student) {
+            std::string record = diagnosticRecord(student, 'D');
+            int recordNum = -1;
+            WriteDiagnosticRecord(record, recordNum);
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        }
     } else if (role == "read") {
         int loads = 0;
         while (!exists(gRecordsPath + "done") || loads == 0) {
@@ -197,14 +254,16 @@ TEST_F(ContentionTest, EightStationsAppendingAtOnceLoseNothing)
     const std::string bytes = fileBytes("RECORDS.DAT");
     ASSERT_EQ(bytes.size(), (1 + Stations * PerStation) * 25u);
     // Every record whole, every station's records all there, once each, in the station's order.
-    const std::regex shape("Q51209\\d{6}0251005004\\d{3}|Q512(0[1-8])\\d{6}0101(\\d{3})000001");
     std::map<int, std::vector<int>> seen;
     for (std::size_t at = 25; at < bytes.size(); at += 25) {
         const std::string record = bytes.substr(at, 25);
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(record, m, shape)) << "record " << at / 25 + 1 << ": " << record;
-        ASSERT_TRUE(m[1].matched) << "the old record appears again: " << record;
-        seen[std::stoi(m[1])].push_back(std::stoi(m[2]));
+        ASSERT_FALSE(hasShape(record, "Q51209######0251005004###"))
+            << "the old record appears again: " << record;
+        ASSERT_TRUE(hasShape(record, "Q512########0101###000001"))
+            << "record " << at / 25 + 1 << ": " << record;
+        const int id = std::stoi(record.substr(4, 2));
+        ASSERT_TRUE(id >= 1 && id <= Stations) << "record " << at / 25 + 1 << ": " << record;
+        seen[id].push_back(std::stoi(record.substr(16, 3)));
     }
     ASSERT_EQ(seen.size(), static_cast<std::size_t>(Stations));
     std::vector<int> expected(PerStation);
@@ -374,6 +433,112 @@ TEST_F(ContentionTest, SingleUserLoginWindowStaysShownWhileAnotherProgramHoldsTh
     EXPECT_GE(ms, 1000) << "it did not wait for the other program";
     EXPECT_EQ(gStudentNum, 20);
     EXPECT_EQ(gProgressCode(3, 1), "W");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ContentionTest, ErasingWaitsForAStationThatIsWriting)
+{
+    // Real time here: the other station keeps the file for a second.
+    student.uninstall();
+    platform::setClock(nullptr);
+    platform::setDelayScale(1);
+    const std::string diag = diagnosticRecord(7, 'A') + diagnosticRecord(8, 'B');
+    struct Case {
+        const char *file;
+        std::function<bool()> erase;
+        std::string left; // what the file holds afterwards
+    };
+    const Case cases[] = {
+        {"RECORDS.DAT", [] { return EraseStudentRecords(7, 1); }, activity("Q5", 99, 8, 1, 1, 3, 3)},
+        {"Diag.dat", [] { int s = 7; return EraseDiagnosticResults(s); }, diagnosticRecord(8, 'B')},
+        {"Diag.dat", [] { return EraseCourseDiagnosticResults(7); }, diagnosticRecord(8, 'B')},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        putFile("RECORDS.DAT", activity("Q5", 99, 7, 1, 1, 3, 3) + activity("Q5", 99, 8, 1, 1, 3, 3));
+        putFile("Diag.dat", diag);
+        std::remove((folder + "held").c_str());
+        std::remove((folder + "go").c_str());
+        auto settings = station("holdfile");
+        settings[FileVariable] = c.file;
+        settings[HoldVariable] = "1000";
+        const pid_t holder = startChild(settings);
+        ASSERT_GT(holder, 0);
+        touch(folder + "go");
+        ASSERT_TRUE(waitForFile(folder + "held"));
+
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_TRUE(c.erase());
+        const qint64 ms = waited.elapsed();
+        EXPECT_EQ(finish(holder), 0);
+        EXPECT_GE(ms, 500) << "it did not wait for the other station";
+        EXPECT_EQ(fileBytes(c.file), c.left);
+    }
+    EXPECT_TRUE(dialogs.requests().empty());
+}
+
+TEST_F(ContentionTest, AStationKilledDuringARetakeLeavesTheOldRecordOrTheNewOne)
+{
+    // Sixty students have taken the test; record 57 spans a page boundary of the file. One
+    // station rewrites student 57's record over and over and is killed at a random moment, a
+    // dozen times, while another station appends the first tests of other students.
+    std::string before;
+    for (int n = 1; n <= 60; ++n)
+        before += diagnosticRecord(n, 'B');
+    putFile("Diag.dat", before);
+    constexpr int FirstTests = 40;
+    auto appendSettings = station("firsttests");
+    appendSettings[CountVariable] = std::to_string(FirstTests);
+    appendSettings[HoldVariable] = "50";
+    const pid_t appender = startChild(appendSettings);
+    ASSERT_GT(appender, 0);
+    touch(folder + "go");
+
+    std::srand(20261214);
+    for (int kill = 1; kill <= 12; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        std::remove((folder + "retaking").c_str());
+        const pid_t retaker = startChild(station("retake"));
+        ASSERT_GT(retaker, 0);
+        ASSERT_TRUE(waitForFile(folder + "retaking"));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::rand() % 20000));
+        ::kill(retaker, SIGKILL);
+        ::waitpid(retaker, nullptr, 0);
+
+        // Read as a station reads: under the shared lock, so no append is half done.
+        auto file = platform::RecordFile::open(folder, "Diag.dat", 72,
+                                               platform::OpenMode::ReadDenyWrite,
+                                               platform::Create::Never);
+        for (int attempt = 0; !file && file.error() == platform::FileErrc::Locked && attempt < 5000;
+             ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            file = platform::RecordFile::open(folder, "Diag.dat", 72,
+                                              platform::OpenMode::ReadDenyWrite,
+                                              platform::Create::Never);
+        }
+        ASSERT_TRUE(file);
+        const std::vector<std::string> records = *file->readAll();
+        ASSERT_GE(records.size(), 60u);
+        for (int n = 1; n <= 60; ++n) {
+            const std::string &r = records[std::size_t(n - 1)];
+            if (n == 57)
+                ASSERT_TRUE(r == diagnosticRecord(57, 'A') || r == diagnosticRecord(57, 'C'))
+                    << "record 57 is torn: " << r;
+            else
+                ASSERT_EQ(r, diagnosticRecord(n, 'B'));
+        }
+    }
+    EXPECT_EQ(finish(appender), 0);
+
+    // Every first test arrived once, whole, in its order.
+    const std::string bytes = fileBytes("Diag.dat");
+    ASSERT_EQ(bytes.size(), (60u + FirstTests) * 72);
+    for (int i = 0; i < FirstTests; ++i)
+        EXPECT_EQ(bytes.substr((60 + i) * 72u, 72), diagnosticRecord(61 + i, 'D'));
 }
 
 } // namespace

@@ -5,6 +5,12 @@
 
 #include "tests/records/records_fixture.h"
 
+#include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // A diagnostic record: course, class, student, date, 30 chosen and 30 right letters.
@@ -64,6 +70,36 @@ TEST_F(DiagnosticRecordsTest, AFirstTestIsAppendedAndARetakeRewritesItInPlace)
     EXPECT_EQ(records("diag.dat"), (std::vector<std::string>{
                                        other1, other2, diagRecord("Q5", 99, 3, "012224", 'D', 'B')}));
     EXPECT_EQ(fileBytes("diag.dat").size(), 3u * 72);
+}
+
+TEST_F(DiagnosticRecordsTest, ARetakeNeverWritesIntoTheOldFile)
+{
+    // Record 57 spans a page boundary of the file (bytes 4032 to 4103). Whatever moment a
+    // program is killed at, the file under the name must hold the old record or the new one:
+    // so the new file is made beside it and put in its place, and the old one is never
+    // written into.
+    std::string bytes;
+    for (int n = 1; n <= 60; ++n)
+        bytes += diagRecord("Q5", 99, n, "010224", 'A', 'B');
+    putFile("Diag.dat", bytes);
+    const int before = ::open((folder + "Diag.dat").c_str(), O_RDONLY);
+    ASSERT_GE(before, 0);
+
+    gStudentNum = 57;
+    answerAll('C');
+    int recordNum = 57;
+    SaveDiagnosticRecord(recordNum);
+
+    std::string oldFile(bytes.size() + 10, '\0');
+    const ssize_t got = ::pread(before, oldFile.data(), oldFile.size(), 0);
+    ::close(before);
+    EXPECT_EQ(std::string(oldFile.data(), std::size_t(std::max<ssize_t>(got, 0))), bytes)
+        << "the old file was written into";
+    std::string expected = bytes;
+    expected.replace(56 * 72, 72, diagRecord("Q5", 99, 57, "011524", 'C', 'B'));
+    EXPECT_EQ(fileBytes("Diag.dat"), expected);
+    EXPECT_EQ(recordNum, 57);
+    EXPECT_FALSE(fileExists("Diag.TMP"));
 }
 
 TEST_F(DiagnosticRecordsTest, TheRecordGoesToTheStudentsOwnSlotWhereverItIsNow)
@@ -152,9 +188,21 @@ TEST_F(DiagnosticRecordsTest, AnEraseThatCannotGetTheFileChangesNothing)
     student.uninstall();
     dialogs.answerMessage(platform::MsgResult::Ok, "could not be erased");
     int student = 3;
-    EraseDiagnosticResults(student);
+    EXPECT_FALSE(EraseDiagnosticResults(student));
     other->close();
     EXPECT_EQ(records("Diag.dat"), std::vector<std::string>{a});
+}
+
+TEST_F(DiagnosticRecordsTest, AFileThatCannotBeErasedAtAllIsReportedAtOnce)
+{
+    // A folder where the file should be: no other station will ever let go of it.
+    ASSERT_EQ(::mkdir((folder + "Diag.dat").c_str(), 0755), 0);
+    dialogs.answerMessage(platform::MsgResult::Ok, "could not be erased");
+    const double before = clock.pausedSeconds();
+    int student = 3;
+    EXPECT_FALSE(EraseDiagnosticResults(student));
+    EXPECT_LT(clock.pausedSeconds() - before, 0.01) << "it waited for a lock nobody holds";
+    EXPECT_EQ(dialogs.requests().size(), 1u);
 }
 
 class DiagnosticRecordsDeathTest : public DiagnosticRecordsTest {
@@ -185,6 +233,18 @@ TEST_F(DiagnosticRecordsDeathTest, GivesUpAfterFortyFiveSecondsNamingTheError)
     EXPECT_EXIT(SaveDiagnosticRecord(recordNum), testing::ExitedWithCode(1),
                 "We have tried to save your data, \r?\nbut after 45 seconds it is still not "
                 "possible\\.\r?\n\r?\nError message: [0-9]+ - [A-Za-z]");
+}
+
+TEST_F(DiagnosticRecordsDeathTest, AFileThatCannotBeWrittenAtAllEndsAtOnceNamingTheError)
+{
+    ASSERT_EQ(::mkdir((folder + "Diag.dat").c_str(), 0755), 0);
+    student.uninstall();
+    answerAll('A');
+    int recordNum = -1;
+    // Without waiting 45 seconds for a lock that nobody holds, and without claiming it did.
+    EXPECT_EXIT(SaveDiagnosticRecord(recordNum), testing::ExitedWithCode(1),
+                "We have tried to save your data, \r?\nbut it is not possible\\.\r?\n\r?\n"
+                "Error message: [0-9]+ - [A-Za-z]");
 }
 
 TEST_F(DiagnosticRecordsDeathTest, ARecordOfTheWrongLengthIsRefused)

@@ -3,11 +3,17 @@
 
 #include "records/progress_codes.h"
 
+#include "records/activity_records.h"
+
 #include "tests/records/records_fixture.h"
 
 #include "platform/forms.h"
 
+#include <cstring>
 #include <map>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,17 +95,83 @@ TEST_F(ProgressCodesTest, OnlyThisCoursesRecordsOfTheStudentCount)
     }
 }
 
-TEST_F(ProgressCodesTest, DamagedRecordsArePassedOverAndAPartialTailIsIgnored)
+TEST_F(ProgressCodesTest, RecordsTheWritersNeverMakeAreNotCountedAndReportedOnce)
 {
     std::string file = activity("Q5", 99, 7, 1, 1, 3, 3);
     file += activity("Q5", 99, 7, 77, 1, 3, 3);  // unit 27 after the test marker
     file += activity("Q5", 99, 7, 1, 21, 3, 3);  // entry 21
     file += activity("Q5", 99, 7, 1, 0, 3, 3);   // entry 0 is no lesson line
     file += activity("Q5", 99, 7, 1, 52, 0, 0);  // a test without problems
-    file += "Q5990701152401530050"; // a record cut short by a failed write
+    file += "Q5990701152401530050"; // a record cut short by a failed write: not a record
     putFile("RECORDS.DAT", file);
+    dialogs.answerMessage(platform::MsgResult::Ok, DamagedRecordsMessage);
     load(99, 7);
     EXPECT_EQ(codes(), (std::map<std::string, std::string>{{"1.0", "W"}, {"1.1", "W"}}));
+    EXPECT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(fileBytes("RECORDS.DAT"), file);
+}
+
+TEST_F(ProgressCodesTest, NumberFieldsThatAreNoNumbersMakeADamagedRecord)
+{
+    // Lesson 2.1 passed its test; a damaged record after it would change that if it were read
+    // as Val reads it.
+    const std::string passed = activity("Q5", 99, 7, 2, 51, 5, 5);
+    auto damage = [](std::string record, int at, const char *with) {
+        return record.replace(std::size_t(at - 1), std::strlen(with), with);
+    };
+    struct Case {
+        const char *what;
+        std::string record;
+    };
+    const Case cases[] = {
+        {"correct 00O: a failed test if read as 0", damage(activity("Q5", 99, 7, 2, 51, 5, 5), 20, "00O")},
+        {"student \" A\"", damage(activity("Q5", 99, 7, 2, 51, 5, 0), 5, " A")},
+        {"unit 0A", damage(activity("Q5", 99, 7, 2, 51, 5, 0), 13, "0A")},
+        {"entry blank", damage(activity("Q5", 99, 7, 2, 51, 5, 0), 15, "  ")},
+        {"class 9-", damage(activity("Q5", 99, 7, 2, 51, 5, 0), 3, "9-")},
+        {"attempted 0x5", damage(activity("Q5", 99, 7, 2, 51, 5, 0), 17, "0x5")},
+        {"minutes 1.5", damage(activity("Q5", 99, 7, 2, 51, 5, 0), 23, "1.5")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = passed + c.record + c.record; // twice, said once
+        putFile("RECORDS.DAT", file);
+        dialogs.answerMessage(platform::MsgResult::Ok, DamagedRecordsMessage);
+        const std::size_t before = dialogs.requests().size();
+        load(99, 7);
+        EXPECT_EQ(gProgressCode(2, 1), "C");
+        EXPECT_EQ(dialogs.requests().size(), before + 1);
+        EXPECT_EQ(fileBytes("RECORDS.DAT"), file) << "the file was rewritten";
+    }
+
+    // Blanks around the digits are no damage: readers take a field by its value.
+    putFile("RECORDS.DAT", passed + damage(activity("Q5", 99, 7, 2, 1, 5, 0), 17, " 5 "));
+    load(99, 7);
+    EXPECT_EQ(gProgressCode(2, 1), "C");
+    EXPECT_EQ(gProgressCode(2, 0), "W");
+}
+
+TEST_F(ProgressCodesTest, AFileThatCannotBeReadAtAllIsReportedAtOnce)
+{
+    // A folder where the file should be, or a file beyond any class's size: no station will
+    // ever let go of it, so there is nothing to wait for.
+    ASSERT_EQ(::mkdir((folder + "RECORDS.DAT").c_str(), 0755), 0);
+    dialogs.answerMessage(platform::MsgResult::Ok, "Failed in attempt to read file RECORDS.DAT");
+    double before = clock.pausedSeconds();
+    gProgressCode(1, 1) = "C";
+    load(99, 7);
+    EXPECT_LT(clock.pausedSeconds() - before, 0.01);
+    EXPECT_TRUE(codes().empty());
+    ASSERT_EQ(::rmdir((folder + "RECORDS.DAT").c_str()), 0);
+
+    putFile("RECORDS.DAT", activity("Q5", 99, 7, 1, 1, 3, 3));
+    ASSERT_EQ(::truncate((folder + "RECORDS.DAT").c_str(), 3LL * 1024 * 1024 * 1024), 0); // sparse
+    dialogs.answerMessage(platform::MsgResult::Ok, "File too large");
+    before = clock.pausedSeconds();
+    load(99, 7);
+    EXPECT_LT(clock.pausedSeconds() - before, 0.01);
+    EXPECT_TRUE(codes().empty());
+    EXPECT_EQ(dialogs.requests().size(), 2u);
 }
 
 TEST_F(ProgressCodesTest, ThePassingPercentInForceJudgesEveryTestAgain)

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +16,9 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -149,6 +152,70 @@ TEST_F(RecordFileTest, RecordsAreStoredByteForByteWithoutSeparators)
     EXPECT_EQ(*f->read(1), a);
     EXPECT_EQ(*f->read(2), b);
     EXPECT_EQ(*f->readAll(), (std::vector<std::string>{a, b}));
+}
+
+TEST_F(RecordFileTest, ScanGivesEveryWholeRecordInPiecesOfBoundedSize)
+{
+    // More records than one piece holds, and a partial record at the end.
+    std::string bytes;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 30000; ++i) {
+        char r[32];
+        std::snprintf(r, sizeof r, "R%023d", i);
+        expected.emplace_back(r);
+        bytes += r;
+    }
+    writeBytes("big.dat", bytes + "partial");
+    auto f = RecordFile::open(m_dir, "big.dat", 24, OpenMode::ReadDenyWrite, Create::Never);
+    ASSERT_TRUE(f);
+    std::vector<std::string> seen;
+    ASSERT_TRUE(f->scan([&](std::string_view r) { seen.emplace_back(r); }));
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(*f->readAll(), expected);
+}
+
+TEST_F(RecordFileTest, AFileBeyondAnyRecordsFilesSizeIsRefusedUnread)
+{
+    // Sparse files: one record more than the limit, and three gigabytes.
+    for (const long long size : {MaxRecordFileBytes + 25, 3LL * 1024 * 1024 * 1024}) {
+        SCOPED_TRACE(size);
+        writeBytes("RECORDS.DAT", "");
+        fs::resize_file(path("RECORDS.DAT"), static_cast<std::uintmax_t>(size));
+        auto f = RecordFile::open(m_dir, "RECORDS.DAT", 25, OpenMode::ReadDenyWrite);
+        ASSERT_TRUE(f);
+        auto all = f->readAll();
+        EXPECT_EQ(all.error(), FileErrc::TooLarge);
+        int visits = 0;
+        const FileStatus s = f->scan([&](std::string_view) { ++visits; });
+        EXPECT_EQ(s.code, FileErrc::TooLarge);
+        EXPECT_EQ(visits, 0);
+        EXPECT_EQ(s.description(), "File too large to be a records file");
+        f->close();
+        auto kept = removeRecords(m_dir, "RECORDS.DAT", "RECORDS.TMP", 25,
+                                  [](const std::string &) { return true; });
+        EXPECT_EQ(kept.error(), FileErrc::TooLarge);
+    }
+    // At the limit the file is read.
+    fs::resize_file(path("RECORDS.DAT"), static_cast<std::uintmax_t>(MaxRecordFileBytes));
+    auto f = RecordFile::open(m_dir, "RECORDS.DAT", 25, OpenMode::ReadDenyWrite);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->scan([](std::string_view) {}));
+}
+
+TEST_F(RecordFileTest, ReplacingAnOpenFileNeedsItsExclusiveLock)
+{
+    writeBytes("Diag.dat", "aaabbb");
+    auto shared = RecordFile::open(m_dir, "Diag.dat", 3, OpenMode::Shared);
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(replaceOpenRecords(*shared, m_dir, "Diag.dat", "Diag.TMP", {"ccc"}).code,
+              FileErrc::PermissionDenied);
+    shared->close();
+    auto locked = RecordFile::open(m_dir, "Diag.dat", 3, OpenMode::WriteExclusive);
+    ASSERT_TRUE(locked);
+    EXPECT_TRUE(replaceOpenRecords(*locked, m_dir, "Diag.dat", "Diag.TMP", {"aaa", "ccc"}));
+    locked->close();
+    EXPECT_EQ(bytesOf("Diag.dat"), "aaaccc");
+    EXPECT_FALSE(fs::exists(path("Diag.TMP")));
 }
 
 TEST_F(RecordFileTest, FitFieldPadsWithBlanksOrCuts)

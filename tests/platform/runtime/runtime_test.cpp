@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <ctime>
 #include <set>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -262,16 +265,28 @@ protected:
 
     std::string path(const QString &name) const { return m_dir.filePath(name).toStdString(); }
 
-    // A script that leaves a marker file beside itself when it runs.
-    std::string writeScript(const QString &name, mode_t mode)
+    // A script that adds `says` to the file "marker" of the folder it is started in (its own).
+    std::string writeScript(const QString &name, mode_t mode, const char *says = "started")
     {
         const QString file = m_dir.filePath(name);
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\necho started > \"$(dirname \"$0\")/marker\"\n");
+        f.write(QByteArray("#!/bin/sh\necho ") + says + " >> marker\n");
         f.close();
         ::chmod(QFile::encodeName(file).constData(), mode);
         return file.toStdString();
+    }
+
+    std::vector<std::string> markerLines() const
+    {
+        QFile f(m_dir.filePath(QStringLiteral("marker")));
+        std::vector<std::string> lines;
+        if (!f.open(QIODevice::ReadOnly))
+            return lines;
+        for (const QByteArray &line : f.readAll().split('\n'))
+            if (!line.isEmpty())
+                lines.push_back(line.toStdString());
+        return lines;
     }
 
     bool markerAppears() const
@@ -312,6 +327,43 @@ TEST_F(SeriesMenu, StartsAGoodProgramDirectlyWithoutAShell)
     EXPECT_TRUE(platform::startSeriesMenu(script));
     EXPECT_TRUE(markerAppears());
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("injected"))));
+}
+
+TEST_F(SeriesMenu, StartsTheFileItCheckedWhileAnotherUserSwapsFilesUnderItsName)
+{
+    // Another user keeps putting a file of their own (writable by others, so never to be
+    // started) and a good one under the name, each in one rename, as fast as they can.
+    const std::string good = writeScript(QStringLiteral("good"), 0755, "good");
+    const std::string bad = writeScript(QStringLiteral("bad"), 0777, "bad");
+    const std::string menu = path(QStringLiteral("QuillonaMenu"));
+    const std::string spare = path(QStringLiteral("swap"));
+    ASSERT_EQ(::link(good.c_str(), menu.c_str()), 0);
+    const pid_t swapper = ::fork();
+    ASSERT_GE(swapper, 0);
+    if (swapper == 0) {
+        for (;;) {
+            for (const std::string *from : {&bad, &good}) {
+                ::unlink(spare.c_str());
+                if (::link(from->c_str(), spare.c_str()) == 0)
+                    ::rename(spare.c_str(), menu.c_str());
+            }
+        }
+    }
+
+    int started = 0;
+    for (int i = 0; i < 200; ++i)
+        started += platform::startSeriesMenu(menu) ? 1 : 0;
+    ::kill(swapper, SIGKILL);
+    ::waitpid(swapper, nullptr, 0);
+
+    EXPECT_GT(started, 0);
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    while (markerLines().size() < std::size_t(started) && Clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::vector<std::string> lines = markerLines();
+    EXPECT_EQ(lines.size(), std::size_t(started));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "bad"), 0)
+        << "a file that failed the check was started";
 }
 
 TEST(ClockService, DatesAndTimesComeFromTheInstalledClock)

@@ -3,6 +3,9 @@
 
 #include "records/records_list.h"
 
+#include "records/activity_records.h"
+#include "records/records_manager.h"
+
 #include "records_fixture.h"
 
 #include <filesystem>
@@ -226,19 +229,43 @@ TEST_F(RecordsListTest, MoreThanAThousandRecordsAreAllListed)
     EXPECT_EQ(frmDisplay().lstRecords.listCount(), 1500);
 }
 
-TEST_F(RecordsListTest, DamagedRecordsAreReadAsFarAsTheyGo)
+TEST_F(RecordsListTest, DamagedRecordsAreNotListedAndReportedOnce)
 {
-    // A record with letters in its attempted field, one of a student who left the roster, and
-    // a partial record at the end.
+    // Records with letters in a number field, one of a student who left the roster, and a
+    // partial record at the end.
     std::string lettered = activity("Q5", 1, "011524", 1, 1, 5, 4, 1);
     lettered.replace(16, 3, "x5y");
-    write("RECORDS.DAT", lettered + activity("Q5", 9, "011524", 1, 1, 5, 4, 2) + "Q59901011524");
+    std::string student = activity("Q5", 2, "011524", 1, 51, 5, 4, 1);
+    student.replace(4, 2, " A");
+    const std::string file = lettered + activity("Q5", 9, "011524", 1, 1, 5, 4, 2) + student +
+        "Q59901011524";
+    write("RECORDS.DAT", file);
+    dialogs.answerMessage(platform::MsgResult::Ok, DamagedRecordsMessage);
     LoadRecordList(-1);
-    ASSERT_EQ(gRecordListCount, 2);
+    ASSERT_EQ(gRecordListCount, 1);
     const auto lines = listEntries(frmDisplay().lstRecords);
     EXPECT_EQ(lines[0].substr(0, 16), "(Student 9)     ");
-    EXPECT_EQ(lines[1].substr(64, 3), "  0"); // "x5y" has no leading number
-    EXPECT_EQ(lines[1].substr(75, 4), " 100");
+    EXPECT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(read("RECORDS.DAT"), file) << "the file was rewritten";
+
+    // Erasing a student's records takes their damaged ones too, and keeps those whose student
+    // field is no number: they are nobody's. (The progress codes read again afterwards say
+    // once that the file still holds a damaged record.)
+    dialogs.answerMessage(platform::MsgResult::Ok, DamagedRecordsMessage);
+    EXPECT_TRUE(EraseStudentRecords(1, 1));
+    EXPECT_EQ(read("RECORDS.DAT"), activity("Q5", 9, "011524", 1, 1, 5, 4, 2) + student);
+}
+
+TEST_F(RecordsListTest, AFileBeyondAnyClasssSizeIsRefused)
+{
+    write("RECORDS.DAT", activity("Q5", 1, "011524", 1, 1, 5, 4, 1));
+    // Sparse: one record more than the largest records file is taken to be.
+    std::filesystem::resize_file(folder + "RECORDS.DAT", platform::MaxRecordFileBytes + 25);
+    dialogs.answerMessage(platform::MsgResult::Ok, "File too large");
+    LoadRecordList(-1);
+    EXPECT_EQ(gRecordListCount, 0);
+    EXPECT_FALSE(frmDisplayLoaded());
+    EXPECT_EQ(dialogs.requests().size(), 1u);
 }
 
 TEST_F(RecordsListTest, UnreadableFileIsReported)

@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <filesystem>
+
 using namespace recordstest;
 using platform::MsgResult;
 
@@ -218,6 +220,30 @@ TEST_F(StudentsTest, ClearingTheRosterErasesEveryRecord)
     EXPECT_EQ(read("Diag.dat"), "");
     EXPECT_EQ(frmStudents().lstStudents.listCount(), 0);
     EXPECT_EQ(buttons(), (std::vector<bool>{true, false, false, false}));
+}
+
+TEST_F(StudentsTest, AStudentWhoseDiagnosticTestCannotBeErasedStays)
+{
+    // The number would go to the next student added, who would inherit the old test result.
+    writeRoster({{"Ann Lee", 1}, {"Bob Stone", 2}});
+    write("RECORDS.DAT", join({activity("Q5", 2, "011524", 1, 1, 5, 4)}));
+    std::filesystem::create_directory(folder + "Diag.dat"); // cannot be rewritten at all
+    frmStudents().show();
+    selectName("Bob");
+    dialogs.answerMessage(MsgResult::Yes, "delete this student");
+    dialogs.answerMessage(MsgResult::Ok, "diagnostic test results could not be erased");
+    dialogs.answerMessage(MsgResult::Ok, "The student has not been deleted");
+    testsupport::click(frmStudents().cmdStudent(3));
+    EXPECT_EQ(rosterRecords().size(), 2u);
+    EXPECT_EQ(frmStudents().lstStudents.listCount(), 2);
+
+    dialogs.answerMessage(MsgResult::Yes, "clear ALL student names");
+    dialogs.answerMessage(MsgResult::Ok, "diagnostic test results could not be erased");
+    dialogs.answerMessage(MsgResult::Ok, "The student names have not been cleared");
+    testsupport::click(frmStudents().cmdStudent(4));
+    EXPECT_EQ(rosterRecords().size(), 2u);
+    EXPECT_EQ(frmStudents().lstStudents.listCount(), 2);
+    EXPECT_EQ(dialogs.requests().size(), 6u);
 }
 
 TEST_F(StudentsTest, PartialRecordIsOverwrittenByTheNextStudent)

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <filesystem>
+
 namespace {
 
 using menutest::MenuTest;
@@ -141,6 +143,19 @@ TEST_F(MenuTest, ASettingOtherThanTwoOrThreeEndsTheProgramWithItsMessage)
     writeSetting("RecordKeeping=4\n");
     EXPECT_EXIT(startProgram(), ::testing::ExitedWithCode(1),
                 "Incorrect value for gversion% or gRecordKeepingEnabled%");
+}
+
+TEST_F(MenuTest, ASettingsFileThatCannotBeUsedEndsTheStartWithItsMessage)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A network installation whose settings cannot be read must not run single-user unnoticed.
+    std::filesystem::create_directory(SettingsFilePath());
+    EXPECT_EXIT(LoadInstallationSetting(), ::testing::ExitedWithCode(1),
+                "The settings file .*course.ini could not be read");
+    std::filesystem::remove(SettingsFilePath());
+    writeSetting("RecordKeeping=3\nPasswordShift=-2147483648\n");
+    EXPECT_EXIT(LoadInstallationSetting(), ::testing::ExitedWithCode(1),
+                "PasswordShift in course.ini must be a whole number from 0 to 128");
 }
 
 TEST_F(MenuTest, TheSettingComesFromTheSettingsFileOrIsSingleUser)

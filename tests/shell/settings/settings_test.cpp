@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +44,47 @@ TEST_F(SettingsFile, NonNumericValueGivesTheFallbackAndLastAssignmentWins)
     write("RecordKeeping=three\nPasswordShift=1\nPasswordShift=4\n");
     EXPECT_EQ(CourseSettingInt("RecordKeeping", 2), 2);
     EXPECT_EQ(CourseSettingInt("PasswordShift", 0), 4);
+}
+
+TEST_F(SettingsFile, AFileThatIsThereButCannotBeReadIsAProblemAMissingOneIsNot)
+{
+    SetSettingsFilePath(path);
+    EXPECT_EQ(CourseSettingsProblem(), ""); // no file: every default holds
+    write("# nothing set\n");
+    EXPECT_EQ(CourseSettingsProblem(), "");
+
+    std::remove(path.c_str());
+    ASSERT_EQ(::mkdir(path.c_str(), 0755), 0); // a folder under the name
+    EXPECT_NE(CourseSettingsProblem().find("course.ini could not be read"), std::string::npos)
+        << CourseSettingsProblem();
+    ::rmdir(path.c_str());
+
+    if (::geteuid() != 0) { // the superuser reads any file
+        write("RecordKeeping=3\n");
+        ::chmod(path.c_str(), 0);
+        EXPECT_NE(CourseSettingsProblem().find("could not be read"), std::string::npos);
+    }
+}
+
+TEST_F(SettingsFile, PasswordShiftMustKeepTheCodesWithinWindows1252)
+{
+    struct Case {
+        const char *value;
+        std::optional<int> shift;
+    };
+    const Case cases[] = {{"0", 0},          {"3", 3},           {"128", 128},
+                          {"-1", {}},        {"129", {}},        {"-2147483648", {}},
+                          {"2147483648", {}}, {"three", {}},     {"", {}}};
+    for (const Case &c : cases) {
+        write(std::string("PasswordShift=") + c.value + "\n");
+        EXPECT_EQ(PasswordShiftSetting(3), c.shift) << c.value;
+        EXPECT_EQ(CourseSettingsProblem().empty(), c.shift.has_value()) << c.value;
+        if (!c.shift) {
+            EXPECT_NE(CourseSettingsProblem().find("PasswordShift"), std::string::npos);
+        }
+    }
+    write("RecordKeeping=3\n");
+    EXPECT_EQ(PasswordShiftSetting(3), 3); // missing key: the default
 }
 
 } // namespace
