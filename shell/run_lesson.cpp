@@ -25,20 +25,6 @@ int checkedItem(int item)
     return item;
 }
 
-void prepareCall()
-{
-    FrmPR &f = frmPR();
-    f.pnlLesson.surface().cls();
-    for (int i = 0; i <= 4; ++i)
-        f.cmdAnswer(i).setVisible(false);
-    for (int i = 1; i <= 5; ++i)
-        f.picAnswer(i).setVisible(false);
-    f.lblSelect.setVisible(false);
-    gChoiceCount = 0;
-    gRestartLesson = 0;
-    gDelayBusy = 0;
-}
-
 void dispatch(const std::string &upperTitle)
 {
     if (upperTitle == "UNIT TEST") {
@@ -53,6 +39,46 @@ void dispatch(const std::string &upperTitle)
 }
 
 } // namespace
+
+void PrepareLessonCall()
+{
+    FrmPR &f = frmPR();
+    f.pnlLesson.surface().cls();
+    for (int i = 0; i <= 4; ++i)
+        f.cmdAnswer(i).setVisible(false);
+    for (int i = 1; i <= 5; ++i)
+        f.picAnswer(i).setVisible(false);
+    f.lblSelect.setVisible(false);
+    gChoiceCount = 0;
+    gRestartLesson = 0;
+    gDelayBusy = 0;
+}
+
+void ResetLessonRunState(int chapter, int lesson, const std::string &upperTitle)
+{
+    gStartSection = 0;
+    gSmallArrowheads = 0;
+    gLessonStartTime = platform::CLng(platform::timer());
+    gPrevSection = "";
+    gProblemRetry = 0;
+    gProbsAttempted = 0;
+    gProbsCorrect = 0;
+    gChapter = chapter;
+    gLesson = lesson;
+    gScreenNum = 0;
+    gNonZemboReady = 0;
+    gHasRulesAndReminders = 0;
+    gShowRulesAndReminders = 0;
+    gExamplesToShow = 0;
+    gExamplesShown = 0;
+    // The answer waits answer themselves only inside the authors' own lesson, so no student
+    // lesson or test can run on by itself.
+    if (upperTitle != "OURDOCUMENTATION")
+        gTestingCounter = 0;
+    // A lesson is no test: a test flag left from an earlier run must not hide its section bar.
+    if (upperTitle != "UNIT TEST" && upperTitle != "DIAGNOSTIC TEST")
+        gTestInProgress = 0;
+}
 
 void BuildChapterTestItems()
 {
@@ -93,28 +119,7 @@ void RunLesson()
     menu.hide();
 
     // 3. The per-run state.
-    gStartSection = 0;
-    gSmallArrowheads = 0;
-    gLessonStartTime = platform::CLng(platform::timer());
-    gPrevSection = "";
-    gProblemRetry = 0;
-    gProbsAttempted = 0;
-    gProbsCorrect = 0;
-    gChapter = menu.lstChapter.listIndex() + 1;
-    gLesson = menu.lstLesson.listIndex() + 1;
-    gScreenNum = 0;
-    gNonZemboReady = 0;
-    gHasRulesAndReminders = 0;
-    gShowRulesAndReminders = 0;
-    gExamplesToShow = 0;
-    gExamplesShown = 0;
-    // The answer waits answer themselves only inside the authors' own lesson, so no student
-    // lesson or test can run on by itself.
-    if (runTitle != "OURDOCUMENTATION")
-        gTestingCounter = 0;
-    // A lesson is no test: a test flag left from an earlier run must not hide its section bar.
-    if (runTitle != "UNIT TEST" && runTitle != "DIAGNOSTIC TEST")
-        gTestInProgress = 0;
+    ResetLessonRunState(menu.lstChapter.listIndex() + 1, menu.lstLesson.listIndex() + 1, runTitle);
 
     // 4. The tests' start states.
     if (runTitle == "UNIT TEST") {
@@ -126,7 +131,7 @@ void RunLesson()
 
     // 5. One call per stretch while a call asks for the next.
     do {
-        prepareCall();
+        PrepareLessonCall();
         bool reviewing = false;
         if (gChapterTestMode == 1) {
             if (gChapterTestReviewItem > 0) {

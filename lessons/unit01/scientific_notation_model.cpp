@@ -2,6 +2,7 @@
 
 #include "engine/flow/random.h"
 
+#include "platform/chars.h"
 #include "platform/runtime.h"
 
 #include <cmath>
@@ -10,6 +11,10 @@
 namespace scientific_notation {
 
 namespace {
+
+using platform::chars::RaisedMinus;
+using platform::chars::RaisedZeroCode;
+using platform::chars::Times;
 
 double Rnd()
 {
@@ -78,12 +83,12 @@ Problem generateProblem()
     }
     p.coefficient = p.digits.substr(0, 1) + "." + p.digits.substr(1);
     p.power = powerText(p.exponent());
-    p.scientific = p.coefficient + " " + TimesSign + " " + p.power;
+    p.scientific = p.coefficient + " " + Times + " " + p.power;
     p.choice[1] = p.toScientific() ? p.scientific : p.decimal;
 
     if (p.toScientific()) {
         // Wrong exponents with the same coefficient.
-        const auto text = [&](int t) { return p.coefficient + " " + TimesSign + " " + powerText(t); };
+        const auto text = [&](int t) { return p.coefficient + " " + Times + " " + powerText(t); };
         do {
             int a[6];
             ShuffleInto(14, 5, a + 1);

@@ -14,7 +14,7 @@
 
 #include "platform/basic.h"
 
-#include "lesson_play.h"
+#include "tests/support/lesson_play.h"
 
 #include <algorithm>
 #include <map>
@@ -112,25 +112,26 @@ protected:
     void answerWhenAsked(int type, bool right, std::string *shown, const std::string &what,
                          std::function<void()> look = {})
     {
-        student.when([type] { return atAnswerWait() && gScreenType == type; },
-                     [=] {
-                         const std::string number = numberOnRow7(1);
-                         if (shown)
-                             *shown = number;
-                         const std::string answer = converted(number, asksForScientific());
-                         int holding = 0, rightBox = 0;
-                         for (int k = 1; k <= 5; ++k)
-                             if (boxNumber(k) == answer) {
-                                 ++holding;
-                                 rightBox = k;
-                             }
-                         EXPECT_EQ(holding, 1) << number << " is " << answer;
-                         if (look)
-                             look();
-                         ASSERT_NE(rightBox, 0);
-                         testsupport::click(frmPR().picAnswer(right ? rightBox : rightBox % 5 + 1));
-                     },
-                     what);
+        LessonPlayTest::answerWhenAsked(
+            type, right ? Answer::Right : Answer::Wrong,
+            [=] {
+                const std::string number = numberOnRow7(1);
+                if (shown)
+                    *shown = number;
+                const std::string answer = converted(number, asksForScientific());
+                int holding = 0, rightBox = 0;
+                for (int k = 1; k <= 5; ++k)
+                    if (boxNumber(k) == answer) {
+                        ++holding;
+                        rightBox = k;
+                    }
+                EXPECT_EQ(holding, 1) << number << " is " << answer;
+                if (look)
+                    look();
+                EXPECT_NE(rightBox, 0);
+                return rightBox;
+            },
+            what);
     }
 
     // Plays an example or explanation to its end: the decimal answer written on row 9 (into
@@ -281,7 +282,7 @@ TEST_F(ScientificNotationLessonTest, PlaysConceptExamplesPracticeAndALessonTestE
     student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
                  "Return to Menu");
 
-    playRun(5, Scientific_Notation);
+    playRun(1, 5, Scientific_Notation);
 
     EXPECT_FALSE(example.empty());
     EXPECT_EQ(replayed, example);
