@@ -3,25 +3,9 @@
 #include "lessons/unit02/distributive_property_model.h"
 #include "lessons/unit02/rule_box.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/lesson_script.h"
-#include "engine/flow/state.h"
-#include "engine/flow/utilities.h"
-#include "engine/graphics/lines.h"
-#include "engine/panels/panels.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
-
-#include "platform/basic.h"
-#include "platform/runtime.h"
+#include "engine/flow/lesson_kit.h"
 
 namespace {
-
-constexpr platform::Color White = platform::rgb(255, 255, 255);
-constexpr platform::Color Black = platform::rgb(0, 0, 0);
-constexpr platform::Color Cyan = platform::rgb(0, 255, 255);
-
-const std::string Dot = "\xF8";
 
 std::string letter(int i)
 {
@@ -29,10 +13,14 @@ std::string letter(int i)
 }
 
 class DistributiveProperty : public LessonScript {
+public:
+    DistributiveProperty()
+    {
+        ListConceptScreens({&DistributiveProperty::screen1, &DistributiveProperty::screen2});
+    }
+
 protected:
     std::string LessonTitle() const override { return "The Distributive Property"; }
-    int ConceptScreenCount() const override { return 2; }
-    void ConceptScreen(int k) override;
     void GenerateProblem() override;
     void ShowProblem() override;
     void Explain() override;
@@ -51,20 +39,6 @@ private:
     distributive_property::Problem problem;
 };
 
-void DistributiveProperty::ConceptScreen(int k)
-{
-    switch (k) {
-    case 1:
-        screen1();
-        break;
-    case 2:
-        screen2();
-        break;
-    default:
-        platform::endProgram();
-    }
-}
-
 void DistributiveProperty::screen1()
 {
     at(2, 1);
@@ -72,7 +46,7 @@ void DistributiveProperty::screen1()
     ovPrint("to the product of its width (a) and");
     ovPrint("its length (b+c).");
     // The rectangle, its length split into b above and c below.
-    ovDrawBox(7, 4.2f, 15, 8, White, 2);
+    ovDrawBox(7, 4.2f, 15, 8, colors::White, 2);
     ovDrawHorizLine(9.3f, 4.2f, 8, 2);
     at(5.7, 6);
     ovPrint("a");
@@ -89,7 +63,7 @@ void DistributiveProperty::screen1()
     ovPrint("two smaller rectangles.");
     Pause();
     at(11, 12);
-    ovPrint("Area = a" + Dot + "(b+c)");
+    ovPrint("Area = a" + chars::Dot + "(b+c)");
     Pause();
     at(13, 12);
     ovPrint("or");
@@ -97,10 +71,10 @@ void DistributiveProperty::screen1()
     ovPrint("Area = ab + ac");
     Pause();
     at(17, 1);
-    ovPrint("From this we can see that a" + Dot + "(b+c)");
+    ovPrint("From this we can see that a" + chars::Dot + "(b+c)");
     ovPrint("is equal to ab + ac.  We call this");
     ovPrints("property the ");
-    ovColorPrints("DISTRIBUTIVE PROPERTY", Cyan);
+    ovColorPrints("DISTRIBUTIVE PROPERTY", colors::Cyan);
     ovPrint(".");
     Pause();
 }
@@ -122,11 +96,9 @@ void DistributiveProperty::screen2()
 void DistributiveProperty::GenerateProblem()
 {
     problem = distributive_property::generateProblem();
-    rightChoice = problem.rightChoice;
-    for (int k = 1; k <= 5; ++k) {
-        choiceText(k) = problem.choice[static_cast<std::size_t>(k)];
+    TakeChoices(problem.choice, problem.rightChoice);
+    for (int k = 1; k <= 5; ++k)
         choiceOrder(k) = problem.order[static_cast<std::size_t>(k)];
-    }
 }
 
 void DistributiveProperty::ShowProblem()
@@ -168,7 +140,7 @@ void DistributiveProperty::Explain()
         LocateAt();
         ovPrint(letter(i) + ") " + choiceText(choiceOrder(i)));
     }
-    wbPrepare(13, 38, 12, White, Black);
+    wbPrepare(13, 38, 12, colors::White, colors::Black);
     wbShow();
     wbWordWrap("Let's examine each answer to see which does not obey the Distributive Property.");
     Pause();
@@ -178,7 +150,8 @@ void DistributiveProperty::Explain()
         wbWordWrap("Choice " + letter(i) + ": " + choiceText(choiceOrder(i)));
         Pause();
         wbLocate(3, 1);
-        wbWordWrap("Let's see if it obeys the distributive property:  a" + Dot + "(b+c) = ab+ac.");
+        wbWordWrap("Let's see if it obeys the distributive property:  a" + chars::Dot +
+                   "(b+c) = ab+ac.");
         Pause();
         std::string verdict;
         if (choiceOrder(i) != rightChoice) {

@@ -10,7 +10,7 @@
 
 namespace distributive_property {
 
-inline constexpr char Dot = '\xF8'; // the lesson font's multiplication dot
+inline constexpr char Dot = '\xF8'; // the lesson font's multiplication dot, platform::chars::Dot
 inline const std::string Letters = "defxyz";
 
 // One term: a number 2 to 9, or (number 0) the letter at position `letter` (1 to 6) of Letters.

@@ -3,20 +3,18 @@
 #include "lessons/unit02/property_steps.h"
 #include "lessons/unit02/rule_box.h"
 
-#include "engine/flow/utilities.h"
-#include "engine/graphics/anim.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
-
-#include "platform/runtime.h"
-
 namespace {
 
 class PropertiesOfAddition : public PropertyStepsLesson {
+public:
+    PropertiesOfAddition()
+    {
+        ListConceptScreens({&PropertiesOfAddition::screen1, &PropertiesOfAddition::screen2,
+                            &PropertiesOfAddition::screen3, &PropertiesOfAddition::screen4});
+    }
+
 protected:
     std::string LessonTitle() const override { return "Properties of Addition"; }
-    int ConceptScreenCount() const override { return 4; }
-    void ConceptScreen(int k) override;
     const property_steps::Operation &Operation() const override
     {
         return property_steps::addition();
@@ -35,26 +33,6 @@ private:
     void screen3();
     void screen4();
 };
-
-void PropertiesOfAddition::ConceptScreen(int k)
-{
-    switch (k) {
-    case 1:
-        screen1();
-        break;
-    case 2:
-        screen2();
-        break;
-    case 3:
-        screen3();
-        break;
-    case 4:
-        screen4();
-        break;
-    default:
-        platform::endProgram();
-    }
-}
 
 void PropertiesOfAddition::screen1()
 {

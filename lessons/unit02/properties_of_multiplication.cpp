@@ -3,21 +3,23 @@
 #include "lessons/unit02/property_steps.h"
 #include "lessons/unit02/rule_box.h"
 
-#include "engine/flow/utilities.h"
-#include "engine/graphics/anim.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
-
-#include "platform/runtime.h"
-
 namespace {
 
 class PropertiesOfMultiplication : public PropertyStepsLesson {
+public:
+    PropertiesOfMultiplication()
+    {
+        ListConceptScreens({&PropertiesOfMultiplication::screen1,
+                            &PropertiesOfMultiplication::screen2,
+                            &PropertiesOfMultiplication::screen3,
+                            &PropertiesOfMultiplication::screen4,
+                            &PropertiesOfMultiplication::screen5});
+    }
+
 protected:
     std::string LessonTitle() const override { return "Properties of Multiplication"; }
-    void StartUp() override { dot = property_steps::multiplication().sign; }
-    int ConceptScreenCount() const override { return 5; }
-    void ConceptScreen(int k) override;
+    // The dot joined into every product, built at the start of every run.
+    void StartUp() override { dot = chars::Dot; }
     const property_steps::Operation &Operation() const override
     {
         return property_steps::multiplication();
@@ -43,29 +45,6 @@ private:
 // The two rule boxes' shapes: the first two rules, and the two one-line rules.
 const RuleBox TallBox{16, 38, 6.7f, 18, 3, 5.8f};
 const RuleBox ShortBox{17, 38, 5.7f, 18, 2.5f, 5};
-
-void PropertiesOfMultiplication::ConceptScreen(int k)
-{
-    switch (k) {
-    case 1:
-        screen1();
-        break;
-    case 2:
-        screen2();
-        break;
-    case 3:
-        screen3();
-        break;
-    case 4:
-        screen4();
-        break;
-    case 5:
-        screen5();
-        break;
-    default:
-        platform::endProgram();
-    }
-}
 
 void PropertiesOfMultiplication::screen1()
 {

@@ -1,14 +1,5 @@
 #include "lessons/unit02/property_steps.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/headings.h"
-#include "engine/graphics/anim.h"
-#include "engine/graphics/lines.h"
-#include "engine/text/state.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
-
-#include "platform/basic.h"
 
 using namespace property_steps;
 
@@ -52,8 +43,7 @@ void PropertyStepsLesson::GenerateProblem()
 void PropertyStepsLesson::MakeChoices()
 {
     makeChoices(problem, Operation());
-    for (int k = 1; k <= 5; ++k)
-        choiceText(k) = problem.choice[static_cast<std::size_t>(k)];
+    TakeChoices(problem.choice, problem.rightChoice);
 }
 
 void PropertyStepsLesson::AskProblem()

@@ -8,7 +8,7 @@
 
 #include "lessons/unit02/property_steps_model.h"
 
-#include "engine/flow/lesson_script.h"
+#include "engine/flow/lesson_kit.h"
 
 // Clears rows top to bottom between two columns, two pixels above the top row included, and
 // prints `text` at (row, col). The lesson font's parentheses reach two pixels above their text

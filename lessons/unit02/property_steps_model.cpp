@@ -3,6 +3,7 @@
 #include "engine/flow/random.h"
 
 #include "platform/basic.h"
+#include "platform/chars.h"
 #include "platform/runtime.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ const Operation &addition()
 
 const Operation &multiplication()
 {
-    static const Operation op{"\xF8", 1, "Multip. Identity"};
+    static const Operation op{platform::chars::Dot, 1, "Multip. Identity"};
     return op;
 }
 

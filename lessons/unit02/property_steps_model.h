@@ -24,7 +24,7 @@ enum StepCode {
 };
 
 struct Operation {
-    std::string sign;         // "+", or the multiplication dot (code 248)
+    std::string sign;         // "+", or the multiplication dot (platform::chars::Dot)
     int identity = 0;         // 0 for addition, 1 for multiplication
     std::string identityName; // "Additive Identity", "Multip. Identity"
 };

@@ -10,6 +10,7 @@
 
 #include "platform/runtime.h"
 
+#include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
 
 #include "identity_eval.h"
@@ -107,6 +108,20 @@ TEST_F(DistributivePropertyModelTest, SidesWriteProductsAsTheLessonShowsThem)
     EXPECT_EQ(buildSide(numbers, "213", 1, 0), "2 \xF8 (x + 3)");
     const std::array<Term, 3> letters{Term{0, 1}, Term{5, 0}, Term{0, 4}}; // d, 5, x
     EXPECT_EQ(buildSide(letters, "123", 1, 1), "dx + 5x");
+}
+
+TEST_F(DistributivePropertyModelTest, SeedsKeepTheirProblems)
+{
+    // Retries, reviews and unit-test items replay a seed: a change that gives any of these seeds
+    // other choices or another order fails here.
+    const std::uint64_t print = testsupport::seedFingerprint(500, [] {
+        const Problem p = generateProblem();
+        std::string line = std::to_string(p.rightChoice);
+        for (int k = 1; k <= 5; ++k)
+            line += "|" + p.choice[std::size_t(k)] + "@" + std::to_string(p.order[std::size_t(k)]);
+        return line;
+    });
+    EXPECT_EQ(print, 16627670733207893194ull);
 }
 
 } // namespace

@@ -56,24 +56,21 @@ std::string wiperText()
 
 class DistributivePropertyLessonTest : public Unit2PlayTest {
 protected:
-    void answerWhenAsked(int type, bool right, std::string *shown, const std::string &what,
-                         std::function<void()> look = {})
+    // Reads the boxes off the screen (`look` sees them too); the box of the false identity, or
+    // E when all four hold.
+    static std::function<int()> readProblem(std::string *shown, std::function<void()> look = {})
     {
-        student.when([type] { return atAnswerWait() && gScreenType == type; },
-                     [=] {
-                         std::string boxes;
-                         for (int k = 1; k <= 5; ++k)
-                             boxes += identityIn(k) + "\n";
-                         if (shown)
-                             *shown = boxes;
-                         EXPECT_NE(panelText().find("Which of the following \nDOES NOT\n"),
-                                   std::string::npos);
-                         const int box = falseBox();
-                         if (look)
-                             look();
-                         testsupport::click(frmPR().picAnswer(right ? box : box % 5 + 1));
-                     },
-                     what);
+        return [=] {
+            std::string boxes;
+            for (int k = 1; k <= 5; ++k)
+                boxes += identityIn(k) + "\n";
+            if (shown)
+                *shown = boxes;
+            EXPECT_NE(panelText().find("Which of the following \nDOES NOT\n"), std::string::npos);
+            if (look)
+                look();
+            return falseBox();
+        };
     }
 
     // Plays an explanation of `type` to its end: the four listed choices as "A) ..." lines, and
@@ -153,23 +150,25 @@ TEST_F(DistributivePropertyLessonTest, PlaysConceptExamplesPracticeAndALessonTes
     // ---- practice -------------------------------------------------------------------------------
     std::string p1, p1again, explained, words, p2, v1, v2, v3, optionsOnly;
     int marked = -1, rightInP1 = 0;
-    answerWhenAsked(2, true, &p1, "answer the first problem right", [&] {
-        rightInP1 = falseBox();
-        testsupport::savePng(frmPR(), "/tmp/dist_problem.png");
-    });
+    answerWhenAsked(2, Answer::Right, readProblem(&p1, [&] {
+                        rightInP1 = falseBox();
+                        testsupport::savePng(frmPR(), "/tmp/dist_problem.png");
+                    }),
+                    "answer the first problem right");
     feedback(0, &v1, "try the problem again");
-    answerWhenAsked(1, false, &p1again, "answer the second try wrong");
+    answerWhenAsked(1, Answer::Wrong, readProblem(&p1again), "answer the second try wrong");
     feedback(2, &v2, "see the explanation");
     explainThrough(3, feedbackShown, &explained, &marked, &words, "/tmp/dist_explanation.png");
     feedback(1, &optionsOnly, "a different problem");
-    answerWhenAsked(2, false, &p2, "answer the second problem wrong");
+    answerWhenAsked(2, Answer::Wrong, readProblem(&p2), "answer the second problem wrong");
     feedback(1, &v3, "a different problem");
     student.when([] { return atAnswerWait() && gScreenType == 2; },
                  [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
 
     // ---- lesson test ----------------------------------------------------------------------------
     for (int i = 1; i <= 5; ++i)
-        answerWhenAsked(6, i >= 3, nullptr, "lesson-test problem " + std::to_string(i));
+        answerWhenAsked(6, i >= 3 ? Answer::Right : Answer::Wrong, readProblem(nullptr),
+                        "lesson-test problem " + std::to_string(i));
     std::string percent;
     student.when(resultsShown,
                  [&] {
@@ -180,7 +179,7 @@ TEST_F(DistributivePropertyLessonTest, PlaysConceptExamplesPracticeAndALessonTes
     student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
                  "Return to Menu");
 
-    playUnit2Run(3, Distributive_Property);
+    playRun(2, 3, Distributive_Property);
 
     EXPECT_EQ(pauses[1], 5);
     EXPECT_EQ(pauses[2], 2);

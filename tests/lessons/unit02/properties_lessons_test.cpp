@@ -54,25 +54,22 @@ protected:
         return box;
     }
 
-    void answerWhenAsked(int type, bool right, std::string *shown, const std::string &what,
-                         std::function<void()> look = {})
+    // Reads the equation and the boxes off the screen (`look` sees them too); the box that
+    // holds the right answer.
+    static std::function<int()> readProblem(std::string *shown, std::function<void()> look = {})
     {
-        student.when([type] { return atAnswerWait() && gScreenType == type; },
-                     [=] {
-                         const std::string eq = equationOn(7);
-                         if (shown)
-                             *shown = eq;
-                         std::set<std::string> texts;
-                         for (int k = 1; k <= 5; ++k)
-                             texts.insert(boxText(k));
-                         EXPECT_EQ(texts.size(), 5u) << "five different boxes";
-                         const int box = rightBoxFor(eq);
-                         if (look)
-                             look();
-                         ASSERT_NE(box, 0);
-                         testsupport::click(frmPR().picAnswer(right ? box : box % 5 + 1));
-                     },
-                     what);
+        return [=] {
+            const std::string eq = equationOn(7);
+            if (shown)
+                *shown = eq;
+            std::set<std::string> texts;
+            for (int k = 1; k <= 5; ++k)
+                texts.insert(boxText(k));
+            EXPECT_EQ(texts.size(), 5u) << "five different boxes";
+            if (look)
+                look();
+            return rightBoxFor(eq);
+        };
     }
 
     // True when the working row holds the right side of the equation on row 5, cell for cell,
@@ -181,26 +178,29 @@ TEST_P(PropertiesLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
     // ---- practice -------------------------------------------------------------------------------
     std::string p1, p1again, explained, explainedSteps, p2, v1, v2, v3, optionsOnly;
     bool explanationEnded = false;
-    answerWhenAsked(2, true, &p1, "answer the first problem right", [&] {
-        testsupport::savePng(frmPR(), QString::fromStdString("/tmp/" + c.png + "_problem.png"));
-    });
+    answerWhenAsked(2, Answer::Right, readProblem(&p1, [&] {
+                        testsupport::savePng(frmPR(),
+                                             QString::fromStdString("/tmp/" + c.png + "_problem.png"));
+                    }),
+                    "answer the first problem right");
     feedback(0, &v1, "try the problem again");
-    answerWhenAsked(1, false, &p1again, "answer the second try wrong");
+    answerWhenAsked(1, Answer::Wrong, readProblem(&p1again), "answer the second try wrong");
     feedback(2, &v2, "see the explanation");
     explainThrough(3, feedbackShown, &explained, &explanationEnded, &explainedSteps,
                    "/tmp/" + c.png + "_explanation.png");
     feedback(1, &optionsOnly, "a different problem");
-    answerWhenAsked(2, false, &p2, "answer the second problem wrong");
+    answerWhenAsked(2, Answer::Wrong, readProblem(&p2), "answer the second problem wrong");
     feedback(1, &v3, "a different problem");
     student.when([] { return atAnswerWait() && gScreenType == 2; },
                  [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
 
     // ---- lesson test ----------------------------------------------------------------------------
     for (int i = 1; i <= 5; ++i)
-        answerWhenAsked(6, i >= 3, nullptr, "lesson-test problem " + std::to_string(i), [i] {
-            EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
-                      std::string::npos);
-        });
+        answerWhenAsked(6, i >= 3 ? Answer::Right : Answer::Wrong, readProblem(nullptr, [i] {
+                            EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
+                                      std::string::npos);
+                        }),
+                        "lesson-test problem " + std::to_string(i));
     std::string percent;
     student.when(resultsShown,
                  [&] {
@@ -211,7 +211,7 @@ TEST_P(PropertiesLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
     student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
                  "Return to Menu");
 
-    playUnit2Run(c.lesson, c.main);
+    playRun(2, c.lesson, c.main);
 
     EXPECT_EQ(pauses.size(), std::size_t(c.screens));
     EXPECT_TRUE(swapped);

@@ -30,8 +30,6 @@ public:
 
 protected:
     std::string LessonTitle() const override { return "Bench"; }
-    int ConceptScreenCount() const override { return 1; }
-    void ConceptScreen(int) override {}
     const property_steps::Operation &Operation() const override { return op; }
     void ShowExampleQuestion() override {}
 

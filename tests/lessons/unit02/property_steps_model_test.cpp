@@ -11,6 +11,7 @@
 
 #include "platform/runtime.h"
 
+#include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
 
 #include "property_tree.h"
@@ -168,6 +169,26 @@ TEST_F(PropertyStepsModelTest, RewritingCutsTheStringsByPosition)
     EXPECT_EQ(expressionText(4, 7, 2, false, mul), "4 " + dot + " (7 " + dot + " 2)");
     EXPECT_EQ(answerText(SwapInside, SwapGroup, add), "Commutative");
     EXPECT_EQ(answerText(DropIdentity, SwapInside, mul), "Multip. Identity then Commutative");
+}
+
+TEST_F(PropertyStepsModelTest, SeedsKeepTheirProblems)
+{
+    // Retries, reviews and unit-test items replay a seed: a change that gives any of these seeds
+    // another equation or other choices fails here.
+    for (const auto &[op, pinned] :
+         {std::pair{&addition(), 750862345787166520ull},
+          std::pair{&multiplication(), 5512252052277251284ull}}) {
+        const std::uint64_t print = testsupport::seedFingerprint(500, [op = op] {
+            Problem pr = generateProblem(*op);
+            makeChoices(pr, *op);
+            drawNoneOfTheAbove(pr);
+            std::string line = pr.equation() + " " + std::to_string(pr.rightChoice);
+            for (int k = 1; k <= 5; ++k)
+                line += "|" + pr.choice[std::size_t(k)];
+            return line;
+        });
+        EXPECT_EQ(print, pinned) << op->identityName;
+    }
 }
 
 } // namespace

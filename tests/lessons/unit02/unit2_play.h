@@ -1,14 +1,13 @@
 #pragma once
 
-// Playing the lessons of unit 2 headless: the unit 1 lesson player with the course set to two
-// units, a run of a unit 2 lesson as the dispatcher makes it, and what a student reads off the
-// screen (the pixels of a text cell, the text written at a cell).
+// Playing the lessons of unit 2 headless: the lesson player with the course set to two units,
+// and what a student of unit 2 reads off the screen (the pixels of a text cell, the text of a
+// row with the multiplication dot).
 
-#include "tests/lessons/unit01/lesson_play.h"
+#include "tests/support/lesson_play.h"
 
 #include "engine/text/state.h"
 #include "engine/text/textgrid.h"
-#include "records/activity_records.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,45 +92,7 @@ protected:
     void SetUp() override
     {
         LessonPlayTest::SetUp();
-        gChapterCount = 2;
-        gLessonCount(2) = 4;
-    }
-
-    // A run of lesson `lesson` of unit 2 as the dispatcher makes it.
-    int playUnit2Run(int lesson, void (*main)())
-    {
-        FrmPR &f = frmPR();
-        f.show();
-        gStartSection = 0;
-        gSmallArrowheads = 0;
-        gLessonStartTime = static_cast<int>(std::nearbyint(platform::timer()));
-        gPrevSection.clear();
-        gProblemRetry = 0;
-        gProbsAttempted = 0;
-        gProbsCorrect = 0;
-        gChapter = 2;
-        gLesson = lesson;
-        gScreenNum = 0;
-        gHasRulesAndReminders = 0;
-        gShowRulesAndReminders = 0;
-        int calls = 0;
-        do {
-            frmPR().pnlLesson.surface().cls();
-            for (int i = 0; i <= 4; ++i)
-                frmPR().cmdAnswer(i).setVisible(false);
-            for (int i = 1; i <= 5; ++i)
-                frmPR().picAnswer(i).setVisible(false);
-            frmPR().lblSelect.setVisible(false);
-            gChoiceCount = 0;
-            gRestartLesson = 0;
-            gDelayBusy = 0;
-            main();
-            ++calls;
-        } while (gRestartLesson == 1 && gReturnToMenu != 1);
-        SavePracticeRecord();
-        frmPR().unload();
-        platform::doEvents();
-        return calls;
+        setUnit(2, 3);
     }
 };
 
