@@ -50,14 +50,14 @@ inline std::string programCodes(std::string s)
     return s;
 }
 
-// The text of `row` from `column` on, its pieces joined left to right with the blanks between
-// them ("" when nothing starts there).
+// The text of `row` from `column` on, its pieces joined left to right with the blanks and drawn
+// dots between them ("" when nothing starts there).
 inline std::string textAt(double row, double column)
 {
-    // The dot is drawn two pixels lower than the text around it.
+    // The dot is recorded a few pixels lower than the text around it.
     std::vector<platform::TextRecord> records;
     for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
-        if (r.y >= gridPixelY(row) && r.y <= gridPixelY(row) + 2)
+        if (r.y >= gridPixelY(row) && r.y <= gridPixelY(row) + 8)
             records.push_back(r);
     std::stable_sort(records.begin(), records.end(),
                      [](const auto &a, const auto &b) { return a.x < b.x; });
@@ -70,8 +70,9 @@ inline std::string textAt(double row, double column)
         if (!started && r.x != gridPixelX(column))
             return {};
         started = true;
-        if (r.x > x)
-            s += std::string(static_cast<std::size_t>((r.x - x) / 16), ' ');
+        // A cell between the texts with ink in it holds a drawn character: in unit 2 the dot.
+        for (; x < r.x; x += 16)
+            s += blankCell(row, 1 + (x - 16) / 16.0, 22) ? ' ' : '\xF8';
         s += r.text;
         x = r.x + 16 * static_cast<int>(r.text.size());
     }
