@@ -6,6 +6,11 @@
 #include "lessons/unit01/using_exponents.h"
 #include "lessons/unit01/variables_and_expressions.h"
 
+// unit 2
+#include "lessons/unit02/distributive_property.h"
+#include "lessons/unit02/properties_of_addition.h"
+#include "lessons/unit02/properties_of_multiplication.h"
+
 #include <map>
 
 namespace {
@@ -19,9 +24,9 @@ const std::vector<DispatchRow> kTable = {
     {"THE NUMBER LINE AND ABSOLUTE VALUE", The_Number_Line_and_Absolute_Value},
     {"SCIENTIFIC NOTATION", Scientific_Notation},
     // unit 2
-    {"PROPERTIES OF ADDITION", nullptr},
-    {"PROPERTIES OF MULTIPLICATION", nullptr},
-    {"THE DISTRIBUTIVE PROPERTY", nullptr},
+    {"PROPERTIES OF ADDITION", Properties_of_Addition},
+    {"PROPERTIES OF MULTIPLICATION", Properties_of_Multiplication},
+    {"THE DISTRIBUTIVE PROPERTY", Distributive_Property},
     // unit 3
     {"LIKE TERMS", nullptr},
     {"SIMPLIFYING EXPRESSIONS", nullptr},
