@@ -6,6 +6,9 @@
 #include "lessons/unit01/using_exponents.h"
 #include "lessons/unit01/variables_and_expressions.h"
 
+// unit 5
+#include "lessons/unit05/multiplying_with_exponents.h"
+
 #include <map>
 
 namespace {
@@ -38,7 +41,7 @@ const std::vector<DispatchRow> kTable = {
     {"DISTANCE-RATE-TIME PROBLEMS", nullptr},
     {"ADVANCED DISTANCE-RATE-TIME PROBLEMS", nullptr},
     // unit 5
-    {"MULTIPLYING WITH EXPONENTS", nullptr},
+    {"MULTIPLYING WITH EXPONENTS", Multiplying_With_Exponents},
     {"DIVIDING WITH EXPONENTS", nullptr},
     {"POWER OF A PRODUCT", nullptr},
     {"POWER OF A POWER", nullptr},
