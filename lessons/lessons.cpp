@@ -7,7 +7,11 @@
 #include "lessons/unit01/variables_and_expressions.h"
 
 // unit 5
+#include "lessons/unit05/dividing_with_exponents.h"
 #include "lessons/unit05/multiplying_with_exponents.h"
+#include "lessons/unit05/power_of_a_monomial.h"
+#include "lessons/unit05/power_of_a_power.h"
+#include "lessons/unit05/power_of_a_product.h"
 
 #include <map>
 
@@ -42,10 +46,10 @@ const std::vector<DispatchRow> kTable = {
     {"ADVANCED DISTANCE-RATE-TIME PROBLEMS", nullptr},
     // unit 5
     {"MULTIPLYING WITH EXPONENTS", Multiplying_With_Exponents},
-    {"DIVIDING WITH EXPONENTS", nullptr},
-    {"POWER OF A PRODUCT", nullptr},
-    {"POWER OF A POWER", nullptr},
-    {"POWER OF A MONOMIAL", nullptr},
+    {"DIVIDING WITH EXPONENTS", Dividing_With_Exponents},
+    {"POWER OF A PRODUCT", Power_of_a_Product},
+    {"POWER OF A POWER", Power_of_a_Power},
+    {"POWER OF A MONOMIAL", Power_of_a_Monomial},
     // unit 6
     {"SIMPLIFYING POLYNOMIALS", nullptr},
     {"ADDING AND SUBTRACTING POLYNOMIALS", nullptr},

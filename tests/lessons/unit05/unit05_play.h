@@ -52,14 +52,12 @@ namespace unit05play {
 
 // Texts as markup: records grouped into lines (a gap of more than 15 pixels between them starts
 // a new line), raised records of a line (above its lowest baseline) wrapped in "^", the parts of
-// a line in the order of their x; two lines are a fraction "top/bottom". Blank records are left
-// out, and blanks at the ends of a line are trimmed.
+// a line in the order of their x; two lines are a fraction "top/bottom". Blanks at the ends of a
+// line are trimmed.
 inline std::string markupOf(std::vector<platform::TextRecord> recs)
 {
     recs.erase(std::remove_if(recs.begin(), recs.end(),
-                              [](const platform::TextRecord &r) {
-                                  return r.text.find_first_not_of(' ') == std::string::npos;
-                              }),
+                              [](const platform::TextRecord &r) { return r.text.empty(); }),
                recs.end());
     std::stable_sort(recs.begin(), recs.end(),
                      [](const auto &a, const auto &b) { return a.y < b.y; });
@@ -95,6 +93,9 @@ inline std::string markupOf(std::vector<platform::TextRecord> recs)
         const auto a = s.find_first_not_of(' ');
         const auto b = s.find_last_not_of(' ');
         s = a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+        // A line of blanks only (cleared cells) says nothing.
+        if (s.empty())
+            continue;
         if (!out.empty())
             out += "/";
         out += s;
@@ -108,7 +109,8 @@ inline std::string panelMarkup(double top, double bottom, double from, double to
 {
     std::vector<platform::TextRecord> recs;
     for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
-        if (r.y > cellY(top) - 20 && r.y <= cellY(bottom) && r.x >= cellX(from) - 8 &&
+        // Symbols such as the centred dot stand a few pixels below their row.
+        if (r.y > cellY(top) - 20 && r.y <= cellY(bottom) + 4 && r.x >= cellX(from) - 8 &&
             r.x < cellX(to + 1))
             recs.push_back(r);
     // Later writes over the same cell win: keep the last record at each position.
