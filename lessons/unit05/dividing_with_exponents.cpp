@@ -3,22 +3,7 @@
 #include "lessons/unit05/dividing_with_exponents_model.h"
 #include "lessons/unit05/exponent_codes.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/lesson_script.h"
-#include "engine/flow/random.h"
-#include "engine/flow/state.h"
-#include "engine/flow/utilities.h"
-#include "engine/graphics/anim.h"
-#include "engine/graphics/lines.h"
-#include "engine/graphics/state.h"
-#include "engine/panels/panels.h"
-#include "engine/text/exponents.h"
-#include "engine/text/fractions.h"
-#include "engine/text/headings.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
-
-#include "platform/basic.h"
+#include "engine/flow/lesson_kit.h"
 
 #include <cstdlib>
 
@@ -26,33 +11,28 @@ namespace {
 
 using namespace unit05;
 using namespace dividing_with_exponents;
-using platform::rgb;
 
-constexpr platform::Color kWhite = rgb(255, 255, 255);
-constexpr platform::Color kBlack = rgb(0, 0, 0);
-constexpr platform::Color kRed = rgb(255, 0, 0);
-constexpr platform::Color kLightGrey = rgb(224, 224, 224);
-constexpr platform::Color kLightCyan = rgb(128, 255, 255);
 
 // A line of a rule card in comment box indx: Times New Roman, bold, white shadow.
 void CardLine(int indx, const std::string &text, float rp, float cp, int size,
               platform::Color front, int thickness)
 {
     std::string t = text;
-    PrintNiceHeading(indx, t, rp, cp, "", -1, 0, size, front, kWhite, thickness, 1);
+    PrintNiceHeading(indx, t, rp, cp, "", -1, 0, size, front, colors::White, thickness, 1);
 }
 
 // A move of the first screen inside the lesson panel; what it leaves is painted grey.
 void GreyMove(double rp, double cp, double wd, double dr, double ds, double er)
 {
-    AnimGenlCase(rp, cp, wd, 1, dr, ds, 100, er, kLightGrey, 1, 0);
+    AnimGenlCase(rp, cp, wd, 1, dr, ds, 100, er, colors::LightGrey, 1, 0);
 }
 
 class DividingWithExponents : public LessonScript {
+public:
+    DividingWithExponents() { ListConceptScreens({&DividingWithExponents::Screen1, &DividingWithExponents::Screen2, &DividingWithExponents::Screen3, &DividingWithExponents::Screen4}); }
+
 protected:
     std::string LessonTitle() const override { return "Dividing with Exponents"; }
-    int ConceptScreenCount() const override { return 4; }
-    void ConceptScreen(int k) override;
     double ExampleHeadingRow() const override { return 1.8; }
     double ProblemHeadingRow() const override { return 1.8; }
     void GenerateProblem() override { problem = generateProblem(); }
@@ -66,39 +46,19 @@ private:
     void Screen2();
     void Screen3();
     void Screen4();
-    void Say(const std::string &text) { wbWordWrapIndent(kBullet + text, 3); }
+    void Say(const std::string &text) { wbWordWrapIndent(chars::Bullet + text, 3); }
 
     Problem problem;
 };
 
 // ---- concept screens ----------------------------------------------------------------------
 
-void DividingWithExponents::ConceptScreen(int k)
-{
-    switch (k) {
-    case 1:
-        Screen1();
-        break;
-    case 2:
-        Screen2();
-        break;
-    case 3:
-        Screen3();
-        break;
-    case 4:
-        Screen4();
-        break;
-    default:
-        platform::endProgram();
-    }
-}
-
 void DividingWithExponents::Screen1()
 {
-    ovDrawBox3D(2.9f, 2, 9.5f, 38, kLightGrey);
+    ovDrawBox3D(2.9f, 2, 9.5f, 38, colors::LightGrey);
     // Text written on the grey box keeps the box's colour behind it.
     SetDontEraseBackground();
-    SetColor(kBlack);
+    SetColor(colors::Black);
     rp = 4;
     cp = 1;
     LocateAt();
@@ -106,17 +66,17 @@ void DividingWithExponents::Screen1()
     ovPrint(std::string(20, ' ') + "= 27");
     ovPrint(std::string(17, ' ') + "9");
     ovDrawHorizLine(5.2f, 17, 19, 2);
-    SetColor(kWhite);
+    SetColor(colors::White);
     Locate(11, 1);
     WordWrap("Consider the division problem above.");
     Pause();
     Locate(13, 1);
     WordWrap("The numbers 243, 9 and 27 each can be replaced with 3 raised to a power.");
     Pause();
-    SetColor(kBlack);
+    SetColor(colors::Black);
     Locate(8, 8);
     WordWrap("243=3^5^    9=3^2^      27=3^3^");
-    SetColor(kWhite);
+    SetColor(colors::White);
     Pause();
     Locate(16, 1);
     WordWrap("Let's substitute the above values in our problem and then examine it.");
@@ -131,7 +91,7 @@ void DividingWithExponents::Screen1()
     Pause();
     WipeAndErase("U", 18, 7, 100);
     // The empty box row slides down over the row of powers.
-    AnimGenlCase(7, 5, 31, 1, 2, 1, 100, 1, kLightGrey, 1, 0);
+    AnimGenlCase(7, 5, 31, 1, 2, 1, 100, 1, colors::LightGrey, 1, 0);
     Locate(12, 1);
     WordWrap("Notice that when we divide two terms \\yhaving the same base\\z, "
              "our answer also has that same base.");
@@ -148,16 +108,16 @@ void DividingWithExponents::Screen2()
     SkipLines();
     WordWrap("The last example illustrates another important rule of exponents:");
     Pause();
-    picCommentBoxPrepare2(1, 6.3f, -1, 36, 7, kLightCyan, kRed, 15, 0);
+    picCommentBoxPrepare2(1, 6.3f, -1, 36, 7, colors::LightCyan, colors::Red, 15, 0);
     picCommentBoxShow(1);
-    CardLine(1, "Rule For Dividing Powers", 1, -1, 20, kBlack, 2);
-    CardLine(1, "a^m^", 2.5f, 15, 24, kRed, 0);
-    CardLine(1, "a^n^", 4.5f, 15.1f, 24, kRed, 0);
-    CardLine(1, "= a^m-n^", 3.5f, 18, 24, kRed, 0);
-    CardLine(1, "for any integers m and n, and any nonzero number a", 6.3f, -1, 14, kBlack, 0);
+    CardLine(1, "Rule For Dividing Powers", 1, -1, 20, colors::Black, 2);
+    CardLine(1, "a^m^", 2.5f, 15, 24, colors::Red, 0);
+    CardLine(1, "a^n^", 4.5f, 15.1f, 24, colors::Red, 0);
+    CardLine(1, "= a^m-n^", 3.5f, 18, 24, colors::Red, 0);
+    CardLine(1, "for any integers m and n, and any nonzero number a", 6.3f, -1, 14, colors::Black, 0);
     // The fraction bar, inside the card.
     gDrawIndx = 1;
-    ovDrawHorizLineWithColor(3.8f, 14.8f, 16.5f, 3, kRed);
+    ovDrawHorizLineWithColor(3.8f, 14.8f, 16.5f, 3, colors::Red);
     Locate(15, 1);
     WordWrap("We can use this rule whenever we are dividing two powers "
              "with \\ythe same base\\z.");
@@ -173,22 +133,22 @@ void DividingWithExponents::Screen3()
                "exponent that is negative or zero.  To simplify these answers, "
                "it is helpful to remember two rules we learned earlier.");
     Pause();
-    picCommentBoxPrepare2(1, 9, -1, 36, 6.2f, kLightCyan, kRed, 15, 0);
+    picCommentBoxPrepare2(1, 9, -1, 36, 6.2f, colors::LightCyan, colors::Red, 15, 0);
     picCommentBoxShow(1);
-    CardLine(1, "Zero Exponent", 1, -1, 20, kBlack, 2);
-    CardLine(1, "a^0^ = 1", 3, -1, 24, kRed, 0);
-    CardLine(1, "where " + Quoted("a") + " is any number other than 0", 5.3f, -1, 14, kBlack, 0);
+    CardLine(1, "Zero Exponent", 1, -1, 20, colors::Black, 2);
+    CardLine(1, "a^0^ = 1", 3, -1, 24, colors::Red, 0);
+    CardLine(1, "where " + Quoted("a") + " is any number other than 0", 5.3f, -1, 14, colors::Black, 0);
     Pause();
-    picCommentBoxPrepare2(2, 16, -1, 36, 7.7f, kLightCyan, kRed, 15, 0);
+    picCommentBoxPrepare2(2, 16, -1, 36, 7.7f, colors::LightCyan, colors::Red, 15, 0);
     picCommentBoxShow(2);
-    CardLine(2, "Negative Exponent", 1, -1, 20, kBlack, 2);
-    CardLine(2, "a^-m^ =", 4, 16, 24, kRed, 0);
-    CardLine(2, "1", 2.9f, 22, 24, kRed, 0);
-    CardLine(2, "a^m^", 4.7f, 21.5f, 24, kRed, 0);
+    CardLine(2, "Negative Exponent", 1, -1, 20, colors::Black, 2);
+    CardLine(2, "a^-m^ =", 4, 16, 24, colors::Red, 0);
+    CardLine(2, "1", 2.9f, 22, 24, colors::Red, 0);
+    CardLine(2, "a^m^", 4.7f, 21.5f, 24, colors::Red, 0);
     gDrawIndx = 2;
-    ovDrawHorizLineWithColor(4.15f, 21.4f, 23.3f, 3, kRed);
+    ovDrawHorizLineWithColor(4.15f, 21.4f, 23.3f, 3, colors::Red);
     CardLine(2, "for any nonzero number " + Quoted("a") + " and any integer " + Quoted("m"), 6.9f,
-             -1, 14, kBlack, 0);
+             -1, 14, colors::Black, 0);
     Pause();
 }
 
@@ -254,16 +214,16 @@ void DividingWithExponents::Explain()
     const int Lb = platform::Len(b), Lm = platform::Len(m), Ln = platform::Len(n),
               Lr = platform::Len(rs);
     Pause();
-    wbPrepare(11, 36, 12.5f, kWhite, kBlack);
+    wbPrepare(11, 36, 12.5f, colors::White, colors::Black);
     wbShow();
     wbLocate(1, 1);
     Say(" Since both terms have the same base, we can use this rule:");
-    wbSetColor(kRed);
+    wbSetColor(colors::Red);
     wbLocate(4.5, 15);
     wbPrintFraction("a^m^", "a^n^");
     wbLocate(4.5, 18);
     wbovPrintExponentExpression("= a^m-n^", 14);
-    wbSetColor(kBlack);
+    wbSetColor(colors::Black);
     Pause();
     // The base of the answer replaces the question mark.
     rp = 6;
@@ -322,7 +282,7 @@ void DividingWithExponents::Explain()
         }
     }
     wbLocate(10, 1);
-    wbovPrintExponentExpression(kBullet + " Our final answer is " + answerMarkup(problem) + ".",
+    wbovPrintExponentExpression(chars::Bullet + " Our final answer is " + answerMarkup(problem) + ".",
                                 14);
     Pause();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-// What the five lessons of unit 5 share of their texts and draws: the lesson font's special
-// character codes, raised digits as superscript codes (143 + digit), and the uniform draw of the
-// shared random generator.
+// What the five lessons of unit 5 share of their texts and draws: raised digits as superscript
+// codes (143 + digit) and the uniform draw of the shared random generator.
 
 #include "engine/flow/random.h"
 
+#include "platform/chars.h"
 #include "platform/runtime.h"
 
 #include <cmath>
@@ -13,17 +13,11 @@
 
 namespace unit05 {
 
-inline const std::string kDot = "\xF8";        // the centred multiplication dot
-inline const std::string kTimes = "\x8D";      // the multiplication sign
-inline const std::string kBullet = "\xFD";     // the filled square that opens a sentence
-inline const std::string kRaisedMinus = "\x82";
-inline const std::string kRaisedDot = "\x9C";
-inline constexpr int kRaisedZero = 143;
 
 // The raised digit d (0 to 9).
 inline std::string raisedDigit(int d)
 {
-    return std::string(1, static_cast<char>(kRaisedZero + d));
+    return std::string(1, static_cast<char>(platform::chars::RaisedZeroCode + d));
 }
 
 // A whole number 0 to 99 in raised digits, the tens digit first when there is one.

@@ -3,38 +3,13 @@
 #include "lessons/unit05/exponent_codes.h"
 #include "lessons/unit05/multiplying_with_exponents_model.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/lesson_script.h"
-#include "engine/flow/random.h"
-#include "engine/flow/state.h"
-#include "engine/flow/utilities.h"
-#include "engine/graphics/anim.h"
-#include "engine/graphics/arrows.h"
-#include "engine/graphics/lines.h"
-#include "engine/graphics/state.h"
-#include "engine/graphics/transparent.h"
-#include "engine/panels/panels.h"
-#include "engine/text/exponents.h"
-#include "engine/text/frmpr.h"
-#include "engine/text/headings.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
-
-#include "platform/basic.h"
+#include "engine/flow/lesson_kit.h"
 
 namespace {
 
 using namespace unit05;
 using namespace multiplying_with_exponents;
-using platform::rgb;
 
-constexpr platform::Color kWhite = rgb(255, 255, 255);
-constexpr platform::Color kBlack = rgb(0, 0, 0);
-constexpr platform::Color kRed = rgb(255, 0, 0);
-constexpr platform::Color kYellow = rgb(255, 255, 0);
-constexpr platform::Color kCyan = rgb(0, 255, 255);
-constexpr platform::Color kLightGrey = rgb(224, 224, 224);
-constexpr platform::Color kLightCyan = rgb(128, 255, 255);
 
 const std::string kQuote = "\"";
 
@@ -46,10 +21,11 @@ void NiceHeading(int indx, const std::string &text, float rp, float cp, int size
 }
 
 class MultiplyingWithExponents : public LessonScript {
+public:
+    MultiplyingWithExponents() { ListConceptScreens({&MultiplyingWithExponents::Screen1, &MultiplyingWithExponents::Screen2, &MultiplyingWithExponents::Screen3, &MultiplyingWithExponents::Screen4}); }
+
 protected:
     std::string LessonTitle() const override { return "Multiplying with Exponents"; }
-    int ConceptScreenCount() const override { return 4; }
-    void ConceptScreen(int k) override;
     double ExampleHeadingRow() const override { return 1.8; }
     double ProblemHeadingRow() const override { return 1.8; }
     void GenerateProblem() override { problem = generateProblem(); }
@@ -64,32 +40,12 @@ private:
     void Screen3();
     void Screen4();
     // A sentence of the explanation in the wiper box, continuation lines indented.
-    void Say(const std::string &text) { wbWordWrapIndent(kBullet + text, 3); }
+    void Say(const std::string &text) { wbWordWrapIndent(chars::Bullet + text, 3); }
 
     Problem problem;
 };
 
 // ---- concept screens ----------------------------------------------------------------------
-
-void MultiplyingWithExponents::ConceptScreen(int k)
-{
-    switch (k) {
-    case 1:
-        Screen1();
-        break;
-    case 2:
-        Screen2();
-        break;
-    case 3:
-        Screen3();
-        break;
-    case 4:
-        Screen4();
-        break;
-    default:
-        platform::endProgram();
-    }
-}
 
 void MultiplyingWithExponents::Screen1()
 {
@@ -109,10 +65,10 @@ void MultiplyingWithExponents::Screen2()
     Locate(2.5, 1);
     WordWrap38("Look at this multiplication:");
     SkipLines();
-    ovDrawBoxFilled(4, 10, 4.7f, 30, kLightGrey);
+    ovDrawBoxFilled(4, 10, 4.7f, 30, colors::LightGrey);
     // The product stands on the grey box, so its cells keep what is behind them.
     SetDontEraseBackground();
-    ovColorPrint("             7 " + kTimes + " 7 " + kTimes + " 7 " + kTimes + " 7", kBlack);
+    ovColorPrint("             7 " + chars::Times + " 7 " + chars::Times + " 7 " + chars::Times + " 7", colors::Black);
     SetEraseBackground();
     Pause();
     SkipLines();
@@ -121,25 +77,25 @@ void MultiplyingWithExponents::Screen2()
     SkipLines();
     WordWrap38("Here's how we can write the same expression using an \\yexponent\\z:");
     Pause();
-    NiceHeading(0, "7", 13, 17.6f, 48, kWhite, kRed, 1, 0);
-    NiceHeading(0, "4", 12.5f, 20, 36, kWhite, kRed, 1, 0);
+    NiceHeading(0, "7", 13, 17.6f, 48, colors::White, colors::Red, 1, 0);
+    NiceHeading(0, "4", 12.5f, 20, 36, colors::White, colors::Red, 1, 0);
     Pause();
     Locate(17.5, 1);
     WordWrap("The " + Quoted("7") + " is called the \\cBASE\\z.");
     Pause();
-    lblNotesPrepare(1, 14.22f, 7, " BASE ", kCyan, kBlack, "", -1, 0, 12);
+    lblNotesPrepare(1, 14.22f, 7, " BASE ", colors::Cyan, colors::Black, "", -1, 0, 12);
     lblNotesShow(1);
     GetCtrlRowCol(frmPR().picNotes(1));
-    ovDrawArrow1Segment(14, gCtrlRowCol(1), 14, 16.2, kCyan, "NA", "A");
+    ovDrawArrow1Segment(14, gCtrlRowCol(1), 14, 16.2, colors::Cyan, "NA", "A");
     Pause();
     Locate(19, 1);
     WordWrap38("The " + Quoted("4") + " is called the \\yEXPONENT\\z.  It tells "
                "how many times the base is used as a factor.");
     Pause();
-    lblNotesPrepare(2, 13.12f, 26, " EXPONENT ", kYellow, kBlack, "", -1, 0, 12);
+    lblNotesPrepare(2, 13.12f, 26, " EXPONENT ", colors::Yellow, colors::Black, "", -1, 0, 12);
     lblNotesShow(2);
     GetCtrlRowCol(frmPR().picNotes(2));
-    ovDrawArrow1Segment(12.92, gCtrlRowCol(1), 12.92, 22, kYellow, "NA", "A");
+    ovDrawArrow1Segment(12.92, gCtrlRowCol(1), 12.92, 22, colors::Yellow, "NA", "A");
     Pause();
     Locate(22.5, 1);
     ovPrints("The expression " + kQuote + "7");
@@ -156,31 +112,31 @@ void MultiplyingWithExponents::Screen3()
     Locate(6, 15);
     ovPrints("2");
     ovPrintExponent1("3", 14);
-    ovPrints(" " + kDot + " 2");
+    ovPrints(" " + chars::Dot + " 2");
     ovPrintExponent1("4", 14);
     Pause();
-    lblNotesPrepare(1, 6, 26, " Both terms have \r   the same base ", kWhite, kRed, "", -1, 0, 10);
+    lblNotesPrepare(1, 6, 26, " Both terms have \r   the same base ", colors::White, colors::Red, "", -1, 0, 10);
     lblNotesShow(1);
-    ovDrawArrowPointingLeftWithColor(6, 24, kCyan, 4);
+    ovDrawArrowPointingLeftWithColor(6, 24, colors::Cyan, 4);
     Pause();
     Locate(8, 1);
     WordWrap("We know that:");
     Locate(10, 6);
     ovPrints("2");
     ovPrintExponent1("3", 14);
-    ovPrints(" = 2" + kDot + "2" + kDot + "2");
+    ovPrints(" = 2" + chars::Dot + "2" + chars::Dot + "2");
     Pause();
     ovPrints("  and  ");
     ovPrints("2");
     ovPrintExponent1("4", 14);
-    ovPrints(" = 2" + kDot + "2" + kDot + "2" + kDot + "2");
+    ovPrints(" = 2" + chars::Dot + "2" + chars::Dot + "2" + chars::Dot + "2");
     Pause();
     Locate(12, 1);
     WordWrap("So:");
     Locate(14, 6);
     ovPrints("2");
     ovPrintExponent1("3", 14);
-    ovPrints(" " + kDot + " 2");
+    ovPrints(" " + chars::Dot + " 2");
     ovPrintExponent1("4", 14);
     ovPrint(" =");
     Pause();
@@ -188,7 +144,7 @@ void MultiplyingWithExponents::Screen3()
     MultiAnim(10, 11, 5, 1, "D02R05D02", 100, 0, 0.1);
     Delay(0.3);
     Locate(14, 21);
-    ovPrints(kDot);
+    ovPrints(chars::Dot);
     Delay(0.3);
     MultiAnim(10, 28, 7, 1, "D02L06D02", 100, 0, 0.1);
     Pause();
@@ -208,11 +164,11 @@ void MultiplyingWithExponents::Screen4()
     SkipLines();
     WordWrap("The last example illustrates an important rule of exponents:");
     Pause();
-    picCommentBoxPrepare2(1, 6.3f, -1, 36, 6.7f, kLightCyan, kRed, 15, 0);
+    picCommentBoxPrepare2(1, 6.3f, -1, 36, 6.7f, colors::LightCyan, colors::Red, 15, 0);
     picCommentBoxShow(1);
-    NiceHeading(1, "Rule For Multiplying Powers", 1, -1, 20, kBlack, kWhite, 2, 1);
-    NiceHeading(1, "a^m^ ^.^ a^n^ = a^m+n^", 3, -1, 24, kRed, kWhite, 0, 1);
-    NiceHeading(1, "for all positive integers m and n", 5.8f, -1, 14, kBlack, kWhite, 0, 1);
+    NiceHeading(1, "Rule For Multiplying Powers", 1, -1, 20, colors::Black, colors::White, 2, 1);
+    NiceHeading(1, "a^m^ ^.^ a^n^ = a^m+n^", 3, -1, 24, colors::Red, colors::White, 0, 1);
+    NiceHeading(1, "for all positive integers m and n", 5.8f, -1, 14, colors::Black, colors::White, 0, 1);
     Pause();
     Locate(14, 1);
     WordWrap38("Next, we'll look at examples in which we can apply this rule.");
@@ -261,14 +217,14 @@ void MultiplyingWithExponents::Explain()
     const std::string m = NumStr(problem.m);
     const std::string n = NumStr(problem.n);
     Pause();
-    wbPrepare(9, 36, 14.5f, kWhite, kBlack);
+    wbPrepare(9, 36, 14.5f, colors::White, colors::Black);
     wbShow();
     wbLocate(1, 1);
     Say(" Since both terms have the same base, we can use this rule:");
     wbLocate(3.5, 12);
-    wbSetColor(kRed);
-    wbovPrintExponentExpression("a^m^" + kDot + "a^n^ = a^m+n^", 14);
-    wbSetColor(kBlack);
+    wbSetColor(colors::Red);
+    wbovPrintExponentExpression("a^m^" + chars::Dot + "a^n^ = a^m+n^", 14);
+    wbSetColor(colors::Black);
     Pause();
     wbLocate(4.8, 1);
     Say(" Since both terms have the base " + b + ", the product will also have the base " + b +
@@ -306,7 +262,7 @@ void MultiplyingWithExponents::Explain()
     Pause();
     wbLocate(13, 1);
     Say(" Our final answer is: " + b + "^" + sum + "^");
-    ovDrawBox(5.5f, 28.5f, 6.5f, 32, kCyan, 2);
+    ovDrawBox(5.5f, 28.5f, 6.5f, 32, colors::Cyan, 2);
     Pause();
 }
 

@@ -62,7 +62,7 @@ std::array<int, 6> boxOrder()
 
 std::string problemMarkup(const Problem &p)
 {
-    return p.base + "^" + NumStr(p.m) + "^ " + kDot + " " + p.base + "^" + NumStr(p.n) + "^";
+    return p.base + "^" + NumStr(p.m) + "^ " + platform::chars::Dot + " " + p.base + "^" + NumStr(p.n) + "^";
 }
 
 std::string choiceMarkup(const std::string &choice)

@@ -3,43 +3,26 @@
 #include "lessons/unit05/exponent_codes.h"
 #include "lessons/unit05/power_of_a_monomial_model.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/headings.h"
-#include "engine/flow/lesson_script.h"
-#include "engine/flow/state.h"
-#include "engine/flow/utilities.h"
-#include "engine/graphics/anim.h"
-#include "engine/graphics/lines.h"
-#include "engine/panels/panels.h"
-#include "engine/text/exponents.h"
-#include "engine/text/headings.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
-
-#include "platform/basic.h"
+#include "engine/flow/lesson_kit.h"
 
 namespace {
 
 using namespace unit05;
 using namespace power_of_a_monomial;
-using platform::rgb;
 
-constexpr platform::Color kWhite = rgb(255, 255, 255);
-constexpr platform::Color kBlack = rgb(0, 0, 0);
-constexpr platform::Color kRed = rgb(255, 0, 0);
-constexpr platform::Color kLightCyan = rgb(128, 255, 255);
 
 void CardLine(const std::string &text, float rp, int size, platform::Color front, int thickness)
 {
     std::string t = text;
-    PrintNiceHeading(1, t, rp, -1, "", -1, 0, size, front, kWhite, thickness, 1);
+    PrintNiceHeading(1, t, rp, -1, "", -1, 0, size, front, colors::White, thickness, 1);
 }
 
 class PowerOfAMonomial : public LessonScript {
+public:
+    PowerOfAMonomial() { ListConceptScreens({&PowerOfAMonomial::Screen1, &PowerOfAMonomial::Screen2}); }
+
 protected:
     std::string LessonTitle() const override { return "Power of a Monomial"; }
-    int ConceptScreenCount() const override { return 2; }
-    void ConceptScreen(int k) override;
     void ProblemHeading() override
     {
         ShowProblemHeading();
@@ -55,7 +38,7 @@ protected:
 private:
     void Screen1();
     void Screen2();
-    void Say(const std::string &text) { WordWrapIndentNarrow(kBullet + text, 3, 38); }
+    void Say(const std::string &text) { WordWrapIndentNarrow(chars::Bullet + text, 3, 38); }
     void Move(double r, double c, double w, double d, double dist, double erase)
     {
         rp = r;
@@ -73,23 +56,9 @@ private:
 
 // ---- concept screens ----------------------------------------------------------------------
 
-void PowerOfAMonomial::ConceptScreen(int k)
-{
-    switch (k) {
-    case 1:
-        Screen1();
-        break;
-    case 2:
-        Screen2();
-        break;
-    default:
-        platform::endProgram();
-    }
-}
-
 void PowerOfAMonomial::Screen1()
 {
-    const std::string D = kDot;
+    const std::string D = chars::Dot;
     Locate(3, 1);
     ovPrint("Consider the following expression:");
     Locate(6, 16);
@@ -97,7 +66,7 @@ void PowerOfAMonomial::Screen1()
                                       raisedDigit(2)));
     ovDrawHorizLine(12, 1, 40, 2);
     Locate(13, 1);
-    ovPrint(kBullet + " This expression is known as a");
+    ovPrint(chars::Bullet + " This expression is known as a");
     WordWrap("  \"\\cPower of a Monomial\\z\".");
     Pause();
     Locate(16, 1);
@@ -190,12 +159,12 @@ void PowerOfAMonomial::Screen1()
     Locate(13, 1);
     WordWrap("Here is the general rule for the");
     WordWrap("\\cPower of a Monomial\\z:");
-    picCommentBoxPrepare2(1, 16.5f, -1, 36, 6.7f, kLightCyan, kRed, 15, 0);
+    picCommentBoxPrepare2(1, 16.5f, -1, 36, 6.7f, colors::LightCyan, colors::Red, 15, 0);
     picCommentBoxShow(1);
-    CardLine("Power of a Monomial", 1, 20, kBlack, 2);
-    CardLine("(a^m^b^n^)^p^ = a^mp^b^np^", 3, 24, kRed, 0);
+    CardLine("Power of a Monomial", 1, 20, colors::Black, 2);
+    CardLine("(a^m^b^n^)^p^ = a^mp^b^np^", 3, 24, colors::Red, 0);
     // A zero base with a negative power has no value, so the card says "nonzero".
-    CardLine("for any nonzero a and b and any integers m, n, and p", 5.8f, 14, kBlack, 0);
+    CardLine("for any nonzero a and b and any integers m, n, and p", 5.8f, 14, colors::Black, 0);
     Pause();
 }
 
@@ -250,7 +219,7 @@ void PowerOfAMonomial::AskProblem()
 
 void PowerOfAMonomial::Explain()
 {
-    const std::string D = kDot;
+    const std::string D = chars::Dot;
     const int s = problem.c != 0 ? 5 : 0;
     ovDrawHorizLine(10, 1, 40, 2);
     Pause();
@@ -308,7 +277,7 @@ void PowerOfAMonomial::Explain()
     Move(7, 27 + s, 1, 1, 1, 1);
     Pause();
     Locate(18, 1);
-    ovPrint(kBullet + " The expression can be simplified");
+    ovPrint(chars::Bullet + " The expression can be simplified");
     WordWrap(SuperscriptCodesToCarets("  to " + problem.choice[1] + "."));
     Pause();
     Locate(8, 15);

@@ -55,26 +55,26 @@ Problem generateProblem()
     const std::string S1 = raisedNumber(p.m * p.p), S2 = raisedNumber(p.k * p.p);
     const std::string &u = p.u, &v = p.v;
     auto &c = p.choice;
-    c[1] = answerCoefficient + u + S1 + kDot + v + S2;
+    c[1] = answerCoefficient + u + S1 + platform::chars::Dot + v + S2;
     // The exponents added (no draws): built first so that choice 2 can keep away from it.
-    c[3] = answerCoefficient + u + raisedNumber(p.p + p.m) + kDot + v + raisedNumber(p.p + p.k);
+    c[3] = answerCoefficient + u + raisedNumber(p.p + p.m) + platform::chars::Dot + v + raisedNumber(p.p + p.k);
     // The coefficient not raised; without one, two random raised digits.
     if (p.c == 0) {
         do {
             const double r1 = Rnd();
             const double r2 = Rnd();
-            c[2] = u + raisedDigit(static_cast<int>(8 * r1) + 2) + kDot + v +
+            c[2] = u + raisedDigit(static_cast<int>(8 * r1) + 2) + platform::chars::Dot + v +
                 raisedDigit(static_cast<int>(8 * r2) + 2);
         } while (c[2] == c[1] || c[2] == c[3]);
     } else {
-        c[2] = p.coefficient + u + S1 + kDot + v + S2;
+        c[2] = p.coefficient + u + S1 + platform::chars::Dot + v + S2;
     }
     // The exponents written side by side.
-    c[4] = answerCoefficient + u + raisedNumber(10 * p.m + p.p) + kDot + v +
+    c[4] = answerCoefficient + u + raisedNumber(10 * p.m + p.p) + platform::chars::Dot + v +
         raisedNumber(10 * p.k + p.p);
     if (p.c != 0) {
         // The coefficient multiplied by the power.
-        c[5] = NumStr(fifthCoefficient(p)) + u + S1 + kDot + v + S2;
+        c[5] = NumStr(fifthCoefficient(p)) + u + S1 + platform::chars::Dot + v + S2;
         return p;
     }
     // A wrong letter.
@@ -82,9 +82,9 @@ Problem generateProblem()
     do
         w = drawLetter(kLetters);
     while (w == u || w == v);
-    c[5] = w + S1 + kDot + v + S2;
+    c[5] = w + S1 + platform::chars::Dot + v + S2;
     if (Rnd() < 0.5)
-        c[5] = u + S1 + kDot + w + S2;
+        c[5] = u + S1 + platform::chars::Dot + w + S2;
     return p;
 }
 
@@ -100,7 +100,7 @@ std::array<int, 6> boxOrder()
 
 std::string problemText(const Problem &p)
 {
-    return "(" + p.coefficient + p.u + raisedDigit(p.m) + kDot + p.v + raisedDigit(p.k) + ")" +
+    return "(" + p.coefficient + p.u + raisedDigit(p.m) + platform::chars::Dot + p.v + raisedDigit(p.k) + ")" +
         raisedDigit(p.p);
 }
 

@@ -3,43 +3,26 @@
 #include "lessons/unit05/exponent_codes.h"
 #include "lessons/unit05/power_of_a_power_model.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/lesson_script.h"
-#include "engine/flow/random.h"
-#include "engine/flow/state.h"
-#include "engine/flow/utilities.h"
-#include "engine/graphics/anim.h"
-#include "engine/graphics/lines.h"
-#include "engine/panels/panels.h"
-#include "engine/text/exponents.h"
-#include "engine/text/headings.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
-
-#include "platform/basic.h"
+#include "engine/flow/lesson_kit.h"
 
 namespace {
 
 using namespace unit05;
 using namespace power_of_a_power;
-using platform::rgb;
 
-constexpr platform::Color kWhite = rgb(255, 255, 255);
-constexpr platform::Color kBlack = rgb(0, 0, 0);
-constexpr platform::Color kRed = rgb(255, 0, 0);
-constexpr platform::Color kLightCyan = rgb(128, 255, 255);
 
 void CardLine(const std::string &text, float rp, int size, platform::Color front, int thickness)
 {
     std::string t = text;
-    PrintNiceHeading(1, t, rp, -1, "", -1, 0, size, front, kWhite, thickness, 1);
+    PrintNiceHeading(1, t, rp, -1, "", -1, 0, size, front, colors::White, thickness, 1);
 }
 
 class PowerOfAPower : public LessonScript {
+public:
+    PowerOfAPower() { ListConceptScreens({&PowerOfAPower::Screen1, &PowerOfAPower::Screen2}); }
+
 protected:
     std::string LessonTitle() const override { return "Power of a Power"; }
-    int ConceptScreenCount() const override { return 2; }
-    void ConceptScreen(int k) override;
     void GenerateProblem() override { problem = generateProblem(); }
     void ShowProblem() override;
     void ExampleProblem() override;
@@ -49,7 +32,7 @@ protected:
 private:
     void Screen1();
     void Screen2();
-    void Say(const std::string &text) { WordWrapIndentNarrow(kBullet + text, 3, 38); }
+    void Say(const std::string &text) { WordWrapIndentNarrow(chars::Bullet + text, 3, 38); }
     void Move(double r, double c, double w, double d, double dist, double erase)
     {
         rp = r;
@@ -66,20 +49,6 @@ private:
 
 // ---- concept screens ----------------------------------------------------------------------
 
-void PowerOfAPower::ConceptScreen(int k)
-{
-    switch (k) {
-    case 1:
-        Screen1();
-        break;
-    case 2:
-        Screen2();
-        break;
-    default:
-        platform::endProgram();
-    }
-}
-
 void PowerOfAPower::Screen1()
 {
     rp = 3;
@@ -95,7 +64,7 @@ void PowerOfAPower::Screen1()
     LocateAt();
     ovDrawHorizLine(12, 1, 40, 2);
     Locate(13, 1);
-    ovPrint(kBullet + " This expression is known as a");
+    ovPrint(chars::Bullet + " This expression is known as a");
     WordWrap("  \"\\cPower of a Power\\z\".");
     Pause();
     rp = 16;
@@ -119,7 +88,7 @@ void PowerOfAPower::Screen1()
         rp = 7;
         cp = 14 + 5 * i;
         LocateAt();
-        ovPrintExponentExpression("(5^2^)" + kDot, 14);
+        ovPrintExponentExpression("(5^2^)" + chars::Dot, 14);
     }
     rp = 7;
     cp = 33;
@@ -129,7 +98,7 @@ void PowerOfAPower::Screen1()
     rp = 19;
     cp = 1;
     LocateAt();
-    WordWrapIndent(kBullet + " Since each of the terms has the same base, "
+    WordWrapIndent(chars::Bullet + " Since each of the terms has the same base, "
                              "we can use the \\cRule for Multiplying Powers\\z to simplify the "
                              "expression.",
                    3);
@@ -157,12 +126,12 @@ void PowerOfAPower::Screen1()
     Locate(13, 1);
     WordWrap("Here is the general rule for the");
     WordWrap("\\cPower of a Power\\z:");
-    picCommentBoxPrepare2(1, 16.5f, -1, 36, 6.7f, kLightCyan, kRed, 15, 0);
+    picCommentBoxPrepare2(1, 16.5f, -1, 36, 6.7f, colors::LightCyan, colors::Red, 15, 0);
     picCommentBoxShow(1);
-    CardLine("Power of a Power", 1, 20, kBlack, 2);
-    CardLine("(a^m^)^n^ = a^mn^", 3, 24, kRed, 0);
+    CardLine("Power of a Power", 1, 20, colors::Black, 2);
+    CardLine("(a^m^)^n^ = a^mn^", 3, 24, colors::Red, 0);
     // A zero base with a negative power has no value, so the card says "nonzero".
-    CardLine("for any nonzero real number a and integers m and n", 5.8f, 14, kBlack, 0);
+    CardLine("for any nonzero real number a and integers m and n", 5.8f, 14, colors::Black, 0);
     Pause();
 }
 
@@ -266,7 +235,7 @@ void PowerOfAPower::Explain()
     rp = 6;
     cp = 24;
     LocateAt();
-    WordWrap(SuperscriptCodesToCarets(kRaisedDot));
+    WordWrap(SuperscriptCodesToCarets(chars::RaisedPoint));
     Pause();
     rp = 14;
     cp = 1;

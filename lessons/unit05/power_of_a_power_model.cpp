@@ -112,12 +112,12 @@ Problem generateProblem()
     c[2] = coinMinus() + b + raisedDigit(p.m) + raisedDigit(p.n);
     // The exponents subtracted.
     const std::string difference =
-        p.m < p.n ? kRaisedMinus + raisedDigit(p.n - p.m) : raisedDigit(p.m - p.n);
+        p.m < p.n ? platform::chars::RaisedMinus + raisedDigit(p.n - p.m) : raisedDigit(p.m - p.n);
     c[3] = coinMinus() + b + difference;
     // The exponents added, negated on a coin.
     std::string sum = raisedNumber(p.m + p.n);
     if (Rnd() < 0.5)
-        sum = kRaisedMinus + sum;
+        sum = platform::chars::RaisedMinus + sum;
     c[4] = coinMinus() + b + sum;
     // Two random raised digits, drawn again while they are m and n side by side or the choice
     // reads like an earlier one (12 for m = 3, n = 4 would read like the right answer).
@@ -129,7 +129,7 @@ Problem generateProblem()
         } while (d1 == p.m && d2 == p.n);
         std::string e = raisedDigit(d1) + raisedDigit(d2);
         if (Rnd() < 0.5)
-            e = kRaisedMinus + e;
+            e = platform::chars::RaisedMinus + e;
         c[5] = coinMinus() + b + e;
     } while (repeatsEarlier(c, 5, c[5]));
     return p;

@@ -3,47 +3,26 @@
 #include "lessons/unit05/exponent_codes.h"
 #include "lessons/unit05/power_of_a_product_model.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/lesson_script.h"
-#include "engine/flow/state.h"
-#include "engine/flow/utilities.h"
-#include "engine/graphics/anim.h"
-#include "engine/graphics/arrows.h"
-#include "engine/graphics/lines.h"
-#include "engine/graphics/state.h"
-#include "engine/graphics/transparent.h"
-#include "engine/panels/panels.h"
-#include "engine/text/exponents.h"
-#include "engine/text/frmpr.h"
-#include "engine/text/headings.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
-
-#include "platform/basic.h"
+#include "engine/flow/lesson_kit.h"
 
 namespace {
 
 using namespace unit05;
 using namespace power_of_a_product;
-using platform::rgb;
 
-constexpr platform::Color kWhite = rgb(255, 255, 255);
-constexpr platform::Color kBlack = rgb(0, 0, 0);
-constexpr platform::Color kRed = rgb(255, 0, 0);
-constexpr platform::Color kCyan = rgb(0, 255, 255);
-constexpr platform::Color kLightCyan = rgb(128, 255, 255);
 
 void CardLine(const std::string &text, float rp, int size, platform::Color front, int thickness)
 {
     std::string t = text;
-    PrintNiceHeading(1, t, rp, -1, "", -1, 0, size, front, kWhite, thickness, 1);
+    PrintNiceHeading(1, t, rp, -1, "", -1, 0, size, front, colors::White, thickness, 1);
 }
 
 class PowerOfAProduct : public LessonScript {
+public:
+    PowerOfAProduct() { ListConceptScreens({&PowerOfAProduct::Screen1, &PowerOfAProduct::Screen2}); }
+
 protected:
     std::string LessonTitle() const override { return "Power of a Product"; }
-    int ConceptScreenCount() const override { return 2; }
-    void ConceptScreen(int k) override;
     void GenerateProblem() override { problem = generateProblem(); }
     void ShowProblem() override;
     void Explain() override;
@@ -53,7 +32,7 @@ private:
     void Screen1();
     void Screen2();
     // A sentence: the bullet, continuation lines from column 3, wrapped at column 38.
-    void Say(const std::string &text) { WordWrapIndentNarrow(kBullet + text, 3, 38); }
+    void Say(const std::string &text) { WordWrapIndentNarrow(chars::Bullet + text, 3, 38); }
     // AnimStep with the script's speed and height left as they are.
     void Move(double r, double c, double w, double d, double dist, double erase)
     {
@@ -71,30 +50,16 @@ private:
 
 // ---- concept screens ----------------------------------------------------------------------
 
-void PowerOfAProduct::ConceptScreen(int k)
-{
-    switch (k) {
-    case 1:
-        Screen1();
-        break;
-    case 2:
-        Screen2();
-        break;
-    default:
-        platform::endProgram();
-    }
-}
-
 void PowerOfAProduct::Screen1()
 {
-    const std::string D = kDot;
+    const std::string D = chars::Dot;
     Locate(3, 1);
     ovPrint("Consider the following expression:");
     Locate(7, 18);
     ovPrintExponentExpression("(xy)^4^", 14);
     ovDrawHorizLine(12, 1, 40, 2);
     Locate(13, 1);
-    ovPrint(kBullet + " This expression is known as a");
+    ovPrint(chars::Bullet + " This expression is known as a");
     WordWrap("  \"\\cPower of a Product\\z\".");
     Pause();
     Locate(16, 1);
@@ -161,12 +126,12 @@ void PowerOfAProduct::Screen1()
     Locate(13, 1);
     WordWrap("Here is the general rule for the");
     WordWrap("\\cPower of a Product\\z:");
-    picCommentBoxPrepare2(1, 16.5f, -1, 36, 6.7f, kLightCyan, kRed, 15, 0);
+    picCommentBoxPrepare2(1, 16.5f, -1, 36, 6.7f, colors::LightCyan, colors::Red, 15, 0);
     picCommentBoxShow(1);
-    CardLine("Power of a Product", 1, 20, kBlack, 2);
-    CardLine("(ab)^m^ = a^m^b^m^", 3, 24, kRed, 0);
+    CardLine("Power of a Product", 1, 20, colors::Black, 2);
+    CardLine("(ab)^m^ = a^m^b^m^", 3, 24, colors::Red, 0);
     // A zero base with a negative power has no value, so the card says "nonzero".
-    CardLine("for any nonzero real numbers a and b and integer m", 5.8f, 14, kBlack, 0);
+    CardLine("for any nonzero real numbers a and b and integer m", 5.8f, 14, colors::Black, 0);
     Pause();
 }
 
@@ -212,7 +177,7 @@ void PowerOfAProduct::AskProblem()
 
 void PowerOfAProduct::Explain()
 {
-    const std::string D = kDot;
+    const std::string D = chars::Dot;
     const std::string n = NumStr(problem.n);
     Locate(10, 1);
     Pause();
@@ -256,17 +221,17 @@ void PowerOfAProduct::Explain()
         const int arrowColumn = platform::Len(A) + 19;
         Locate(8, 20);
         WordWrap("= " + A);
-        lblNotesPrepare(1, 8.2f, 32, " Final Answer ", kCyan, kBlack, "", -1, 0, 12);
+        lblNotesPrepare(1, 8.2f, 32, " Final Answer ", colors::Cyan, colors::Black, "", -1, 0, 12);
         lblNotesShow(1);
         GetCtrlRowCol(frmPR().picNotes(1));
-        ovDrawArrow1Segment(8, gCtrlRowCol(1), 8, arrowColumn + 2, kCyan, "NA", "A");
+        ovDrawArrow1Segment(8, gCtrlRowCol(1), 8, arrowColumn + 2, colors::Cyan, "NA", "A");
     } else {
         Say(" Our final answer is " + SuperscriptCodesToCarets(problem.choice[1]) + ".");
         const int arrowColumn = 26;
-        lblNotesPrepare(1, 6.2f, 32, " Final Answer ", kCyan, kBlack, "", -1, 0, 12);
+        lblNotesPrepare(1, 6.2f, 32, " Final Answer ", colors::Cyan, colors::Black, "", -1, 0, 12);
         lblNotesShow(1);
         GetCtrlRowCol(frmPR().picNotes(1));
-        ovDrawArrow1Segment(6, gCtrlRowCol(1), 6, arrowColumn + 2, kCyan, "NA", "A");
+        ovDrawArrow1Segment(6, gCtrlRowCol(1), 6, arrowColumn + 2, colors::Cyan, "NA", "A");
     }
     Pause();
 }

@@ -73,40 +73,40 @@ Problem generateProblem()
     const std::string &f = p.first, &s = p.second;
     auto &c = p.choice;
     if (p.kind == 2) {
-        c[1] = f + N + kDot + s + N;
+        c[1] = f + N + platform::chars::Dot + s + N;
         // One factor raised to a wrong power.
         const std::string M = raisedDigit(otherPower(p.n));
-        c[2] = f + N + kDot + s + M;
+        c[2] = f + N + platform::chars::Dot + s + M;
         if (Rnd() < 0.5)
-            c[2] = f + M + kDot + s + N;
+            c[2] = f + M + platform::chars::Dot + s + N;
         // The power given to one factor only.
-        c[3] = f + N + kDot + s;
+        c[3] = f + N + platform::chars::Dot + s;
         if (Rnd() < 0.5)
-            c[3] = f + kDot + s + N;
+            c[3] = f + platform::chars::Dot + s + N;
         // A wrong letter.
         std::string w;
         do
             w = drawLetter(kWrongLetters);
         while (w == f || w == s);
-        c[4] = w + N + kDot + s + N;
+        c[4] = w + N + platform::chars::Dot + s + N;
         if (Rnd() < 0.5)
-            c[4] = f + N + kDot + w + N;
+            c[4] = f + N + platform::chars::Dot + w + N;
         // Both factors raised to the same wrong power.
         const std::string M2 = raisedDigit(otherPower(p.n));
-        c[5] = f + M2 + kDot + s + M2;
+        c[5] = f + M2 + platform::chars::Dot + s + M2;
         return p;
     }
     const std::string right = NumStr(coefficient(p));
-    c[1] = right + kDot + s + N;
+    c[1] = right + platform::chars::Dot + s + N;
     // The wrong choices are drawn again while one of them reads like another choice.
     do {
         int divisors[3];
         ShuffleInto(40, 3, divisors);
-        c[2] = right + kDot + s + raisedDigit(otherPower(p.n));
+        c[2] = right + platform::chars::Dot + s + raisedDigit(otherPower(p.n));
         const double big = static_cast<double>(wholePower(p.c, p.n + 2));
         for (int i = 3; i <= 5; ++i) {
             const long long coef = static_cast<long long>(std::floor(big / divisors[i - 3]));
-            std::string t = NumStr(coef) + kDot + s;
+            std::string t = NumStr(coef) + platform::chars::Dot + s;
             if (Rnd() < 0.5)
                 t += std::string(1, static_cast<char>(drawInt(8) + 144));
             else
@@ -129,7 +129,7 @@ std::array<int, 6> boxOrder()
 
 std::string problemMarkup(const Problem &p)
 {
-    return "(" + p.first + kDot + p.second + ")^" + NumStr(p.n) + "^";
+    return "(" + p.first + platform::chars::Dot + p.second + ")^" + NumStr(p.n) + "^";
 }
 
 } // namespace power_of_a_product

@@ -66,7 +66,7 @@ std::vector<std::string> allBoxes()
     return v;
 }
 
-class MultiplyingWithExponentsTest : public LessonPlayTest {
+class MultiplyingWithExponentsTest : public Unit5LessonTest {
 protected:
     // When the boxes wait on a screen of `type`: read the problem, check the boxes, answer.
     void answerWhenAsked(int type, bool right, Shown *shown, std::vector<std::string> *boxes,
@@ -207,7 +207,7 @@ TEST_F(MultiplyingWithExponentsTest, PlaysConceptExamplePracticeAndALessonTestEn
     student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
                  "Return to Menu");
 
-    playRun(1, Multiplying_With_Exponents);
+    playRun(5, 1, Multiplying_With_Exponents);
 
     EXPECT_EQ(whiteBefore, 0) << "nothing on row 14 before the move";
     EXPECT_GT(whiteAfter, 200) << "the factors after it";

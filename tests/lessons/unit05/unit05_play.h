@@ -4,7 +4,7 @@
 // of the lesson panel (on the row's baseline or raised above it), and a play of a whole lesson
 // run for a unit-5 lesson.
 
-#include "tests/lessons/unit01/lesson_play.h"
+#include "tests/support/lesson_play.h"
 
 #include <string>
 
@@ -150,9 +150,7 @@ protected:
     void SetUp() override
     {
         LessonPlayTest::SetUp();
-        gChapterCount = 5;
-        for (int u = 1; u <= 5; ++u)
-            gLessonCount(u) = 6;
+        setUnit(5, 5);
     }
 
     // The box whose markup is the right answer of the problem on the screen; 0 when none.
@@ -282,7 +280,7 @@ protected:
         student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
                      "Return to Menu");
 
-        playRun(s.lesson, s.main);
+        playRun(5, s.lesson, s.main);
 
         EXPECT_EQ(caption, s.title);
         EXPECT_EQ(screenBox, "Lesson\rConcept\rScreen\r1 of " + std::to_string(s.screens));
