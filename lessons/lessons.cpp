@@ -10,6 +10,12 @@
 #include "lessons/unit02/distributive_property.h"
 #include "lessons/unit02/properties_of_addition.h"
 #include "lessons/unit02/properties_of_multiplication.h"
+// unit 5
+#include "lessons/unit05/dividing_with_exponents.h"
+#include "lessons/unit05/multiplying_with_exponents.h"
+#include "lessons/unit05/power_of_a_monomial.h"
+#include "lessons/unit05/power_of_a_power.h"
+#include "lessons/unit05/power_of_a_product.h"
 
 #include <map>
 
@@ -43,11 +49,11 @@ const std::vector<DispatchRow> kTable = {
     {"DISTANCE-RATE-TIME PROBLEMS", nullptr},
     {"ADVANCED DISTANCE-RATE-TIME PROBLEMS", nullptr},
     // unit 5
-    {"MULTIPLYING WITH EXPONENTS", nullptr},
-    {"DIVIDING WITH EXPONENTS", nullptr},
-    {"POWER OF A PRODUCT", nullptr},
-    {"POWER OF A POWER", nullptr},
-    {"POWER OF A MONOMIAL", nullptr},
+    {"MULTIPLYING WITH EXPONENTS", Multiplying_With_Exponents},
+    {"DIVIDING WITH EXPONENTS", Dividing_With_Exponents},
+    {"POWER OF A PRODUCT", Power_of_a_Product},
+    {"POWER OF A POWER", Power_of_a_Power},
+    {"POWER OF A MONOMIAL", Power_of_a_Monomial},
     // unit 6
     {"SIMPLIFYING POLYNOMIALS", nullptr},
     {"ADDING AND SUBTRACTING POLYNOMIALS", nullptr},

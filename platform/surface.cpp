@@ -498,7 +498,7 @@ struct Surface::Impl {
                           y + fonts::ascent(f) - fm.strikeOutPos() + thick, argb);
         }
         if (!text.empty())
-            transcript.push_back({text, x, y, c});
+            transcript.push_back({text, x, y, c, f.size});
     }
 
     // Right and bottom excluded; clipped to the surface.
@@ -1279,7 +1279,7 @@ void Surface::textOutRotated(int x, int y, const std::string &text, const Font &
         }
     }
     if (!text.empty())
-        d->transcript.push_back({text, x, y, c});
+        d->transcript.push_back({text, x, y, c, f.size});
     d->notify();
 }
 

@@ -44,6 +44,7 @@ struct TextRecord {
     int x = 0;        // pixel position of the top-left corner of the text
     int y = 0;
     Color color = 0;
+    double size = 0; // the font size in points, so a raised exponent tells from its line
 };
 
 class Surface {

@@ -238,6 +238,10 @@ TEST(SurfaceText, TranscriptRecordsEveryTextUntilCls)
     EXPECT_EQ(s.transcript()[0].y, 5);
     EXPECT_EQ(s.transcript()[0].color, colors::Yellow);
     EXPECT_EQ(s.transcript()[1].color, White);
+    // The size tells a smaller raised exponent from the text of its line.
+    EXPECT_EQ(s.transcript()[0].size, 20);
+    EXPECT_EQ(s.transcript()[1].size, 12);
+    EXPECT_EQ(s.transcript()[2].size, 10);
     EXPECT_EQ(s.transcriptText(), "x = 3\ny\nslope\n");
     s.cls();
     EXPECT_EQ(s.transcriptText(), "");

@@ -1,0 +1,244 @@
+#include "lessons/unit05/power_of_a_product.h"
+
+#include "lessons/unit05/exponent_codes.h"
+#include "lessons/unit05/power_of_a_product_model.h"
+
+#include "engine/flow/lesson_kit.h"
+
+namespace {
+
+using namespace unit05;
+using namespace power_of_a_product;
+
+
+void CardLine(const std::string &text, float rp, int size, platform::Color front, int thickness)
+{
+    std::string t = text;
+    PrintNiceHeading(1, t, rp, -1, "", -1, 0, size, front, colors::White, thickness, 1);
+}
+
+class PowerOfAProduct : public LessonScript {
+public:
+    PowerOfAProduct() { ListConceptScreens({&PowerOfAProduct::Screen1, &PowerOfAProduct::Screen2}); }
+
+protected:
+    std::string LessonTitle() const override { return "Power of a Product"; }
+    void GenerateProblem() override { problem = generateProblem(); }
+    void ShowProblem() override;
+    void Explain() override;
+    void AskProblem() override;
+
+private:
+    void Screen1();
+    void Screen2();
+    // A sentence: the bullet, continuation lines from column 3, wrapped at column 38.
+    void Say(const std::string &text) { WordWrapIndentNarrow(chars::Bullet + text, 3, 38); }
+    // AnimStep with the script's speed and height left as they are.
+    void Move(double r, double c, double w, double d, double dist, double erase)
+    {
+        rp = r;
+        cp = c;
+        wd = w;
+        dr = d;
+        ds = dist;
+        er = erase;
+        AnimStep();
+    }
+
+    Problem problem;
+};
+
+// ---- concept screens ----------------------------------------------------------------------
+
+void PowerOfAProduct::Screen1()
+{
+    const std::string D = chars::Dot;
+    Locate(3, 1);
+    ovPrint("Consider the following expression:");
+    Locate(7, 18);
+    ovPrintExponentExpression("(xy)^4^", 14);
+    ovDrawHorizLine(12, 1, 40, 2);
+    Locate(13, 1);
+    ovPrint(chars::Bullet + " This expression is known as a");
+    WordWrap("  \"\\cPower of a Product\\z\".");
+    Pause();
+    Locate(16, 1);
+    Say(" This expression may be rewritten as   multiples of (xy).");
+    Pause();
+    ht = 1;
+    sp = 50;
+    Move(7, 18, 5, 3, 11, 0);
+    Locate(7, 13);
+    ovPrintExponentExpression("= (xy)^4^", 14);
+    // The last factor moves on while the power counts down.
+    for (int k = 0; k <= 2; ++k) {
+        Move(7, 15 + 5 * k, 5, 4, 5, 0);
+        Locate(7, 15 + 5 * k);
+        ovPrint("(xy)" + D);
+        Locate(7, 24 + 5 * k);
+        ovPrintExponentExpression("^" + NumStr(3 - k) + "^", 14);
+    }
+    Locate(7, 34);
+    ovPrint(" ");
+    Pause();
+    Locate(19, 1);
+    Say(" The \\cCommutative Property of Multiplication\\z allows us to rearrange the factors.");
+    Pause();
+    Locate(9, 13);
+    ovPrint("= (");
+    for (int k = 0; k <= 3; ++k)
+        Move(7, 16 + 5 * k, 1, 2, 2, 0);
+    for (int k = 0; k <= 2; ++k) {
+        Move(9, 21 + 5 * k, 1, 3, 3 + 3 * k, 0);
+        Locate(9, 17 + 2 * k);
+        ovPrint(D);
+    }
+    Locate(9, 23);
+    ovPrint(")" + D + "(");
+    Move(7, 32, 2, 2, 2, 0);
+    for (int k = 0; k <= 2; ++k)
+        Move(7, 17 + 5 * k, 1, 2, 1, 0);
+    for (int k = 0; k <= 2; ++k)
+        Move(8, 27 - 5 * k, 1, 4, 3 + 3 * k, 1);
+    for (int k = 0; k <= 2; ++k) {
+        Move(8, 26 + 2 * k, 1, 2, 1, 1);
+        Locate(9, 27 + 2 * k);
+        ovPrint(D);
+    }
+    Pause();
+    rp = 16;
+    cp = 1;
+    wd = 40;
+    ht = 8;
+    dr = 1;
+    ds = 3;
+    er = 1;
+    AnimStep();
+    ht = 1;
+    Locate(20, 1);
+    Say(" x" + D + "x" + D + "x" + D + "x may be rewritten as x^4^ and y" + D + "y" + D + "y" + D +
+        "y may be rewritten as y^4^.");
+    Pause();
+    Locate(11, 13);
+    WordWrap("= x^4^" + D + "y^4^");
+    Pause();
+    WipeAndErase("U", 23, 10, 75);
+    Locate(13, 1);
+    WordWrap("Here is the general rule for the");
+    WordWrap("\\cPower of a Product\\z:");
+    picCommentBoxPrepare2(1, 16.5f, -1, 36, 6.7f, colors::LightCyan, colors::Red, 15, 0);
+    picCommentBoxShow(1);
+    CardLine("Power of a Product", 1, 20, colors::Black, 2);
+    CardLine("(ab)^m^ = a^m^b^m^", 3, 24, colors::Red, 0);
+    // A zero base with a negative power has no value, so the card says "nonzero".
+    CardLine("for any nonzero real numbers a and b and integer m", 5.8f, 14, colors::Black, 0);
+    Pause();
+}
+
+void PowerOfAProduct::Screen2()
+{
+    Locate(3, 1);
+    WordWrap38("Let's look at some examples that illustrate the \\cPower of a Product\\z.");
+    Pause();
+}
+
+// ---- the problem --------------------------------------------------------------------------
+
+void PowerOfAProduct::ShowProblem()
+{
+    Locate(4, 1);
+    ovPrint("Simplify the following expression:");
+    Locate(6, 17);
+    ovPrintExponentExpression(problemMarkup(problem), 14);
+}
+
+void PowerOfAProduct::AskProblem()
+{
+    for (int i = 1; i <= 5; ++i)
+        choiceText(i) = problem.choice[static_cast<std::size_t>(i)];
+    rightChoice = 1;
+    answerMode = 3;
+    const std::array<int, 6> order = boxOrder();
+    for (int i = 1; i <= 5; ++i)
+        choiceOrder(i) = order[static_cast<std::size_t>(i)];
+    gChoiceCount = 5;
+    picAnswerSetParameters(2, 14, 1, 21, 0, 15, 50, 27);
+    picAnswerArrange();
+    for (int i = 1; i <= 5; ++i) {
+        picAnswerLocatePixel(i, 10, 55);
+        picAnswerovPrintExponentExpression(i, SuperscriptCodesToCarets(choiceText(choiceOrder(i))),
+                                           14);
+    }
+    rp = 6;
+    AnswerCheckOwnBoxes();
+}
+
+// ---- examples and explanations ------------------------------------------------------------
+
+void PowerOfAProduct::Explain()
+{
+    const std::string D = chars::Dot;
+    const std::string n = NumStr(problem.n);
+    Locate(10, 1);
+    Pause();
+    ovDrawHorizLine(10, 1, 40, 2);
+    Locate(11, 1);
+    Say(" We can simplify this expression using the rule \\c(a" + D + "b)^m^ = a^m^" + D +
+        "b^m^\\z.");
+    Pause();
+    Locate(14, 1);
+    Say(" First, identify the two factors inside the parentheses.");
+    Pause();
+    ht = 1;
+    sp = 25;
+    Move(6, 17, 9, 3, 4, 0);
+    Locate(6, 20);
+    ovPrint("=");
+    Move(6, 14, 1, 2, 1, 0);
+    Move(7, 14, 1, 4, 8, 1);
+    Move(7, 22, 1, 1, 1, 1);
+    Locate(6, 24);
+    ovPrint(D);
+    Move(6, 16, 1, 2, 1, 0);
+    Move(7, 16, 1, 4, 9, 1);
+    Move(7, 25, 1, 1, 1, 1);
+    Pause();
+    Locate(17, 1);
+    Say(" Next, identify the power.");
+    Pause();
+    Move(6, 18, 1, 2, 1, 0);
+    Move(7, 18, 1, 4, 5, 1);
+    Move(7, 23, 1, 1, 1, 1);
+    Move(6, 18, 1, 2, 1, 0);
+    Move(7, 18, 1, 4, 8, 1);
+    Move(7, 26, 1, 1, 1, 1);
+    Pause();
+    Locate(19, 1);
+    if (problem.kind == 1) {
+        const std::string A = NumStr(coefficient(problem)) + problem.second + "^" + n + "^";
+        Say(" Our final answer is " + problem.first + "^" + n + "^" + D + problem.second + "^" + n +
+            "^, which simplifies to " + A + ".");
+        const int arrowColumn = platform::Len(A) + 19;
+        Locate(8, 20);
+        WordWrap("= " + A);
+        lblNotesPrepare(1, 8.2f, 32, " Final Answer ", colors::Cyan, colors::Black, "", -1, 0, 12);
+        lblNotesShow(1);
+        GetCtrlRowCol(frmPR().picNotes(1));
+        ovDrawArrow1Segment(8, gCtrlRowCol(1), 8, arrowColumn + 2, colors::Cyan, "NA", "A");
+    } else {
+        Say(" Our final answer is " + SuperscriptCodesToCarets(problem.choice[1]) + ".");
+        const int arrowColumn = 26;
+        lblNotesPrepare(1, 6.2f, 32, " Final Answer ", colors::Cyan, colors::Black, "", -1, 0, 12);
+        lblNotesShow(1);
+        GetCtrlRowCol(frmPR().picNotes(1));
+        ovDrawArrow1Segment(6, gCtrlRowCol(1), 6, arrowColumn + 2, colors::Cyan, "NA", "A");
+    }
+    Pause();
+}
+
+} // namespace
+
+void Power_of_a_Product()
+{
+    RunLessonScript<PowerOfAProduct>();
+}

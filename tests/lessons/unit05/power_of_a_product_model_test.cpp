@@ -1,0 +1,78 @@
+// Power of a Product over many seeds: (c·x)^n and (c·d)^n are raised here factor by factor and
+// matched against the five choices read back as monomials; exactly one choice is the power, no
+// two read alike, the letters stand in order and the coefficient stays at four digits.
+
+#include "lessons/unit05/power_of_a_product_model.h"
+
+#include "engine/flow/random.h"
+
+#include "monomial_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using namespace power_of_a_product;
+using namespace unit05test;
+
+TEST(PowerOfAProductModel, ThePowerStandsInExactlyOneOfFiveDistinctChoices)
+{
+    int kinds[3] = {};
+    int twoSquared = 0;
+    for (int seed = 0; seed < 5000; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        UseRandomSeed(seed);
+        const Problem p = generateProblem();
+        ASSERT_TRUE(p.kind == 1 || p.kind == 2);
+        ++kinds[p.kind];
+        EXPECT_GE(p.n, 2);
+        EXPECT_LE(p.n, 9);
+        ASSERT_EQ(p.second.size(), 1u);
+        Monomial right;
+        if (p.kind == 1) {
+            EXPECT_GE(p.c, 2);
+            EXPECT_LE(p.c, 9);
+            EXPECT_EQ(p.first, std::to_string(p.c));
+            right.coefficient = wholePower(p.c, p.n);
+            EXPECT_LE(right.coefficient, 9999);
+            right.exponents[p.second[0]] = p.n;
+        } else {
+            EXPECT_LT(p.first, p.second) << "letters in alphabetical order";
+            right.exponents[p.first[0]] = p.n;
+            right.exponents[p.second[0]] = p.n;
+        }
+        std::set<std::string> texts;
+        int rightCount = 0;
+        for (int k = 1; k <= 5; ++k) {
+            const auto m = readMonomial(p.choice[static_cast<std::size_t>(k)]);
+            ASSERT_TRUE(m.has_value()) << k;
+            rightCount += *m == right;
+            texts.insert(p.choice[static_cast<std::size_t>(k)]);
+        }
+        EXPECT_EQ(*readMonomial(p.choice[1]), right);
+        EXPECT_EQ(rightCount, 1);
+        EXPECT_EQ(texts.size(), 5u);
+        // (2·x)^2, where the divisors 9 and 10 would both give the coefficient 1, is among them.
+        twoSquared += p.kind == 1 && p.c == 2 && p.n == 2;
+    }
+    EXPECT_GT(kinds[1], 1000);
+    EXPECT_GT(kinds[2], 1000);
+    EXPECT_GT(twoSquared, 0);
+}
+
+TEST(PowerOfAProductModel, ASeedRebuildsTheSameProblemAndChoices)
+{
+    for (int seed : {5, 999, 31000}) {
+        UseRandomSeed(seed);
+        const Problem a = generateProblem();
+        const auto oa = boxOrder();
+        UseRandomSeed(seed);
+        const Problem b = generateProblem();
+        EXPECT_EQ(a.choice, b.choice);
+        EXPECT_EQ(oa, boxOrder());
+    }
+}
+
+} // namespace

@@ -1,0 +1,311 @@
+#pragma once
+
+// What the scripted student of unit 5 reads off the screen: the character standing in one cell
+// of the lesson panel (on the row's baseline or raised above it), and a play of a whole lesson
+// run for a unit-5 lesson.
+
+#include "tests/support/lesson_play.h"
+
+#include <string>
+
+namespace unit05play {
+
+using namespace lessonplay;
+
+// The character last written into cell (row, column) of the lesson panel in the lesson font
+// (raised = false) or smaller, as an exponent (raised = true); ' ' when none.
+inline char cellChar(double row, double column, bool raised = false)
+{
+    const int y0 = cellY(row);
+    const int x = cellX(column);
+    char found = ' ';
+    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript()) {
+        const bool small = r.size < 20;
+        // Symbols such as the centred dot stand a few pixels lower.
+        const bool onRow = r.y <= y0 + 4 && r.y > y0 - 20 && small == raised;
+        // Raised characters stand a few pixels off their cell's left edge.
+        if (!onRow || x + 8 < r.x)
+            continue;
+        const std::size_t i = static_cast<std::size_t>((x - r.x + 8) / 16);
+        if (i < r.text.size())
+            found = r.text[i];
+    }
+    return found;
+}
+
+// Every text of the wiper box, one per line.
+inline std::string wiperText()
+{
+    return frmPR().picWiperBox.surface().transcriptText();
+}
+
+} // namespace unit05play
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <regex>
+#include <vector>
+
+namespace unit05play {
+
+// Texts as markup: records grouped into lines (a gap of more than 15 pixels between them starts
+// a new line), raised records of a line (above its lowest baseline) wrapped in "^", the parts of
+// a line in the order of their x; two lines are a fraction "top/bottom". Blanks at the ends of a
+// line are trimmed.
+inline std::string markupOf(std::vector<platform::TextRecord> recs)
+{
+    recs.erase(std::remove_if(recs.begin(), recs.end(),
+                              [](const platform::TextRecord &r) { return r.text.empty(); }),
+               recs.end());
+    std::stable_sort(recs.begin(), recs.end(),
+                     [](const auto &a, const auto &b) { return a.y < b.y; });
+    std::vector<std::vector<platform::TextRecord>> lines;
+    for (const auto &r : recs) {
+        if (lines.empty() || r.y - lines.back().back().y > 15)
+            lines.emplace_back();
+        lines.back().push_back(r);
+    }
+    std::string out;
+    for (auto &line : lines) {
+        // Raised parts are written smaller than their line (or a little higher, in the sizes
+        // that lift them).
+        double size = 0;
+        int base = 0;
+        for (const auto &r : line) {
+            size = std::max(size, r.size);
+            base = std::max(base, r.y);
+        }
+        std::stable_sort(line.begin(), line.end(),
+                         [](const auto &a, const auto &b) { return a.x < b.x; });
+        std::string s;
+        bool raised = false;
+        for (const auto &r : line) {
+            const bool up = r.size < size || r.y < base - 2;
+            if (up != raised)
+                s += "^";
+            raised = up;
+            s += r.text;
+        }
+        if (raised)
+            s += "^";
+        const auto a = s.find_first_not_of(' ');
+        const auto b = s.find_last_not_of(' ');
+        s = a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+        // A line of blanks only (cleared cells) says nothing.
+        if (s.empty())
+            continue;
+        if (!out.empty())
+            out += "/";
+        out += s;
+    }
+    return out;
+}
+
+// The markup of what the lesson panel shows from row `top` (raised parts above it included) to
+// row `bottom`, in columns `from` to `to`.
+inline std::string panelMarkup(double top, double bottom, double from, double to)
+{
+    std::vector<platform::TextRecord> recs;
+    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
+        // Symbols such as the centred dot stand a few pixels below their row.
+        if (r.y > cellY(top) - 20 && r.y <= cellY(bottom) + 4 && r.x >= cellX(from) - 8 &&
+            r.x < cellX(to + 1))
+            recs.push_back(r);
+    // Later writes over the same cell win: keep the last record at each position.
+    std::vector<platform::TextRecord> last;
+    for (auto it = recs.rbegin(); it != recs.rend(); ++it)
+        if (std::none_of(last.begin(), last.end(),
+                         [&](const auto &o) { return o.x == it->x && o.y == it->y; }))
+            last.push_back(*it);
+    return markupOf(last);
+}
+
+// The markup of answer box k ("" when hidden).
+inline std::string boxMarkup(int k)
+{
+    if (!frmPR().picAnswer(k).visible())
+        return {};
+    return markupOf(frmPR().picAnswer(k).surface().transcript());
+}
+
+// What a lesson of the unit gives the scripted student to play it whole.
+struct LessonSpec {
+    void (*main)() = nullptr;
+    int lesson = 0;           // its number in the unit
+    std::string title;
+    int screens = 0;
+    std::string png;          // prefix of the pictures saved
+    // The problem as the screen shows it, and the right answer's box markup worked out from it.
+    std::function<std::string()> problem;
+    std::function<std::string(const std::string &)> answer;
+    // What the end of an explanation shows of the answer, and what it must hold for a problem.
+    std::function<std::string()> finalShown;
+    std::function<std::string(const std::string &)> finalExpected;
+};
+
+class Unit5LessonTest : public LessonPlayTest {
+protected:
+    void SetUp() override
+    {
+        LessonPlayTest::SetUp();
+        setUnit(5, 5);
+    }
+
+    // The box whose markup is the right answer of the problem on the screen; 0 when none.
+    int rightBox(const LessonSpec &s, int *count = nullptr)
+    {
+        const std::string right = s.answer(s.problem());
+        int box = 0, n = 0;
+        for (int k = 1; k <= 5; ++k)
+            if (boxMarkup(k) == right) {
+                box = k;
+                ++n;
+            }
+        if (count)
+            *count = n;
+        return box;
+    }
+
+    void answerWhenAsked(const LessonSpec &s, int type, bool right, std::string *shown,
+                         std::vector<std::string> *boxes, const std::string &what,
+                         std::function<void()> look = {})
+    {
+        student.when([type] { return atAnswerWait() && gScreenType == type; },
+                     [=, this] {
+                         *shown = s.problem();
+                         std::vector<std::string> all;
+                         for (int k = 1; k <= 5; ++k)
+                             all.push_back(boxMarkup(k));
+                         if (boxes)
+                             *boxes = all;
+                         std::sort(all.begin(), all.end());
+                         EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end())
+                             << "no two boxes alike";
+                         int n = 0;
+                         const int box = rightBox(s, &n);
+                         EXPECT_EQ(n, 1) << s.answer(*shown) << " in exactly one box of " << *shown;
+                         if (look)
+                             look();
+                         ASSERT_NE(box, 0);
+                         testsupport::click(frmPR().picAnswer(right ? box : box % 4 + 1));
+                     },
+                     what);
+    }
+
+    // Plays an example or explanation to its end: *explained is the problem at its first pause,
+    // *final what its last pause shows of the answer.
+    void explainThrough(const LessonSpec &s, int type, std::function<bool()> done,
+                        std::string *explained, std::string *final, const std::string &png)
+    {
+        auto first = std::make_shared<bool>(true);
+        continueThrough([type] { return atPause() && gScreenType == type; }, done, 30,
+                        "continue the explanation", [=] {
+                            if (*first)
+                                *explained = s.problem();
+                            *first = false;
+                            *final = s.finalShown();
+                            if (!png.empty())
+                                testsupport::savePng(frmPR(), QString::fromStdString(png));
+                        });
+    }
+
+    // The whole lesson: its concept screens, an example, practice with "Try problem again" and
+    // the explanation, a lesson test with a reviewed and explained problem, the records.
+    void playWholeLesson(const LessonSpec &s)
+    {
+        std::map<int, int> pauses;
+        std::string caption, screenBox;
+        continueThrough([] { return atPause() && gScreenType == 9; },
+                        [] { return gScreenType != 9; }, 60, "continue the concept screens",
+                        [&] {
+                            const int p = ++pauses[gScreenNum];
+                            if (gScreenNum == 1 && p == 1) {
+                                caption = frmPR().caption();
+                                screenBox = frmPR().lblScreenNumber.caption();
+                            }
+                            testsupport::savePng(frmPR(),
+                                                 QString::fromStdString(s.png + "_concept" +
+                                                                        std::to_string(gScreenNum) +
+                                                                        ".png"));
+                        });
+        std::string example, exampleFinal;
+        explainThrough(s, 4, [this] { return !dialogs.requests().empty(); }, &example,
+                       &exampleFinal, s.png + "_example.png");
+        dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
+
+        std::string p1, p1again, explained, explainedFinal, v1, v2, optionsOnly;
+        std::vector<std::string> boxes1, boxes1again;
+        answerWhenAsked(s, 2, false, &p1, &boxes1, "answer the first problem wrong", [&] {
+            testsupport::savePng(frmPR(), QString::fromStdString(s.png + "_problem.png"));
+        });
+        feedback(0, &v1, "try the problem again");
+        answerWhenAsked(s, 1, true, &p1again, &boxes1again, "answer the second try right");
+        feedback(2, &v2, "see the explanation");
+        explainThrough(s, 3, feedbackShown, &explained, &explainedFinal,
+                       s.png + "_explanation.png");
+        feedback(1, &optionsOnly, "a different problem");
+        student.when([] { return atAnswerWait() && gScreenType == 2; },
+                     [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
+        std::string tests[6];
+        for (int i = 1; i <= 5; ++i)
+            answerWhenAsked(s, 6, i % 2 == 1, &tests[i], nullptr,
+                            "lesson-test problem " + std::to_string(i), [i] {
+                                EXPECT_NE(panelText().find("Lesson Test Problem " +
+                                                           std::to_string(i)),
+                                          std::string::npos);
+                            });
+        std::string percent, reviewed, testExplained;
+        student.when(resultsShown,
+                     [&] {
+                         percent = frmLessonTestResults().lblPercent.caption();
+                         testsupport::click(frmLessonTestResults().cmdReview(2));
+                     },
+                     "review problem 2");
+        student.when(reviewShown,
+                     [&] {
+                         reviewed = s.problem();
+                         testsupport::click(frmTestProbReview().cmdExplanation);
+                     },
+                     "see the explanation of problem 2");
+        student.when([] { return atPause() && gScreenType == 8; },
+                     [&] {
+                         testExplained = s.problem();
+                         clickButton(7);
+                     },
+                     "END EXPLANATION");
+        student.when(resultsShown, [] { testsupport::click(frmLessonTestResults().cmdContinue); },
+                     "leave the results");
+        student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
+                     "Return to Menu");
+
+        playRun(5, s.lesson, s.main);
+
+        EXPECT_EQ(caption, s.title);
+        EXPECT_EQ(screenBox, "Lesson\rConcept\rScreen\r1 of " + std::to_string(s.screens));
+        EXPECT_EQ(int(pauses.size()), s.screens);
+        EXPECT_FALSE(example.empty());
+        EXPECT_NE(exampleFinal.find(s.finalExpected(example)), std::string::npos)
+            << exampleFinal << " for " << example;
+        EXPECT_EQ(v1, "Incorrect");
+        EXPECT_FALSE(p1.empty());
+        EXPECT_EQ(p1again, p1);
+        EXPECT_EQ(boxes1again, boxes1) << "the same boxes in the same order";
+        EXPECT_EQ(v2, "Correct");
+        EXPECT_EQ(explained, p1);
+        EXPECT_NE(explainedFinal.find(s.finalExpected(p1)), std::string::npos)
+            << explainedFinal << " for " << p1;
+        EXPECT_EQ(optionsOnly, "(options only)");
+        EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
+        EXPECT_EQ(reviewed, tests[2]);
+        EXPECT_EQ(testExplained, tests[2]);
+        // The practice record (one problem counted, the retry not), then the test's: 3 of 5.
+        const std::string records = activityFile();
+        ASSERT_EQ(records.size(), 50u) << records;
+        EXPECT_EQ(records.substr(16, 6), "001" "000") << records;
+        EXPECT_EQ(records.substr(25 + 16, 6), "005" "003") << records;
+    }
+};
+
+} // namespace unit05play
