@@ -5,6 +5,8 @@
 #include "lessons/unit01/scientific_notation.h"
 #include "lessons/unit01/using_exponents.h"
 #include "lessons/unit01/variables_and_expressions.h"
+// unit 6
+#include "lessons/unit06/simplifying_polynomials.h"
 
 #include <map>
 
@@ -44,7 +46,7 @@ const std::vector<DispatchRow> kTable = {
     {"POWER OF A POWER", nullptr},
     {"POWER OF A MONOMIAL", nullptr},
     // unit 6
-    {"SIMPLIFYING POLYNOMIALS", nullptr},
+    {"SIMPLIFYING POLYNOMIALS", Simplifying_Polynomials},
     {"ADDING AND SUBTRACTING POLYNOMIALS", nullptr},
     {"MULTIPLYING BINOMIALS", nullptr},
     {"DIVIDING POLYNOMIALS", nullptr},
