@@ -7,6 +7,7 @@
 #include "lessons/unit01/variables_and_expressions.h"
 // unit 6
 #include "lessons/unit06/adding_and_subtracting_polynomials.h"
+#include "lessons/unit06/multiplying_binomials.h"
 #include "lessons/unit06/simplifying_polynomials.h"
 
 #include <map>
@@ -49,7 +50,7 @@ const std::vector<DispatchRow> kTable = {
     // unit 6
     {"SIMPLIFYING POLYNOMIALS", Simplifying_Polynomials},
     {"ADDING AND SUBTRACTING POLYNOMIALS", Adding_and_Subtracting_Polynomials},
-    {"MULTIPLYING BINOMIALS", nullptr},
+    {"MULTIPLYING BINOMIALS", Multiplying_Binomials},
     {"DIVIDING POLYNOMIALS", nullptr},
     // unit 7 ("\xB2" is the superscript two; upper-casing keeps it)
     {"PRIME FACTORIZATION", nullptr},
