@@ -7,6 +7,7 @@
 #include "lessons/unit01/variables_and_expressions.h"
 // unit 6
 #include "lessons/unit06/adding_and_subtracting_polynomials.h"
+#include "lessons/unit06/dividing_polynomials.h"
 #include "lessons/unit06/multiplying_binomials.h"
 #include "lessons/unit06/simplifying_polynomials.h"
 
@@ -51,7 +52,7 @@ const std::vector<DispatchRow> kTable = {
     {"SIMPLIFYING POLYNOMIALS", Simplifying_Polynomials},
     {"ADDING AND SUBTRACTING POLYNOMIALS", Adding_and_Subtracting_Polynomials},
     {"MULTIPLYING BINOMIALS", Multiplying_Binomials},
-    {"DIVIDING POLYNOMIALS", nullptr},
+    {"DIVIDING POLYNOMIALS", Dividing_Polynomials},
     // unit 7 ("\xB2" is the superscript two; upper-casing keeps it)
     {"PRIME FACTORIZATION", nullptr},
     {"REMOVING THE GREATEST COMMON FACTOR", nullptr},
