@@ -5,6 +5,9 @@
 // six terms from the screen, adds them up itself, and checks the explanation's last row.
 
 #include "lessons/unit06/simplifying_polynomials.h"
+#include "lessons/unit06/simplifying_polynomials_model.h"
+
+#include "engine/flow/random.h"
 
 #include "engine/text/textgrid.h"
 
@@ -157,17 +160,57 @@ TEST_F(SimplifyingPolynomialsLessonTest, PlaysConceptExamplesPracticeAndALessonT
     EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "01" "51" "005" "003");
 }
 
-// Explanations of unit-test items over many seeds: the last row is always the sum of the terms
-// (the lesson's own cases of cancelling pairs, lone terms and coefficients 1 among them).
-TEST_F(SimplifyingPolynomialsLessonTest, ExplanationsEndInTheSimplifiedPolynomialForManySeeds)
+// Explanations of unit-test items: the last row is always the sum of the terms. The seeds are
+// the first ones and, chosen with the lesson's generator, those of the lesson's special cases:
+// all pairs cancelling, the first pair cancelling, a sum of -1 after the first term, a sum of 1 or
+// -1 in the first term, a lone term moving left, coefficients 1 written out.
+TEST_F(SimplifyingPolynomialsLessonTest, ExplanationsEndInTheSimplifiedPolynomial)
 {
+    namespace sp = simplifying_polynomials;
+    std::vector<int> seeds = {1, 2, 3, 4, 5, 6, 7, 8};
+    std::map<std::string, int> found;
+    for (int seed = 0; seed < 32767 && found.size() < 6; ++seed) {
+        UseRandomSeed(seed);
+        const sp::Problem p = sp::generateProblem();
+        auto sum = [&p](int i) {
+            const int k = p.partner(i);
+            return k == 0 ? 100
+                          : p.term[std::size_t(i)].coefficient + p.term[std::size_t(k)].coefficient;
+        };
+        auto one = [&p](int j) {
+            return std::abs(p.term[std::size_t(j)].coefficient) == 1 &&
+                !p.term[std::size_t(j)].variablePart.empty();
+        };
+        std::vector<std::string> kinds;
+        if (sum(1) == 0 && sum(2) == 0 && sum(3) == 0)
+            kinds.push_back("all cancel");
+        else if (sum(1) == 0)
+            kinds.push_back("first cancels");
+        for (int i = 2; i <= 3; ++i)
+            if (sum(i) == -1 && !p.term[std::size_t(i)].variablePart.empty())
+                kinds.push_back("-1 later");
+        if ((sum(1) == 1 || sum(1) == -1) && !p.term[1].variablePart.empty())
+            kinds.push_back("1 first");
+        for (int k = 5; k <= 6; ++k)
+            if (p.partnerOf(k) == 0)
+                kinds.push_back("lone moves");
+        for (int i = 1; i <= 3; ++i)
+            if (p.partner(i) != 0 && one(i) && one(p.partner(i)))
+                kinds.push_back("ones");
+        for (const auto &kind : kinds)
+            if (!found.count(kind)) {
+                found[kind] = seed;
+                seeds.push_back(seed);
+            }
+    }
+    EXPECT_EQ(found.size(), 6u);
+
     gStartSection = 5;
     gChapterTestMode = 1;
     gChapterTestStatus = 2;
     gChapterTestNumProbs = 10;
     gChapterTestItems(1, 1) = "Simplifying Polynomials";
-    int explained = 0;
-    for (int seed = 1; seed <= 25; ++seed) {
+    for (int seed : seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         gChapterTestItem = 1;
         gChapterTestItems(1, 2) = std::to_string(seed);
@@ -175,12 +218,14 @@ TEST_F(SimplifyingPolynomialsLessonTest, ExplanationsEndInTheSimplifiedPolynomia
         gChapterTestExplain = 1;
         std::string row, result;
         explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &row, &result,
-                       seed == 1 ? "/tmp/u6_simplifying_unit_item.png" : "/tmp/u6_simp_seed.png");
+                       "/tmp/u6_simplifying_unit_item.png");
         playOneCall(Simplifying_Polynomials);
         dropFinishedContinues();
-        explained += !result.empty();
+        EXPECT_FALSE(result.empty());
+        if (seed == found["all cancel"]) {
+            EXPECT_EQ(result, "   Zero");
+        }
     }
-    EXPECT_EQ(explained, 25);
 }
 
 } // namespace

@@ -8,7 +8,15 @@
 #include "lessons/unit06/dividing_polynomials.h"
 #include "lessons/unit06/multiplying_binomials.h"
 
+#include "lessons/unit06/adding_subtracting_polynomials_model.h"
+#include "lessons/unit06/dividing_polynomials_model.h"
+#include "lessons/unit06/multiplying_binomials_model.h"
+
+#include "engine/flow/random.h"
+
 #include "unit06_play.h"
+
+#include <map>
 
 namespace {
 
@@ -86,9 +94,49 @@ TEST_F(Unit06LessonsTest, AddingAndSubtractingPlaysEndToEnd)
     playEndToEnd(addingSpec());
 }
 
+// The first seed of each kind, as the lesson's generator draws them.
+template <class Kinds>
+std::vector<int> seedsOfKinds(std::size_t count, Kinds kinds)
+{
+    std::map<std::string, int> found;
+    std::vector<int> seeds;
+    for (int seed = 0; seed < 32767 && found.size() < count; ++seed) {
+        UseRandomSeed(seed);
+        for (const std::string &kind : kinds())
+            if (!found.count(kind)) {
+                found[kind] = seed;
+                seeds.push_back(seed);
+            }
+    }
+    EXPECT_EQ(found.size(), count);
+    return seeds;
+}
+
+// Additions and subtractions, with a zero term, with a coefficient 1, without like terms, with a
+// negative parenthesis value.
 TEST_F(Unit06LessonsTest, AddingAndSubtractingExplanationsEndInTheAnswer)
 {
-    explainUnitTestItems(addingSpec(), 5);
+    namespace as = adding_subtracting_polynomials;
+    explainUnitTestItems(addingSpec(), seedsOfKinds(6, [] {
+        as::Problem p = as::generateProblem();
+        std::vector<std::string> kinds = {p.subtraction() ? "subtraction" : "addition"};
+        if (p.subtraction())
+            as::flipSecondSigns(p);
+        const std::string merged = as::mergedAnswer(p);
+        if (merged.find("+0") != std::string::npos)
+            kinds.push_back("zero term");
+        if (merged.find("1x") != std::string::npos && merged.find("11x") == std::string::npos)
+            kinds.push_back("coefficient 1");
+        if (merged.find("-") != std::string::npos && merged.find("+0") == std::string::npos)
+            kinds.push_back("negative");
+        bool like = false;
+        for (int a = 1; a <= p.nP; ++a)
+            for (int b = 1; b <= p.nQ; ++b)
+                like = like || p.td(20 + a) == p.td(25 + b);
+        if (!like)
+            kinds.push_back("no like terms");
+        return kinds;
+    }));
 }
 
 TEST_F(Unit06LessonsTest, MultiplyingBinomialsPlaysEndToEnd)
@@ -98,7 +146,29 @@ TEST_F(Unit06LessonsTest, MultiplyingBinomialsPlaysEndToEnd)
 
 TEST_F(Unit06LessonsTest, MultiplyingBinomialsExplanationsEndInTheAnswer)
 {
-    explainUnitTestItems(multiplyingSpec(), 12);
+    namespace mb = multiplying_binomials;
+    explainUnitTestItems(multiplyingSpec(), seedsOfKinds(9, [] {
+        const mb::Problem p = mb::generateProblem();
+        std::vector<std::string> kinds = {"any"};
+        const bool second = !p.second.empty();
+        if (p.a * p.d + p.b * p.c == 0)
+            kinds.push_back("no middle term");
+        if (p.b < 0)
+            kinds.push_back("b negative");
+        if (second && std::abs(p.b) == 1)
+            kinds.push_back("second letter, b 1");
+        if (second && std::abs(p.d) == 1)
+            kinds.push_back("second letter, d 1");
+        if (second && std::abs(p.d) > 1 && std::abs(p.b) > 1)
+            kinds.push_back("second letter");
+        if (std::abs(p.a) == 1)
+            kinds.push_back("a 1");
+        if (std::abs(p.c) == 1)
+            kinds.push_back("c 1");
+        if (std::abs(p.a * p.d + p.b * p.c) == 1)
+            kinds.push_back("middle 1");
+        return kinds;
+    }));
 }
 
 TEST_F(Unit06LessonsTest, DividingPolynomialsPlaysEndToEnd)
@@ -108,7 +178,16 @@ TEST_F(Unit06LessonsTest, DividingPolynomialsPlaysEndToEnd)
 
 TEST_F(Unit06LessonsTest, DividingPolynomialsExplanationsEndInTheAnswer)
 {
-    explainUnitTestItems(dividingSpec(), 6);
+    namespace dp = dividing_polynomials;
+    explainUnitTestItems(dividingSpec(), seedsOfKinds(3, [] {
+        const dp::Problem p = dp::generateProblem();
+        std::vector<std::string> kinds = {"any"};
+        if (p.n(6) == p.n(9))
+            kinds.push_back("zero exponent");
+        if (p.n(10) < 0)
+            kinds.push_back("difference");
+        return kinds;
+    }));
 }
 
 } // namespace

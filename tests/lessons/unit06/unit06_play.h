@@ -236,13 +236,21 @@ protected:
     // Explanations of unit-test items from many seeds, each to its end.
     void explainUnitTestItems(const LessonSpec &spec, int seeds)
     {
+        std::vector<int> list;
+        for (int seed = 1; seed <= seeds; ++seed)
+            list.push_back(seed);
+        explainUnitTestItems(spec, list);
+    }
+
+    void explainUnitTestItems(const LessonSpec &spec, const std::vector<int> &seeds)
+    {
         gStartSection = 5;
         gChapterTestMode = 1;
         gChapterTestStatus = 2;
         gChapterTestNumProbs = 10;
         gChapterTestItems(1, 1) = spec.title;
         int ended = 0;
-        for (int seed = 1; seed <= seeds; ++seed) {
+        for (int seed : seeds) {
             SCOPED_TRACE("seed " + std::to_string(seed));
             gChapterTestItem = 1;
             gChapterTestItems(1, 2) = std::to_string(seed);
@@ -255,7 +263,7 @@ protected:
             dropFinishedContinues();
             ended += !result.empty();
         }
-        EXPECT_EQ(ended, seeds);
+        EXPECT_EQ(ended, static_cast<int>(seeds.size()));
     }
 
     bool problemPng = false;
