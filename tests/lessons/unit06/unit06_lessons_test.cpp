@@ -24,9 +24,9 @@ using namespace unit06play;
 using screenread::readFramedRow;
 using screenread::readRow;
 
-LessonSpec addingSpec()
+LessonPlan addingPlan()
 {
-    LessonSpec s;
+    LessonPlan s;
     s.main = Adding_and_Subtracting_Polynomials;
     s.lesson = 2;
     s.title = "Adding and Subtracting Polynomials";
@@ -41,9 +41,9 @@ LessonSpec addingSpec()
     return s;
 }
 
-LessonSpec multiplyingSpec()
+LessonPlan multiplyingPlan()
 {
-    LessonSpec s;
+    LessonPlan s;
     s.main = Multiplying_Binomials;
     s.lesson = 3;
     s.title = "Multiplying Binomials";
@@ -61,9 +61,9 @@ LessonSpec multiplyingSpec()
     return s;
 }
 
-LessonSpec dividingSpec()
+LessonPlan dividingPlan()
 {
-    LessonSpec s;
+    LessonPlan s;
     s.main = Dividing_Polynomials;
     s.lesson = 4;
     s.title = "Dividing Polynomials";
@@ -91,7 +91,7 @@ class Unit06LessonsTest : public Unit06LessonTest {};
 
 TEST_F(Unit06LessonsTest, AddingAndSubtractingPlaysEndToEnd)
 {
-    playEndToEnd(addingSpec());
+    playEndToEnd(addingPlan());
 }
 
 // The first seed of each kind, as the lesson's generator draws them.
@@ -117,7 +117,7 @@ std::vector<int> seedsOfKinds(std::size_t count, Kinds kinds)
 TEST_F(Unit06LessonsTest, AddingAndSubtractingExplanationsEndInTheAnswer)
 {
     namespace as = adding_subtracting_polynomials;
-    explainUnitTestItems(addingSpec(), seedsOfKinds(6, [] {
+    explainUnitTestItems(addingPlan(), seedsOfKinds(6, [] {
         as::Problem p = as::generateProblem();
         std::vector<std::string> kinds = {p.subtraction() ? "subtraction" : "addition"};
         if (p.subtraction())
@@ -141,13 +141,13 @@ TEST_F(Unit06LessonsTest, AddingAndSubtractingExplanationsEndInTheAnswer)
 
 TEST_F(Unit06LessonsTest, MultiplyingBinomialsPlaysEndToEnd)
 {
-    playEndToEnd(multiplyingSpec());
+    playEndToEnd(multiplyingPlan());
 }
 
 TEST_F(Unit06LessonsTest, MultiplyingBinomialsExplanationsEndInTheAnswer)
 {
     namespace mb = multiplying_binomials;
-    explainUnitTestItems(multiplyingSpec(), seedsOfKinds(9, [] {
+    explainUnitTestItems(multiplyingPlan(), seedsOfKinds(9, [] {
         const mb::Problem p = mb::generateProblem();
         std::vector<std::string> kinds = {"any"};
         const bool second = !p.second.empty();
@@ -173,13 +173,13 @@ TEST_F(Unit06LessonsTest, MultiplyingBinomialsExplanationsEndInTheAnswer)
 
 TEST_F(Unit06LessonsTest, DividingPolynomialsPlaysEndToEnd)
 {
-    playEndToEnd(dividingSpec());
+    playEndToEnd(dividingPlan());
 }
 
 TEST_F(Unit06LessonsTest, DividingPolynomialsExplanationsEndInTheAnswer)
 {
     namespace dp = dividing_polynomials;
-    explainUnitTestItems(dividingSpec(), seedsOfKinds(3, [] {
+    explainUnitTestItems(dividingPlan(), seedsOfKinds(3, [] {
         const dp::Problem p = dp::generateProblem();
         std::vector<std::string> kinds = {"any"};
         if (p.n(6) == p.n(9))

@@ -114,7 +114,7 @@ inline polytest::Poly dividingAnswer()
 // One lesson played end to end by the scripted student: its concept screens, one example worked
 // to its end, practice answered right, again (the same problem) wrong, explained, then a new
 // problem answered wrong, and a lesson test of five problems (three right) with its results.
-struct LessonSpec {
+struct LessonPlan {
     void (*main)() = nullptr;
     int lesson = 0;
     std::string title;
@@ -132,17 +132,17 @@ struct LessonSpec {
 
 class Unit06LessonTest : public lessonplay::LessonPlayTest {
 protected:
-    void answerWhenAsked(const LessonSpec &spec, int type, bool right, std::string *shown,
+    void answerWhenAsked(const LessonPlan &plan, int type, bool right, std::string *shown,
                          const std::string &what)
     {
         student.when([type] { return lessonplay::atAnswerWait() && gScreenType == type; },
                      [=, this] {
-                         const polytest::Poly expected = spec.readProblem();
+                         const polytest::Poly expected = plan.readProblem();
                          if (shown)
                              *shown = polytest::show(expected);
                          int box = 5, holding = 0;
                          for (int k = 1; k <= 4; ++k)
-                             if (spec.readBox(boxMarkup(k)) == expected) {
+                             if (plan.readBox(boxMarkup(k)) == expected) {
                                  box = k;
                                  ++holding;
                              }
@@ -150,61 +150,61 @@ protected:
                          EXPECT_EQ(boxMarkup(5), "None of the above");
                          for (int j = 1; j <= 4; ++j)
                              for (int k = j + 1; k <= 4; ++k)
-                                 EXPECT_NE(spec.readBox(boxMarkup(j)), spec.readBox(boxMarkup(k)))
+                                 EXPECT_NE(plan.readBox(boxMarkup(j)), plan.readBox(boxMarkup(k)))
                                      << boxMarkup(j) << " / " << boxMarkup(k);
                          if (!problemPng) {
                              problemPng = true;
                              testsupport::savePng(frmPR(), QString::fromStdString(
-                                                               "/tmp/" + spec.prefix + "_problem.png"));
+                                                               "/tmp/" + plan.prefix + "_problem.png"));
                          }
                          testsupport::click(frmPR().picAnswer(right ? box : box % 5 + 1));
                      },
                      what);
     }
 
-    void explainThrough(const LessonSpec &spec, int type, std::function<bool()> done,
+    void explainThrough(const LessonPlan &plan, int type, std::function<bool()> done,
                         std::string *problem, std::string *result, const std::string &png)
     {
         continueThrough([type] { return lessonplay::atPause() && gScreenType == type; }, done, 200,
                         "continue the explanation", [=] {
                             if (problem->empty())
-                                *problem = polytest::show(spec.readProblem());
-                            if (!result->empty() || !spec.explanationEnd(result))
+                                *problem = polytest::show(plan.readProblem());
+                            if (!result->empty() || !plan.explanationEnd(result))
                                 return;
-                            EXPECT_EQ(spec.readResult(*result).count("?"), 0u) << *result;
-                            EXPECT_EQ(polytest::show(spec.readResult(*result)), *problem)
+                            EXPECT_EQ(plan.readResult(*result).count("?"), 0u) << *result;
+                            EXPECT_EQ(polytest::show(plan.readResult(*result)), *problem)
                                 << "explained: " << *result;
                             testsupport::savePng(frmPR(), QString::fromStdString(png));
                         });
     }
 
-    void playEndToEnd(const LessonSpec &spec)
+    void playEndToEnd(const LessonPlan &plan)
     {
         continueThrough([] { return lessonplay::atPause() && gScreenType == 9; },
                         [] { return gScreenType != 9; }, 40, "continue the concept screen", [&] {
-                            EXPECT_EQ(frmPR().caption(), spec.title);
+                            EXPECT_EQ(frmPR().caption(), plan.title);
                             testsupport::savePng(frmPR(), QString::fromStdString(
-                                                              "/tmp/" + spec.prefix + "_concept.png"));
+                                                              "/tmp/" + plan.prefix + "_concept.png"));
                         });
         std::string exampleProblem, exampleResult;
-        explainThrough(spec, 4, [this] { return !dialogs.requests().empty(); }, &exampleProblem,
-                       &exampleResult, "/tmp/" + spec.prefix + "_example.png");
+        explainThrough(plan, 4, [this] { return !dialogs.requests().empty(); }, &exampleProblem,
+                       &exampleResult, "/tmp/" + plan.prefix + "_example.png");
         dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
         std::string p1, p1again, explainedProblem, explainedResult, p2, v1, v2, v3;
-        answerWhenAsked(spec, 2, true, &p1, "answer the first problem right");
+        answerWhenAsked(plan, 2, true, &p1, "answer the first problem right");
         feedback(0, &v1, "try the problem again");
-        answerWhenAsked(spec, 1, false, &p1again, "answer the second try wrong");
+        answerWhenAsked(plan, 1, false, &p1again, "answer the second try wrong");
         feedback(2, &v2, "see the explanation");
-        explainThrough(spec, 3, lessonplay::feedbackShown, &explainedProblem, &explainedResult,
-                       "/tmp/" + spec.prefix + "_explanation.png");
+        explainThrough(plan, 3, lessonplay::feedbackShown, &explainedProblem, &explainedResult,
+                       "/tmp/" + plan.prefix + "_explanation.png");
         feedback(1, nullptr, "a different problem");
-        answerWhenAsked(spec, 2, false, &p2, "answer the second problem wrong");
+        answerWhenAsked(plan, 2, false, &p2, "answer the second problem wrong");
         feedback(1, &v3, "a different problem");
         student.when([] { return lessonplay::atAnswerWait() && gScreenType == 2; },
                      [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
         for (int i = 1; i <= 5; ++i)
-            answerWhenAsked(spec, 6, i >= 3, nullptr, "lesson-test problem " + std::to_string(i));
+            answerWhenAsked(plan, 6, i >= 3, nullptr, "lesson-test problem " + std::to_string(i));
         std::string percent;
         student.when(lessonplay::resultsShown,
                      [&] {
@@ -215,7 +215,7 @@ protected:
         student.when([] { return lessonplay::atPause() && gScreenType == 9; },
                      [this] { clickButton(3); }, "Return to Menu");
 
-        playRun(spec.lesson, spec.main);
+        playRun(plan.lesson, plan.main);
 
         EXPECT_FALSE(exampleResult.empty()) << "the example reached its end";
         EXPECT_EQ(v1, "Correct");
@@ -227,28 +227,28 @@ protected:
         EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
         const std::string records = activityFile();
         ASSERT_EQ(records.size(), 50u) << records;
-        const std::string lesson = "0" + std::to_string(spec.lesson);
+        const std::string lesson = "0" + std::to_string(plan.lesson);
         EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "01" + lesson + "002" "001");
         EXPECT_EQ(records.substr(25, 22),
-                  "Q5" "99" "07" "011524" "01" + std::to_string(50 + spec.lesson) + "005" "003");
+                  "Q5" "99" "07" "011524" "01" + std::to_string(50 + plan.lesson) + "005" "003");
     }
 
     // Explanations of unit-test items from many seeds, each to its end.
-    void explainUnitTestItems(const LessonSpec &spec, int seeds)
+    void explainUnitTestItems(const LessonPlan &plan, int seeds)
     {
         std::vector<int> list;
         for (int seed = 1; seed <= seeds; ++seed)
             list.push_back(seed);
-        explainUnitTestItems(spec, list);
+        explainUnitTestItems(plan, list);
     }
 
-    void explainUnitTestItems(const LessonSpec &spec, const std::vector<int> &seeds)
+    void explainUnitTestItems(const LessonPlan &plan, const std::vector<int> &seeds)
     {
         gStartSection = 5;
         gChapterTestMode = 1;
         gChapterTestStatus = 2;
         gChapterTestNumProbs = 10;
-        gChapterTestItems(1, 1) = spec.title;
+        gChapterTestItems(1, 1) = plan.title;
         int ended = 0;
         for (int seed : seeds) {
             SCOPED_TRACE("seed " + std::to_string(seed));
@@ -257,9 +257,9 @@ protected:
             gChapterTestReviewItem = 1;
             gChapterTestExplain = 1;
             std::string problem, result;
-            explainThrough(spec, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &result,
-                           "/tmp/" + spec.prefix + "_unit_item.png");
-            playOneCall(spec.main);
+            explainThrough(plan, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &result,
+                           "/tmp/" + plan.prefix + "_unit_item.png");
+            playOneCall(plan.main);
             dropFinishedContinues();
             ended += !result.empty();
         }
