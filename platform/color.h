@@ -34,6 +34,13 @@ constexpr Color Blue = rgb(0, 0, 255);
 constexpr Color Yellow = rgb(255, 255, 0);
 constexpr Color Magenta = rgb(255, 0, 255);
 constexpr Color Cyan = rgb(0, 255, 255);
+
+// The lesson palette: what the lesson window and the lessons paint with besides the basic colours.
+constexpr Color PanelBlue = rgb(0, 0, 255);      // the lesson panel's back colour and its erases
+constexpr Color LightCyan = rgb(128, 255, 255);  // answer boxes, heading boxes, rule boxes
+constexpr Color PaleCyan = rgb(192, 255, 255);   // wiper boxes, the example button
+constexpr Color PaleYellow = rgb(255, 255, 192); // rule charts, the hints panel
+constexpr Color LightGrey = rgb(224, 224, 224);  // boxes behind worked products
 } // namespace colors
 
 } // namespace platform

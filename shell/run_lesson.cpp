@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "records/activity_records.h"
 #include "records/chapter_test.h"
+#include "records/diagnostic_records.h"
 #include "records/progress_codes.h"
 #include "records/state.h"
 #include "shell/catalogue.h"
@@ -25,18 +26,20 @@ int checkedItem(int item)
     return item;
 }
 
-void prepareCall()
+// Passes over the diagnostic items whose lesson is not part of the program yet, so that the test
+// asks every item that can be asked. When no item is left, the test is finished as the answer of
+// its last item would finish it: the answers are stored and false is returned.
+bool skipToAskableDiagnosticItem()
 {
-    FrmPR &f = frmPR();
-    f.pnlLesson.surface().cls();
-    for (int i = 0; i <= 4; ++i)
-        f.cmdAnswer(i).setVisible(false);
-    for (int i = 1; i <= 5; ++i)
-        f.picAnswer(i).setVisible(false);
-    f.lblSelect.setVisible(false);
-    gChoiceCount = 0;
-    gRestartLesson = 0;
-    gDelayBusy = 0;
+    while (!FindLessonMain(platform::UCase(gDiagnosticItems(checkedItem(gDiagnosticItem), 1)))) {
+        ++gDiagnosticItem;
+        if (gDiagnosticItem > gDiagnosticItemCount) {
+            gDiagnosticStatus = 2;
+            SaveDiagnosticRecord(gDiagnosticRecordNum);
+            return false;
+        }
+    }
+    return true;
 }
 
 void dispatch(const std::string &upperTitle)
@@ -53,6 +56,46 @@ void dispatch(const std::string &upperTitle)
 }
 
 } // namespace
+
+void PrepareLessonCall()
+{
+    FrmPR &f = frmPR();
+    f.pnlLesson.surface().cls();
+    for (int i = 0; i <= 4; ++i)
+        f.cmdAnswer(i).setVisible(false);
+    for (int i = 1; i <= 5; ++i)
+        f.picAnswer(i).setVisible(false);
+    f.lblSelect.setVisible(false);
+    gChoiceCount = 0;
+    gRestartLesson = 0;
+    gDelayBusy = 0;
+}
+
+void ResetLessonRunState(int chapter, int lesson, const std::string &upperTitle)
+{
+    gStartSection = 0;
+    gSmallArrowheads = 0;
+    gLessonStartTime = platform::CLng(platform::timer());
+    gPrevSection = "";
+    gProblemRetry = 0;
+    gProbsAttempted = 0;
+    gProbsCorrect = 0;
+    gChapter = chapter;
+    gLesson = lesson;
+    gScreenNum = 0;
+    gNonZemboReady = 0;
+    gHasRulesAndReminders = 0;
+    gShowRulesAndReminders = 0;
+    gExamplesToShow = 0;
+    gExamplesShown = 0;
+    // The answer waits answer themselves only inside the authors' own lesson, so no student
+    // lesson or test can run on by itself.
+    if (upperTitle != "OURDOCUMENTATION")
+        gTestingCounter = 0;
+    // A lesson is no test: a test flag left from an earlier run must not hide its section bar.
+    if (upperTitle != "UNIT TEST" && upperTitle != "DIAGNOSTIC TEST")
+        gTestInProgress = 0;
+}
 
 void BuildChapterTestItems()
 {
@@ -93,28 +136,7 @@ void RunLesson()
     menu.hide();
 
     // 3. The per-run state.
-    gStartSection = 0;
-    gSmallArrowheads = 0;
-    gLessonStartTime = platform::CLng(platform::timer());
-    gPrevSection = "";
-    gProblemRetry = 0;
-    gProbsAttempted = 0;
-    gProbsCorrect = 0;
-    gChapter = menu.lstChapter.listIndex() + 1;
-    gLesson = menu.lstLesson.listIndex() + 1;
-    gScreenNum = 0;
-    gNonZemboReady = 0;
-    gHasRulesAndReminders = 0;
-    gShowRulesAndReminders = 0;
-    gExamplesToShow = 0;
-    gExamplesShown = 0;
-    // The answer waits answer themselves only inside the authors' own lesson, so no student
-    // lesson or test can run on by itself.
-    if (runTitle != "OURDOCUMENTATION")
-        gTestingCounter = 0;
-    // A lesson is no test: a test flag left from an earlier run must not hide its section bar.
-    if (runTitle != "UNIT TEST" && runTitle != "DIAGNOSTIC TEST")
-        gTestInProgress = 0;
+    ResetLessonRunState(menu.lstChapter.listIndex() + 1, menu.lstLesson.listIndex() + 1, runTitle);
 
     // 4. The tests' start states.
     if (runTitle == "UNIT TEST") {
@@ -126,7 +148,7 @@ void RunLesson()
 
     // 5. One call per stretch while a call asks for the next.
     do {
-        prepareCall();
+        PrepareLessonCall();
         bool reviewing = false;
         if (gChapterTestMode == 1) {
             if (gChapterTestReviewItem > 0) {
@@ -157,6 +179,8 @@ void RunLesson()
                 LoadDiagnosticTestItems();
             else if (gDiagnosticStatus != 1)
                 platform::endProgram();
+            if (!skipToAskableDiagnosticItem())
+                break;
             gSelectedLesson = gDiagnosticItems(checkedItem(gDiagnosticItem), 1);
             gStartSection = 6;
         }

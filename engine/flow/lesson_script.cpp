@@ -93,7 +93,7 @@ void LessonScript::conceptPart()
         gScreenNum = k;
         gScreenStart = 1;
         NewScreen();
-        ConceptScreen(k);
+        m_conceptScreens[static_cast<std::size_t>(k - 1)]();
     }
     // After the lesson screens come the examples.
     GoExamples();
@@ -353,6 +353,13 @@ int LessonScript::InputAnswerLetter(int n)
         }
         return static_cast<unsigned char>(answer[0]) - 'A' + 1;
     }
+}
+
+void LessonScript::TakeChoices(const std::array<std::string, 6> &choice, int right)
+{
+    for (int i = 1; i <= 5; ++i)
+        choiceText(i) = choice[static_cast<std::size_t>(i)];
+    rightChoice = right;
 }
 
 void LessonScript::ShuffleOrder()

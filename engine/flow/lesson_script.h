@@ -12,11 +12,18 @@
 // lesson's steps: it throws ScriptExit, which run() catches, so it never leaves the lesson's call.
 //
 // A lesson supplies its title, its concept screens, its problem generator and choices, its
-// problem display, its worked example and explanations, and its answer layout.
+// problem display, its worked example and explanations, and its answer layout. It lists its
+// concept screens once, in its constructor, and the frame calls screen k:
+//
+//   MyLesson() { ListConceptScreens({&MyLesson::Screen1, &MyLesson::Screen2}); }
 
 #include "platform/array.h"
 
+#include <array>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 class LessonScript {
 public:
@@ -43,9 +50,15 @@ protected:
     virtual void StartUpBeforeSeeding() {}
     // Lesson settings between the seeding and SetUpScreen; they draw nothing at random.
     virtual void StartUp() {}
-    // The number of concept screens (1 to 9) and the steps of screen k, each ending with Pause().
-    virtual int ConceptScreenCount() const = 0;
-    virtual void ConceptScreen(int k) = 0;
+    // The concept screens (1 to 9) in their order; each screen's steps end with Pause().
+    template <class Lesson>
+    void ListConceptScreens(std::initializer_list<void (Lesson::*)()> screens)
+    {
+        m_conceptScreens.clear();
+        for (void (Lesson::*screen)() : screens)
+            m_conceptScreens.push_back([this, screen] { (static_cast<Lesson *>(this)->*screen)(); });
+    }
+    int ConceptScreenCount() const { return static_cast<int>(m_conceptScreens.size()); }
     // Every random draw of one example or problem, in a fixed order (both parts call it).
     virtual void GenerateProblem() = 0;
     // The choices: choiceText(1..5) and rightChoice (problem part only).
@@ -86,6 +99,8 @@ protected:
     void AnotherExample();
     // A typed answer letter from A to the n-th letter; the letter's number.
     int InputAnswerLetter(int n);
+    // choiceText(1 to 5) and rightChoice from the choices of a lesson's model (elements 1 to 5).
+    void TakeChoices(const std::array<std::string, 6> &choice, int right);
     // Shuffle(pickRange, pickCount, choiceOrder).
     void ShuffleOrder();
     // The same block under the name the lessons of units 1 and 2 give it.
@@ -122,6 +137,8 @@ protected:
     platform::Array<double> numberWork{0, 30, "numberWork"};
 
 private:
+    std::vector<std::function<void()>> m_conceptScreens;
+
     void conceptPart();
     void examplePart();
     void problemPart();

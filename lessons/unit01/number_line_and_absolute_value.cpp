@@ -2,27 +2,13 @@
 
 #include "lessons/unit01/number_line_and_absolute_value_model.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/lesson_script.h"
-#include "engine/flow/state.h"
-#include "engine/flow/utilities.h"
-#include "engine/graphics/anim.h"
-#include "engine/graphics/graphbox.h"
-#include "engine/text/frmpr.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
-
-#include "platform/basic.h"
+#include "engine/flow/lesson_kit.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace {
 
-constexpr platform::Color Red = 0x0000FF;
-constexpr platform::Color Blue = 0xFF0000;
-constexpr platform::Color Black = 0x000000;
-constexpr platform::Color Cyan = 0xFFFF00;
 
 // The drawing operations of graph box 1, in the box's own scale.
 platform::Surface &box()
@@ -46,10 +32,16 @@ void printAt(double x, double y, const std::string &text)
 
 
 class TheNumberLineAndAbsoluteValue : public LessonScript {
+public:
+    TheNumberLineAndAbsoluteValue()
+    {
+        ListConceptScreens({&TheNumberLineAndAbsoluteValue::screen1,
+                            &TheNumberLineAndAbsoluteValue::screen2,
+                            &TheNumberLineAndAbsoluteValue::screen3});
+    }
+
 protected:
     std::string LessonTitle() const override;
-    int ConceptScreenCount() const override;
-    void ConceptScreen(int k) override;
     double ExampleHeadingRow() const override { return 2; }
     double ProblemHeadingRow() const override { return 1.8; }
     // The example and problem screens have no heading box.
@@ -81,28 +73,6 @@ std::string TheNumberLineAndAbsoluteValue::LessonTitle() const
     return "The Number Line and Absolute Value";
 }
 
-int TheNumberLineAndAbsoluteValue::ConceptScreenCount() const
-{
-    return 3;
-}
-
-void TheNumberLineAndAbsoluteValue::ConceptScreen(int k)
-{
-    switch (k) {
-    case 1:
-        screen1();
-        break;
-    case 2:
-        screen2();
-        break;
-    case 3:
-        screen3();
-        break;
-    default:
-        platform::endProgram();
-    }
-}
-
 void TheNumberLineAndAbsoluteValue::DrawFixedLine()
 {
     picGraph2DPrepare(1, 3, 0.5, 38.5, 2.9);
@@ -130,20 +100,20 @@ void TheNumberLineAndAbsoluteValue::screen1()
     LocateAt();
     ovPrint("  The number line can be used to demon-");
     ovPrints("strate the concept of ");
-    ovColorPrints("negative numbers", Cyan);
+    ovColorPrints("negative numbers", colors::Cyan);
     ovPrint(".");
     ovPrint("Each positive number has a correspond-");
     ovPrint("ing negative number to the left of");
     ovPrint("zero, the same distance from zero as");
     ovPrint("the positive number.  Each pair of");
     ovPrints("such numbers are called ");
-    ovColorPrints("opposites", Cyan);
+    ovColorPrints("opposites", colors::Cyan);
     ovPrint(".");
     Pause();
 
     // Two red arrows from zero to -6 and to 6, with dotted guides down to the two marks.
     platform::Surface &s = box();
-    s.setForeColor(Red);
+    s.setForeColor(colors::Red);
     s.setDrawWidth(1);
     s.line(-5.9, 1, 0, 1);
     s.line(0, 1.8, 5.95, 1.8);
@@ -151,7 +121,7 @@ void TheNumberLineAndAbsoluteValue::screen1()
     printAt(-6, 2, "<");
     printAt(5.7, 2.8, ">");
     setFontSize(8);
-    s.setForeColor(Black);
+    s.setForeColor(colors::Black);
     s.setDrawStyle(platform::DrawStyle::Dot);
     s.line(-6, 3, -6, 0.7);
     s.line(6, 3, 6, 0.7);
@@ -183,7 +153,7 @@ void TheNumberLineAndAbsoluteValue::screen2()
 
     // A blue arrow from zero to -4, labelled with its length, and a dotted guide at -4.
     platform::Surface &s = box();
-    s.setForeColor(Blue);
+    s.setForeColor(colors::Blue);
     s.setDrawWidth(1);
     s.line(-3.9, 1.3, 0, 1.3);
     setFontSize(14);
@@ -191,7 +161,7 @@ void TheNumberLineAndAbsoluteValue::screen2()
     setFontSize(8);
     printAt(-2.5, 2.9, "4 units");
     setFontSize(12);
-    s.setForeColor(Black);
+    s.setForeColor(colors::Black);
     s.setDrawStyle(platform::DrawStyle::Dot);
     s.line(-4, 3, -4, 0.7);
     s.setDrawStyle(platform::DrawStyle::Solid);
@@ -227,16 +197,14 @@ void TheNumberLineAndAbsoluteValue::screen3()
 void TheNumberLineAndAbsoluteValue::GenerateProblem()
 {
     problem = number_line_and_absolute_value::generateProblem();
-    rightChoice = problem.rightChoice;
+    rightChoice = problem.askedPoint;
 }
 
 void TheNumberLineAndAbsoluteValue::MakeChoices()
 {
-    const auto c = number_line_and_absolute_value::makeChoices(problem);
-    for (int k = 1; k <= 5; ++k)
-        choiceText(k) = c.text[static_cast<std::size_t>(k)];
-    rightChoice = c.rightChoice;
-    answerMode = c.answerMode;
+    number_line_and_absolute_value::makeChoices(problem);
+    TakeChoices(problem.choice, problem.rightChoice);
+    answerMode = problem.answerMode;
 }
 
 void TheNumberLineAndAbsoluteValue::DrawProblemLine()
@@ -259,10 +227,10 @@ void TheNumberLineAndAbsoluteValue::DrawPointLetters()
 {
     const double m = problem.markStep;
     for (int k = 1; k <= 9 - 4 * problem.kind; ++k) {
-        box().setForeColor(Red);
+        box().setForeColor(colors::Red);
         printAt(m * (problem.value[static_cast<std::size_t>(k)] / m - 0.05), 2.9,
                 problem.letter[static_cast<std::size_t>(k)]);
-        box().setForeColor(Black);
+        box().setForeColor(colors::Black);
     }
 }
 
@@ -271,7 +239,7 @@ void TheNumberLineAndAbsoluteValue::AskQuestion()
     rp = 8;
     cp = 3;
     LocateAt();
-    ovPrint(number_line_and_absolute_value::question(problem, static_cast<int>(rightChoice)));
+    ovPrint(number_line_and_absolute_value::question(problem));
 }
 
 void TheNumberLineAndAbsoluteValue::AskProblem()
@@ -321,7 +289,7 @@ void TheNumberLineAndAbsoluteValue::Explain()
     ovPrint("are labelled.  The distance between each");
     ovPrint("of the labelled marks is " + NumStr(m) + ".  Therefore,");
     ovPrint("the distance between each mark is");
-    ovPrint(NumStr(m) + "\x86" + "2 or " + NumStr(m / 2) + ".");
+    ovPrint(NumStr(m) + chars::Division + "2 or " + NumStr(m / 2) + ".");
     Pause();
     WipeAndErase("D", 10, 9, 100);
     rp = 11;

@@ -52,7 +52,7 @@ Problem generateProblem()
         const double r = Rnd();
         if (static_cast<int>(std::floor(r * 2)) == 1)
             v[4] = -v[4];
-        p.rightChoice = 0;
+        p.askedPoint = 0;
         // The values go under the fixed letters in a random order; the one in element 5 is the
         // value the question asks for.
         const std::array<int, 6> before = v;
@@ -61,7 +61,7 @@ Problem generateProblem()
         for (int k = 1; k <= 5; ++k) {
             v[static_cast<std::size_t>(k)] = before[static_cast<std::size_t>(order[k - 1])];
             if (order[k - 1] == 5)
-                p.rightChoice = k;
+                p.askedPoint = k;
         }
         bool overlap = false;
         for (int a = 1; a <= 5 && !overlap; ++a)
@@ -74,29 +74,27 @@ Problem generateProblem()
     }
 }
 
-Choices makeChoices(const Problem &p)
+void makeChoices(Problem &p)
 {
-    Choices c;
     if (p.kind == 2) {
         for (int k = 1; k <= 5; ++k) {
             const int v = p.value[static_cast<std::size_t>(k)];
-            c.text[static_cast<std::size_t>(k)] = (v > 0 ? " " : "") + NumStr(v);
+            p.choice[static_cast<std::size_t>(k)] = (v > 0 ? " " : "") + NumStr(v);
         }
-        c.rightChoice = 1;
-        c.answerMode = 3;
+        p.rightChoice = 1;
+        p.answerMode = 3;
     } else {
         for (int k = 1; k <= 5; ++k)
-            c.text[static_cast<std::size_t>(k)] = p.letter[static_cast<std::size_t>(k)];
-        c.rightChoice = p.rightChoice;
-        c.answerMode = -3;
+            p.choice[static_cast<std::size_t>(k)] = p.letter[static_cast<std::size_t>(k)];
+        p.rightChoice = p.askedPoint;
+        p.answerMode = -3;
     }
-    return c;
 }
 
-std::string question(const Problem &p, int rightChoice)
+std::string question(const Problem &p)
 {
     if (p.kind == 1)
-        return "Which letter represents " + NumStr(p.value[static_cast<std::size_t>(rightChoice)]) +
+        return "Which letter represents " + NumStr(p.value[static_cast<std::size_t>(p.askedPoint)]) +
             "?";
     return "Which number does " + p.letter[1] + " represent?";
 }

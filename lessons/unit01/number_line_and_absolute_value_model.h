@@ -17,7 +17,12 @@ struct Problem {
     // Elements 1 to 5 are used: the letter of point k marks value k.
     std::array<std::string, 6> letter{};
     std::array<int, 6> value{}; // whole numbers, never 0, at most 3 markStep in absolute value
-    int rightChoice = 0;        // the place the value drawn for element 5 went to
+    int askedPoint = 0;         // the place the value drawn for element 5 went to
+
+    // Filled by makeChoices.
+    std::array<std::string, 6> choice{}; // choices 1 to 5
+    int rightChoice = 0;
+    int answerMode = 0; // 3: five choices shuffled into the boxes; -3: A to E in order
 };
 
 // The draws of the lesson's generator in their order, including the arrangement of the values
@@ -29,16 +34,10 @@ Problem generateProblem();
 // would overprint.
 int letterPosition(int value, int markStep);
 
-struct Choices {
-    std::array<std::string, 6> text{}; // choices 1 to 5
-    int rightChoice = 0;
-    int answerMode = 0; // 3: five choices shuffled into the boxes; -3: A to E in order
-};
-
 // The answer choices of a problem (no draws).
-Choices makeChoices(const Problem &p);
+void makeChoices(Problem &p);
 
 // The question under the line.
-std::string question(const Problem &p, int rightChoice);
+std::string question(const Problem &p);
 
 } // namespace number_line_and_absolute_value

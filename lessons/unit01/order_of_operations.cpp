@@ -2,54 +2,41 @@
 
 #include "lessons/unit01/order_of_operations_model.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/lesson_script.h"
-#include "engine/flow/state.h"
-#include "engine/flow/utilities.h"
-#include "engine/graphics/anim.h"
-#include "engine/graphics/arrows.h"
-#include "engine/graphics/brackets.h"
-#include "engine/panels/panels.h"
-#include "engine/text/boxedtext.h"
-#include "engine/text/exponents.h"
-#include "engine/text/frmpr.h"
-#include "engine/text/state.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
-
-#include "platform/basic.h"
+#include "engine/flow/lesson_kit.h"
 
 namespace {
 
 using platform::Chr;
 using platform::Len;
-using platform::rgb;
-
-constexpr platform::Color kWhite = platform::colors::White;
-constexpr platform::Color kBlack = platform::colors::Black;
-constexpr platform::Color kRed = rgb(255, 0, 0);
-constexpr platform::Color kChartYellow = rgb(255, 255, 192);
+using namespace order_of_operations;
 
 class OrderOfOperations : public LessonScript {
+public:
+    OrderOfOperations()
+    {
+        ListConceptScreens({&OrderOfOperations::Screen1, &OrderOfOperations::Screen2,
+                            &OrderOfOperations::Screen3, &OrderOfOperations::Screen4});
+    }
+
 protected:
     std::string LessonTitle() const override { return "Order of Operations"; }
     void StartUpBeforeSeeding() override { RegisterOrderOfOperationsPictures(); }
     // The screen header offers the rules-and-reminders button on practice problems.
     void StartUp() override { gHasRulesAndReminders = -1; }
-    int ConceptScreenCount() const override { return 4; }
-    void ConceptScreen(int k) override;
     double ExampleHeadingRow() const override { return 1.8; }
     double ProblemHeadingRow() const override { return 1.8; }
-    void GenerateProblem() override { expr().GenerateProblem(); }
-    void MakeChoices() override { MakeOrderOfOperationsChoices(expr(), choiceText, rightChoice); }
+    void GenerateProblem() override { problem = generateProblem(); }
+    void MakeChoices() override
+    {
+        makeChoices(problem);
+        TakeChoices(problem.choice, problem.rightChoice);
+    }
     void ShowProblem() override;
     void ExampleProblem() override;
     void Explain() override;
     void AskProblem() override;
 
 private:
-    static OrderOfOperationsExpression &expr() { return OrderOfOperationsModule(); }
-
     void Screen1();
     void Screen2();
     void Screen3();
@@ -72,30 +59,13 @@ private:
     bool OperatorsStep(const std::string &op1, const std::string &op2);
     void Finish();
 
+    Problem problem;
+    // The working copy of the expression that the worked evaluation collapses, and its text.
+    Expression work;
     std::string exprText;
 };
 
 // ---- concept screens ----------------------------------------------------------------------
-
-void OrderOfOperations::ConceptScreen(int k)
-{
-    switch (k) {
-    case 1:
-        Screen1();
-        break;
-    case 2:
-        Screen2();
-        break;
-    case 3:
-        Screen3();
-        break;
-    case 4:
-        Screen4();
-        break;
-    default:
-        platform::endProgram();
-    }
-}
 
 void OrderOfOperations::Screen1()
 {
@@ -104,7 +74,7 @@ void OrderOfOperations::Screen1()
     LocateAt();
     ovPrint("Let us look at this problem:");
     ovPrint("");
-    ovPrint("         3 + 6 " + Chr(141) + " 2 = ?");
+    ovPrint("         3 + 6 " + chars::Times + " 2 = ?");
     ovPrint("");
     Pause();
     WordWrap("Some think the answer is \\c18\\z.");
@@ -117,12 +87,12 @@ void OrderOfOperations::Screen1()
     cp = 1;
     LocateAt();
     WordWrap("The correct answer is 15.  You were right if you "
-             "multiplied 6" + Chr(141) + "2 first, and then added the 3.  "
+             "multiplied 6" + chars::Times + "2 first, and then added the 3.  "
              "But, \\yhow would you know what to do first?");
     Pause();
     rp = 17;
     LocateAt();
-    WordWrap38("To properly evaluate an expression like ~3 + 6 " + Chr(141) +
+    WordWrap38("To properly evaluate an expression like ~3 + 6 " + chars::Times +
                " 2~, you must learn a set of basic rules called the \\c~Order of Operations~\\z.");
     Pause();
 }
@@ -134,7 +104,7 @@ void OrderOfOperations::Screen2()
     LocateAt();
     WordWrap38("The rules of the \\cOrder of Operations\\z tell us how to evaluate this expression:");
     Locate(7, 15.5);
-    WordWrap("3 + 6 " + Chr(141) + " 2");
+    WordWrap("3 + 6 " + chars::Times + " 2");
     Pause();
     Locate(9, 1);
     WordWrap("This expression has both \\yaddition\\z and \\ymultiplication\\z.  "
@@ -157,7 +127,7 @@ void OrderOfOperations::Screen3()
     LocateAt();
     WordWrap38("Let's summarize the rules contained in the Order of Operations.");
     Pause();
-    wbPrepareAt(6, 1.5f, 37, 19, rgb(192, 255, 255), kBlack);
+    wbPrepareAt(6, 1.5f, 37, 19, colors::PaleCyan, colors::Black);
     wbShow();
     // The four rules, one per CONTINUE, top to bottom inside the box.
     struct Rule {
@@ -200,8 +170,8 @@ void OrderOfOperations::PrintExpression()
 
 void OrderOfOperations::ShowProblem()
 {
-    expr().RestoreExpression();
-    exprText = expr().ExpressionText();
+    work = problem.expression;
+    exprText = expressionText(work);
     Locate(5, 3);
     PrintExpression();
     // The small rules chart helps on practice problems while the student wants it.
@@ -225,8 +195,8 @@ void OrderOfOperations::AskProblem()
 
 void OrderOfOperations::ExampleProblem()
 {
-    expr().RestoreExpression();
-    exprText = expr().ExpressionText();
+    work = problem.expression;
+    exprText = expressionText(work);
     Locate(4, 5);
     PrintExpression();
 }
@@ -237,7 +207,7 @@ void OrderOfOperations::BoxText(const std::string &text)
     double x = 16;
     double y = 16;
     double rightMargin = 32;
-    PrintWrappedInBox(frmPR().picWiperBox, t, x, y, rightMargin, 16, 24, 0, 0, kBlack, "Arial", -1,
+    PrintWrappedInBox(frmPR().picWiperBox, t, x, y, rightMargin, 16, 24, 0, 0, colors::Black, "Arial", -1,
                       16);
 }
 
@@ -279,20 +249,19 @@ void OrderOfOperations::CollapsePart(int s, int w, int v, bool firstStep)
 
 void OrderOfOperations::MoveChartArrow(int top, int dist)
 {
-    AnimGenlCase(top, 5, 92, 20, 2, dist, 100, 1, kChartYellow, 4, 1);
+    AnimGenlCase(top, 5, 92, 20, 2, dist, 100, 1, colors::PaleYellow, 4, 1);
 }
 
 bool OrderOfOperations::ParenthesesStep()
 {
     Wipe();
     BoxText("Our first step is to evaluate parts of the expression inside parentheses or brackets.");
-    ovDrawArrow1SegmentInBox(frmPR().picGalleryImage(1), 75, 10, 75, 95, kRed, "na", "a");
+    ovDrawArrow1SegmentInBox(frmPR().picGalleryImage(1), 75, 10, 75, 95, colors::Red, "na", "a");
     Pause();
-    OrderOfOperationsExpression &e = expr();
     bool found = false;
     int col = 5;
-    for (int i = 1; i <= e.WorkCount; ++i) {
-        TermRecord &t = e.WorkTerms(i);
+    for (int i = 1; i <= work.count; ++i) {
+        Term &t = work.terms(i);
         if (t.Num2 != 0) {
             found = true;
             CollapsePart(col, Len(NumStr(t.Num1)) + 3 + Len(NumStr(t.Num2)), t.Value, true);
@@ -311,11 +280,10 @@ bool OrderOfOperations::ExponentsStep()
     Pause();
     MoveChartArrow(65, 72);
     Pause();
-    OrderOfOperationsExpression &e = expr();
     bool found = false;
     int col = 5;
-    for (int i = 1; i <= e.WorkCount; ++i) {
-        TermRecord &t = e.WorkTerms(i);
+    for (int i = 1; i <= work.count; ++i) {
+        Term &t = work.terms(i);
         if (t.Power > 1) {
             found = true;
             int v = 1;
@@ -334,17 +302,16 @@ bool OrderOfOperations::ExponentsStep()
 
 bool OrderOfOperations::OperatorsStep(const std::string &op1, const std::string &op2)
 {
-    OrderOfOperationsExpression &e = expr();
     const bool addition = op1 == "+";
     bool found = false;
     int col = 5;
     int i = 1;
-    while (i < e.WorkCount && (addition ? e.WorkCount != 1 : e.WorkCount > 1)) {
-        const std::string op = e.WorkOps(i);
+    while (i < work.count && (addition ? work.count != 1 : work.count > 1)) {
+        const std::string op = work.ops(i);
         if (op == op1 || op == op2) {
             found = true;
-            int &a = e.WorkTerms(i).Value;
-            const int b = e.WorkTerms(i + 1).Value;
+            int &a = work.terms(i).Value;
+            const int b = work.terms(i + 1).Value;
             const int w = Len(NumStr(a)) + 1 + Len(NumStr(b));
             if (op == kTimesSign)
                 a *= b;
@@ -355,10 +322,9 @@ bool OrderOfOperations::OperatorsStep(const std::string &op1, const std::string 
             else
                 a -= b;
             CollapsePart(col, w, a, false);
-            e.RemoveTerm(i + 1);
-            --e.WorkCount;
+            removeTerm(work, i + 1);
         } else {
-            col += Len(NumStr(e.WorkTerms(i).Value)) + 1;
+            col += Len(NumStr(work.terms(i).Value)) + 1;
             ++i;
         }
     }
@@ -374,7 +340,7 @@ void OrderOfOperations::Finish()
     // The result slides under the question mark and rises onto it.
     rp = 6;
     cp = 5;
-    wd = Len(NumStr(expr().WorkTerms(1).Value));
+    wd = Len(NumStr(work.terms(1).Value));
     dr = 4;
     ds = Len(exprText) - 1;
     AnimStep();
@@ -392,7 +358,7 @@ void OrderOfOperations::Explain()
     LocateAt();
     picGalleryImagePrepare(1, 9, 10.5f, 19, 1);
     picGalleryImageShow(1);
-    wbPrepareAt(10.5f, 0.8f, 16, 8, kWhite, kBlack);
+    wbPrepareAt(10.5f, 0.8f, 16, 8, colors::White, colors::Black);
     wbShow();
     BoxText("Let's follow the steps in the Order of Operations to evaluate the expression above.");
     Pause();

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace order_of_operations {
+
 namespace {
 
 // Rnd: the generator's next value, at single precision.
@@ -30,232 +32,226 @@ int IntPower(int base, int exponent)
     return v;
 }
 
-const std::string kFourOps = "+-" + kTimesSign + kDivisionSign;
-const std::string kThreeOps = "+-" + kTimesSign;
+// The generator's working state while it builds one expression, right to left.
+class Generator {
+public:
+    explicit Generator(Problem &p) : m_p(p), e(p.expression) {}
+
+    void run()
+    {
+        const std::string kFourOps = "+-" + kTimesSign + kDivisionSign;
+        const std::string kThreeOps = "+-" + kTimesSign;
+        e.count = RndInt(2) + 3;
+        m_p.powersAllowed = Rnd() > 0.75f ? -1 : 0;
+        e.ops(1) = platform::Mid(kFourOps, RndInt(4) + 1, 1);
+        int timesCount = e.ops(1) == kTimesSign ? 1 : 0;
+        for (int i = 2; i <= e.count - 1; ++i) {
+            // Never two divisions in a row, and never a second times sign.
+            do {
+                if (e.ops(i - 1) == kDivisionSign)
+                    e.ops(i) = platform::Mid(kThreeOps, RndInt(3) + 1, 1);
+                else
+                    e.ops(i) = platform::Mid(kFourOps, RndInt(4) + 1, 1);
+            } while (e.ops(i) == kTimesSign && timesCount > 0);
+            if (e.ops(i) == kTimesSign)
+                ++timesCount;
+        }
+        // Right to left, so that a dividend's divisor already exists.
+        pickTerm(e.count);
+        for (int i = e.count - 1; i >= 1; --i)
+            pickTerm(i);
+    }
+
+private:
+    // The operator after term k; none after the last term.
+    std::string opAfter(int k) const { return k < e.count ? e.ops(k) : std::string(); }
+
+    void pickTerm(int k)
+    {
+        Term &t = e.terms(k);
+        if (opAfter(k) == kDivisionSign) {
+            do
+                pickOperation(k);
+            while (t.Value % e.terms(k + 1).Value != 0);
+            t.Power = 1;
+            return;
+        }
+        pickOperation(k);
+        if (m_p.powersAllowed == 0) {
+            t.Power = 1;
+            return;
+        }
+        // Small bases may take larger exponents; no power exceeds 81.
+        int candidate = 1;
+        switch (t.Value) {
+        case 2:
+            candidate = static_cast<int>(Rand(1, 6));
+            break;
+        case 3:
+            candidate = static_cast<int>(Rand(1, 4));
+            break;
+        case 4:
+            candidate = static_cast<int>(Rand(1, 3));
+            break;
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+            candidate = static_cast<int>(Rand(1, 2));
+            break;
+        default:
+            break;
+        }
+        t.Power = 1;
+        if (!m_powerPlaced) {
+            t.Power = candidate;
+            m_powerPlaced = t.Power > 1;
+        }
+    }
+
+    void pickOperation(int k)
+    {
+        Term &t = e.terms(k);
+        const float r = Rnd();
+        const bool beforeDivision = opAfter(k) == kDivisionSign;
+        if (!beforeDivision && r > 0.8f && !m_parenPlaced) {
+            m_parenPlaced = true;
+            t.InnerOp = platform::Mid("+-", static_cast<int>(Rand(1, 2)), 1);
+            if (t.InnerOp == "+") {
+                t.Num1 = static_cast<int>(Rand(1, 4));
+                t.Num2 = static_cast<int>(Rand(1, 5));
+                t.Value = t.Num1 + t.Num2;
+            } else {
+                t.Num2 = static_cast<int>(Rand(1, 4));
+                t.Num1 = static_cast<int>(Rand(1, 5)) + t.Num2;
+                t.Value = t.Num1 - t.Num2;
+            }
+            return;
+        }
+        if (beforeDivision) {
+            const Term &divisor = e.terms(k + 1);
+            t.Num1 = static_cast<int>(Rand(2, 8)) * IntPower(divisor.Value, divisor.Power);
+        } else {
+            t.Num1 = static_cast<int>(Rand(1, 9));
+        }
+        t.Num2 = 0;
+        t.InnerOp = " ";
+        t.Value = t.Num1;
+    }
+
+    Problem &m_p;
+    Expression &e;
+    bool m_parenPlaced = false;
+    bool m_powerPlaced = false;
+};
 
 } // namespace
 
-OrderOfOperationsExpression::OrderOfOperationsExpression() = default;
-
-OrderOfOperationsExpression &OrderOfOperationsModule()
+Problem generateProblem()
 {
-    static OrderOfOperationsExpression module;
-    return module;
+    Problem p;
+    Generator(p).run();
+    return p;
 }
 
-std::string OrderOfOperationsExpression::OpAfter(int k) const
-{
-    return k < GenCount ? GenOps(k) : std::string();
-}
-
-void OrderOfOperationsExpression::GenerateProblem()
-{
-    GenCount = RndInt(2) + 3;
-    GenPowersAllowed = Rnd() > 0.75f ? -1 : 0;
-    GenOps(1) = platform::Mid(kFourOps, RndInt(4) + 1, 1);
-    timesCount = GenOps(1) == kTimesSign ? 1 : 0;
-    for (int i = 2; i <= GenCount - 1; ++i) {
-        // Never two divisions in a row, and never a second times sign.
-        do {
-            if (GenOps(i - 1) == kDivisionSign)
-                GenOps(i) = platform::Mid(kThreeOps, RndInt(3) + 1, 1);
-            else
-                GenOps(i) = platform::Mid(kFourOps, RndInt(4) + 1, 1);
-        } while (GenOps(i) == kTimesSign && timesCount > 0);
-        if (GenOps(i) == kTimesSign)
-            ++timesCount;
-    }
-    PowerPlaced = 0;
-    ParenPlaced = 0;
-    // Right to left, so that a dividend's divisor already exists.
-    PickTerm(GenCount);
-    for (int i = GenCount - 1; i >= 1; --i)
-        PickTerm(i);
-}
-
-void OrderOfOperationsExpression::PickTerm(int k)
-{
-    TermRecord &t = GenTerms(k);
-    if (OpAfter(k) == kDivisionSign) {
-        do
-            PickOperation(k);
-        while (t.Value % GenTerms(k + 1).Value != 0);
-        t.Power = 1;
-        return;
-    }
-    PickOperation(k);
-    if (GenPowersAllowed == 0) {
-        t.Power = 1;
-        return;
-    }
-    // Small bases may take larger exponents; no power exceeds 81.
-    switch (t.Value) {
-    case 2:
-        PowerCandidate = static_cast<int>(Rand(1, 6));
-        break;
-    case 3:
-        PowerCandidate = static_cast<int>(Rand(1, 4));
-        break;
-    case 4:
-        PowerCandidate = static_cast<int>(Rand(1, 3));
-        break;
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-        PowerCandidate = static_cast<int>(Rand(1, 2));
-        break;
-    default:
-        PowerCandidate = 1;
-        break;
-    }
-    t.Power = 1;
-    if (PowerPlaced == 0) {
-        t.Power = PowerCandidate;
-        if (t.Power > 1)
-            PowerPlaced = -1;
-    }
-}
-
-void OrderOfOperationsExpression::PickOperation(int k)
-{
-    TermRecord &t = GenTerms(k);
-    const float r = Rnd();
-    const bool beforeDivision = OpAfter(k) == kDivisionSign;
-    if (!beforeDivision && r > 0.8f && ParenPlaced == 0) {
-        ParenPlaced = -1;
-        t.InnerOp = platform::Mid("+-", static_cast<int>(Rand(1, 2)), 1);
-        if (t.InnerOp == "+") {
-            t.Num1 = static_cast<int>(Rand(1, 4));
-            t.Num2 = static_cast<int>(Rand(1, 5));
-            t.Value = t.Num1 + t.Num2;
-        } else {
-            t.Num2 = static_cast<int>(Rand(1, 4));
-            t.Num1 = static_cast<int>(Rand(1, 5)) + t.Num2;
-            t.Value = t.Num1 - t.Num2;
-        }
-        return;
-    }
-    if (beforeDivision) {
-        const TermRecord &divisor = GenTerms(k + 1);
-        t.Num1 = static_cast<int>(Rand(2, 8)) * IntPower(divisor.Value, divisor.Power);
-    } else {
-        t.Num1 = static_cast<int>(Rand(1, 9));
-    }
-    t.Num2 = 0;
-    t.InnerOp = " ";
-    t.Value = t.Num1;
-}
-
-std::string OrderOfOperationsExpression::ExpressionText() const
+std::string expressionText(const Expression &e)
 {
     std::string s;
-    for (int i = 1; i <= WorkCount; ++i) {
-        const TermRecord &t = WorkTerms(i);
+    for (int i = 1; i <= e.count; ++i) {
+        const Term &t = e.terms(i);
         if (t.Num2 == 0)
             s += NumStr(t.Num1);
         else
             s += "(" + NumStr(t.Num1) + t.InnerOp + NumStr(t.Num2) + ")";
         if (t.Power > 1)
-            s += platform::Chr(143 + t.Power);
-        if (i < WorkCount)
-            s += WorkOps(i);
+            s += platform::Chr(platform::chars::RaisedZeroCode + t.Power);
+        if (i < e.count)
+            s += e.ops(i);
     }
     return s + " = ?";
 }
 
-void OrderOfOperationsExpression::RestoreExpression()
+void removeTerm(Expression &e, int n)
 {
-    WorkCount = GenCount;
-    for (int i = 1; i <= GenCount; ++i) {
-        WorkTerms(i) = GenTerms(i);
-        if (i < GenCount)
-            WorkOps(i) = GenOps(i);
+    for (int j = n; j <= e.count - 1; ++j) {
+        e.terms(j) = e.terms(j + 1);
+        e.ops(j - 1) = e.ops(j);
     }
+    --e.count;
 }
 
-void OrderOfOperationsExpression::RemoveTerm(int n)
+std::string evaluate(Expression e)
 {
-    for (int j = n; j <= WorkCount - 1; ++j) {
-        WorkTerms(j) = WorkTerms(j + 1);
-        WorkOps(j - 1) = WorkOps(j);
-    }
-}
-
-std::string OrderOfOperationsExpression::EvaluateExpression()
-{
-    for (int i = 1; i <= WorkCount; ++i) {
-        TermRecord &t = WorkTerms(i);
+    for (int i = 1; i <= e.count; ++i) {
+        Term &t = e.terms(i);
         if (t.Num2 != 0) {
             t.Num1 = t.Value;
             t.Num2 = 0;
         }
     }
-    for (int i = 1; i <= WorkCount; ++i) {
-        TermRecord &t = WorkTerms(i);
+    for (int i = 1; i <= e.count; ++i) {
+        Term &t = e.terms(i);
         if (t.Power > 1) {
             t.Value = IntPower(t.Value, t.Power);
             t.Power = 1;
         }
     }
     int i = 1;
-    while (i < WorkCount && WorkCount > 1) {
-        if (WorkOps(i) == kTimesSign || WorkOps(i) == kDivisionSign) {
-            int &v = WorkTerms(i).Value;
-            const int next = WorkTerms(i + 1).Value;
-            v = WorkOps(i) == kTimesSign ? v * next : v / next;
-            RemoveTerm(i + 1);
-            --WorkCount;
+    while (i < e.count && e.count > 1) {
+        if (e.ops(i) == kTimesSign || e.ops(i) == kDivisionSign) {
+            int &v = e.terms(i).Value;
+            const int next = e.terms(i + 1).Value;
+            v = e.ops(i) == kTimesSign ? v * next : v / next;
+            removeTerm(e, i + 1);
         } else {
             ++i;
         }
     }
     i = 1;
-    while (i < WorkCount && WorkCount != 1) {
-        if (WorkOps(i) == "+" || WorkOps(i) == "-") {
-            int &v = WorkTerms(i).Value;
-            const int next = WorkTerms(i + 1).Value;
-            v = WorkOps(i) == "+" ? v + next : v - next;
-            RemoveTerm(i + 1);
-            --WorkCount;
+    while (i < e.count && e.count != 1) {
+        if (e.ops(i) == "+" || e.ops(i) == "-") {
+            int &v = e.terms(i).Value;
+            const int next = e.terms(i + 1).Value;
+            v = e.ops(i) == "+" ? v + next : v - next;
+            removeTerm(e, i + 1);
         } else {
             ++i;
         }
     }
-    return NumStr(WorkTerms(1).Value);
+    return NumStr(e.terms(1).Value);
 }
 
-void MakeOrderOfOperationsChoices(OrderOfOperationsExpression &expr,
-                                  platform::Array<std::string> &choiceText, double &rightChoice)
+void makeChoices(Problem &p)
 {
-    expr.RestoreExpression();
-    const std::string right = expr.EvaluateExpression();
+    const std::string right = evaluate(p.expression);
     const int value = static_cast<int>(platform::Val(right));
-    choiceText(1) = right;
+    p.choice[1] = right;
     for (int i = 2; i <= 5; ++i)
-        choiceText(i) = NumStr(RndInt(100) + value - 50);
-    rightChoice = 1;
+        p.choice[static_cast<std::size_t>(i)] = NumStr(RndInt(100) + value - 50);
+    p.rightChoice = 1;
     const float r = Rnd();
     if (r <= 0.2f) {
-        rightChoice = 5;
+        p.rightChoice = 5;
         // Choice 1 becomes one more wrong value; it must not show the right one, or a student
         // who found it would be judged wrong.
         do {
             const int x = RndInt(100) - 50;
-            choiceText(1) = NumStr(x + RndInt(30) + 1);
-        } while (choiceText(1) == right);
+            p.choice[1] = NumStr(x + RndInt(30) + 1);
+        } while (p.choice[1] == right);
     }
     // Every shown choice differs from the others and, but for choice 1 when it is right, from
     // the right value; each try draws one new value.
-    for (int i = 2; i <= 4; ++i) {
+    for (std::size_t i = 2; i <= 4; ++i) {
         for (;;) {
-            bool clash = choiceText(i) == right;
-            for (int j = 1; j < i && !clash; ++j)
-                clash = choiceText(i) == choiceText(j);
+            bool clash = p.choice[i] == right;
+            for (std::size_t j = 1; j < i && !clash; ++j)
+                clash = p.choice[i] == p.choice[j];
             if (!clash)
                 break;
-            choiceText(i) = NumStr(RndInt(100) + static_cast<int>(platform::Val(choiceText(1))) - 50);
+            p.choice[i] = NumStr(RndInt(100) + static_cast<int>(platform::Val(p.choice[1])) - 50);
         }
     }
 }
+
+} // namespace order_of_operations

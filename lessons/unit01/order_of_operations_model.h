@@ -8,66 +8,55 @@
 // problem.
 
 #include "platform/array.h"
+#include "platform/chars.h"
 
+#include <array>
 #include <string>
 
+namespace order_of_operations {
+
 // One term: a plain number, or a parenthesised sum or difference, with an exponent.
-struct TermRecord {
-    int Num1 = 0;             // the plain number, or the first number inside the parentheses
-    int Num2 = 0;             // the second number inside the parentheses; 0 marks a plain term
+struct Term {
+    int Num1 = 0;              // the plain number, or the first number inside the parentheses
+    int Num2 = 0;              // the second number inside the parentheses; 0 marks a plain term
     std::string InnerOp = " "; // "+" or "-" inside the parentheses, a blank for a plain term
-    int Power = 1;            // 1 means no exponent
-    int Value = 0;            // the value before the exponent; evaluation overwrites it
+    int Power = 1;             // 1 means no exponent
+    int Value = 0;             // the value before the exponent; evaluation overwrites it
 };
 
 // The operator characters as the lesson font draws them.
-inline const std::string kTimesSign = "\x8D";    // 141
-inline const std::string kDivisionSign = "\x86"; // 134
+inline const std::string &kTimesSign = platform::chars::Times;
+inline const std::string &kDivisionSign = platform::chars::Division;
 
-// The generated expression and the working copy that evaluation collapses term by term.
-class OrderOfOperationsExpression {
-public:
-    OrderOfOperationsExpression();
-
-    // A new expression into the generated arrays (draws from the shared generator).
-    void GenerateProblem();
-    // Term k of the generated expression, its exponent included.
-    void PickTerm(int k);
-    // The numbers (and parentheses) of term k.
-    void PickOperation(int k);
-    // The working expression as the lesson prints it, " = ?" at the end; an exponent is one
-    // raised-digit character (codes 143 to 152).
-    std::string ExpressionText() const;
-    // The working arrays := the generated expression.
-    void RestoreExpression();
-    // Removes working term n (n >= 2) and the operator before it; the caller lowers WorkCount.
-    void RemoveTerm(int n);
-    // Evaluates the working expression silently; it is left collapsed to one term.
-    std::string EvaluateExpression();
-
-    platform::Array<TermRecord> GenTerms{1, 10, "GenTerms"};
-    platform::Array<std::string> GenOps{1, 10, "GenOps"};
-    int GenCount = 0;
-    int GenPowersAllowed = 0;
-    platform::Array<TermRecord> WorkTerms{1, 10, "WorkTerms"};
-    platform::Array<std::string> WorkOps{1, 10, "WorkOps"};
-    int WorkCount = 0;
-    int ParenPlaced = 0;
-    int PowerPlaced = 0;
-    int PowerCandidate = 0;
-    int timesCount = 0;
-
-private:
-    // The operator after term k; none after the last term, whatever the slot holds.
-    std::string OpAfter(int k) const;
+// Terms 1 to count and the operators between them (ops(k) follows term k).
+struct Expression {
+    platform::Array<Term> terms{1, 10, "terms"};
+    platform::Array<std::string> ops{1, 10, "ops"};
+    int count = 0;
 };
 
-// The lesson's expression: module data, kept for the whole program run.
-OrderOfOperationsExpression &OrderOfOperationsModule();
+struct Problem {
+    Expression expression;  // as generated; the explanation collapses a copy of it
+    int powersAllowed = 0;  // -1 when one term may carry an exponent
+    std::array<std::string, 6> choice{}; // choices 1 to 5
+    int rightChoice = 0;                 // 1, or 5 when "None of the above" is right
+};
 
-// The five answer texts and the right choice of a problem on the generated expression: choice 1
-// the right value, choices 2 to 4 wrong values near it; about one problem in five has "None of the
-// above" (choice 5) right, and then choice 1 is another wrong value. No shown choice repeats
-// another or shows the right value unless it is the right choice.
-void MakeOrderOfOperationsChoices(OrderOfOperationsExpression &expr,
-                                  platform::Array<std::string> &choiceText, double &rightChoice);
+// A new expression (draws from the shared generator).
+Problem generateProblem();
+
+// The expression as the lesson prints it, " = ?" at the end; an exponent is one raised-digit
+// character (codes 143 to 152).
+std::string expressionText(const Expression &e);
+// Removes term n (n >= 2) and the operator before it.
+void removeTerm(Expression &e, int n);
+// The value of the expression by the order of operations, as text.
+std::string evaluate(Expression e);
+
+// The five answer texts and the right choice: choice 1 the right value, choices 2 to 4 wrong
+// values near it; about one problem in five has "None of the above" (choice 5) right, and then
+// choice 1 is another wrong value. No shown choice repeats another or shows the right value
+// unless it is the right choice.
+void makeChoices(Problem &p);
+
+} // namespace order_of_operations

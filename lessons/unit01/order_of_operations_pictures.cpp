@@ -19,16 +19,7 @@ namespace {
 using platform::Color;
 using platform::Font;
 using platform::Surface;
-using platform::rgb;
-
-constexpr Color kBlack = rgb(0, 0, 0);
-constexpr Color kRed = rgb(255, 0, 0);
-constexpr Color kBlue = rgb(0, 0, 255);
-constexpr Color kCyan = rgb(0, 255, 255);
-constexpr Color kWhite = rgb(255, 255, 255);
-constexpr Color kLessonBlue = rgb(0, 0, 255);
-constexpr Color kLightCyan = rgb(128, 255, 255);
-constexpr Color kLightYellow = rgb(255, 255, 192);
+namespace colors = platform::colors;
 
 Font font(const char *name, double size, bool bold, bool italic)
 {
@@ -97,50 +88,50 @@ const char *const kShortRules[] = {
 // 10: the rules on white, for the second concept screen.
 void paintRulesChart(Surface &s)
 {
-    fillBack(s, kWhite);
-    centred(s, 6, "Order of Operations", font("Times New Roman", 16, true, true), kRed);
+    fillBack(s, colors::White);
+    centred(s, 6, "Order of Operations", font("Times New Roman", 16, true, true), colors::Red);
     const Font body = font("Arial", 10, true, false);
     for (int i = 0; i < 4; ++i)
-        s.textOut(14, 40 + 22 * i, kShortRules[i], body, kBlack);
+        s.textOut(14, 40 + 22 * i, kShortRules[i], body, colors::Black);
 }
 
 // 4: the same list, small, beside a practice problem.
 void paintSmallRulesChart(Surface &s)
 {
-    fillBack(s, kWhite);
-    centred(s, 3, "Order of Operations", font("Times New Roman", 11, true, true), kRed);
+    fillBack(s, colors::White);
+    centred(s, 3, "Order of Operations", font("Times New Roman", 11, true, true), colors::Red);
     const Font body = font("Arial", 8, false, false);
     for (int i = 0; i < 4; ++i)
-        s.textOut(8, 24 + 15 * i, kShortRules[i], body, kBlack);
+        s.textOut(8, 24 + 15 * i, kShortRules[i], body, colors::Black);
 }
 
 // 7: 3 + 6 x 2 with the product ringed and pointed at: do this first.
 void paintRingedProduct(Surface &s)
 {
-    fillBack(s, kLessonBlue);
+    fillBack(s, colors::PanelBlue);
     const Font lesson = font("Courier New", 20, true, false);
     // One character per 16-pixel cell, as the lesson panel writes.
     const std::string expr = "3 + 6 \xD7 2";
     for (std::size_t i = 0; i < expr.size(); ++i)
         if (expr[i] != ' ')
-            s.textOut(12 + 16 * int(i), 30, std::string(1, expr[i]), lesson, kWhite);
+            s.textOut(12 + 16 * int(i), 30, std::string(1, expr[i]), lesson, colors::White);
     // The ellipse around "6 x 2" (cells 4 to 8).
     s.setDrawWidth(2);
-    s.circle(12 + 16 * 4 + 40, 44, 52, kCyan, std::nullopt, std::nullopt, 0.42);
+    s.circle(12 + 16 * 4 + 40, 44, 52, colors::Cyan, std::nullopt, std::nullopt, 0.42);
     s.setDrawWidth(1);
     // The arrow from the right, its head at the ellipse.
     const int y = 44;
-    s.fillRect(186, y - 1, 300, y + 2, kCyan);
-    s.polygon({{170, y}, {186, y - 8}, {186, y + 8}}, kCyan, 1, kCyan);
-    s.textOut(200, 12, "do this first", font("Arial", 12, true, false), kCyan);
+    s.fillRect(186, y - 1, 300, y + 2, colors::Cyan);
+    s.polygon({{170, y}, {186, y - 8}, {186, y + 8}}, colors::Cyan, 1, colors::Cyan);
+    s.textOut(200, 12, "do this first", font("Arial", 12, true, false), colors::Cyan);
 }
 
 // 9: the numbered rules on light yellow; the arrow the examples draw stands at y 75, 147, 209
 // and 273, from x 10 to 95, so each rule starts right of it, centred on that height.
 void paintNumberedChart(Surface &s)
 {
-    fillBack(s, kLightYellow);
-    centred(s, 10, "Order of Operations", font("Times New Roman", 18, true, true), kBlue);
+    fillBack(s, colors::PaleYellow);
+    centred(s, 10, "Order of Operations", font("Times New Roman", 18, true, true), colors::Blue);
     const Font body = font("Arial", 12, true, false);
     struct Rule {
         int y;
@@ -156,10 +147,10 @@ void paintNumberedChart(Surface &s)
     const int lineHeight = 20;
     for (const Rule &r : rules) {
         if (r.line2) {
-            s.textOut(104, r.y - lineHeight, r.line1, body, kBlack);
-            s.textOut(124, r.y, r.line2, body, kBlack);
+            s.textOut(104, r.y - lineHeight, r.line1, body, colors::Black);
+            s.textOut(124, r.y, r.line2, body, colors::Black);
         } else {
-            s.textOut(104, r.y - lineHeight / 2, r.line1, body, kBlack);
+            s.textOut(104, r.y - lineHeight / 2, r.line1, body, colors::Black);
         }
     }
 }
@@ -167,15 +158,15 @@ void paintNumberedChart(Surface &s)
 // 11 to 14: a rule card on light cyan, with its heading and its text.
 void paintRuleCard(Surface &s, const char *title, const char *heading, const char *text)
 {
-    fillBack(s, kLightCyan);
+    fillBack(s, colors::LightCyan);
     int y = 6;
     if (title) {
-        centred(s, y, title, font("Times New Roman", 18, true, true), kBlue);
+        centred(s, y, title, font("Times New Roman", 18, true, true), colors::Blue);
         y += 34;
     }
-    s.textOut(12, y, heading, font("Times New Roman", 16, true, true), kBlue);
+    s.textOut(12, y, heading, font("Times New Roman", 16, true, true), colors::Blue);
     y += 30;
-    wrapped(s, 24, y, s.width() - 36, 22, text, font("Arial", 12, true, false), kBlack);
+    wrapped(s, 24, y, s.width() - 36, 22, text, font("Arial", 12, true, false), colors::Black);
 }
 
 void paintRule1(Surface &s)

@@ -2,35 +2,17 @@
 
 #include "lessons/unit01/scientific_notation_model.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/lesson_script.h"
-#include "engine/flow/state.h"
-#include "engine/flow/utilities.h"
-#include "engine/graphics/lines.h"
-#include "engine/graphics/state.h"
-#include "engine/panels/panels.h"
-#include "engine/text/headings.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
-
-#include "platform/basic.h"
+#include "engine/flow/lesson_kit.h"
 
 #include <cstdlib>
 
 namespace {
 
-const std::string Times = "\x8D";       // the times sign of the lesson font
-const std::string Bullet = "\xFD";      // a filled square
-const std::string LessOrEqual = "\x84"; // the less-than-or-equal sign of the lesson font
 
-constexpr platform::Color Black = 0x000000;
-constexpr platform::Color White = 0xFFFFFF;
-constexpr platform::Color Red = 0x0000FF;
-constexpr platform::Color Cyan = 0xFFFF00;
 
 std::string raised(int digit)
 {
-    return std::string(1, static_cast<char>(scientific_notation::RaisedZeroCode + digit));
+    return chars::raisedDigit(digit);
 }
 
 // The raised characters of an exponent: a raised minus and the raised digits.
@@ -46,11 +28,16 @@ int columns(const std::string &s)
 
 
 class ScientificNotation : public LessonScript {
+public:
+    ScientificNotation()
+    {
+        ListConceptScreens({&ScientificNotation::screen1, &ScientificNotation::screen2,
+                            &ScientificNotation::screen3});
+    }
+
 protected:
     std::string LessonTitle() const override;
     void StartUp() override;
-    int ConceptScreenCount() const override;
-    void ConceptScreen(int k) override;
     double ExampleHeadingRow() const override { return 1.8; }
     double ProblemHeadingRow() const override { return 2; }
     void GenerateProblem() override;
@@ -85,28 +72,6 @@ std::string ScientificNotation::LessonTitle() const
 void ScientificNotation::StartUp()
 {
     commentPause = 2000;
-}
-
-int ScientificNotation::ConceptScreenCount() const
-{
-    return 3;
-}
-
-void ScientificNotation::ConceptScreen(int k)
-{
-    switch (k) {
-    case 1:
-        screen1();
-        break;
-    case 2:
-        screen2();
-        break;
-    case 3:
-        screen3();
-        break;
-    default:
-        platform::endProgram();
-    }
 }
 
 void ScientificNotation::AnimStepAt(double r, double c, double w, double d, double dist,
@@ -171,13 +136,13 @@ void ScientificNotation::screen3()
     Locate(3, 1);
     WordWrap38("Let's look at an example of how \\yscientific notation\\z works.");
     Locate(7, 13);
-    WordWrap("2.718281 " + Times + " 10^5^");
+    WordWrap("2.718281 " + chars::Times + " 10^5^");
     ovDrawHorizLine(12, 1, 40, 2);
     Pause();
     // PREVIOUS SCREEN still goes back a screen at the second pause.
     gScreenStart = 1;
     Locate(14, 1);
-    WordWrapIndentNarrow(Bullet + " To write this value in decimal notation, the decimal needs to be " +
+    WordWrapIndentNarrow(chars::Bullet + " To write this value in decimal notation, the decimal needs to be " +
                              "moved 5 places to the right.",
                          3, 38);
     Pause();
@@ -201,7 +166,7 @@ void ScientificNotation::screen3()
         WordWrap(SuperscriptCodesToCarets(raised(4 - i)));
     }
     Locate(18, 1);
-    WordWrapIndentNarrow(SuperscriptCodesToCarets(Bullet + " Therefore, 2.718281 " + Times + " 10" +
+    WordWrapIndentNarrow(SuperscriptCodesToCarets(chars::Bullet + " Therefore, 2.718281 " + chars::Times + " 10" +
                                                   raised(5) + " is equivalent to 271828.1."),
                          3, 38);
     Pause();
@@ -214,19 +179,19 @@ void ScientificNotation::screen3()
     AnimStepAt(23, 1, 40, 1, 11, 0, 1);
     Locate(13.5, 1);
     WordWrap38("We can summarize the format used in scientific notation as follows:");
-    picCommentBoxPrepare2(1, 17, 3, 36, 7.5f, Cyan, Black, 15, 0);
+    picCommentBoxPrepare2(1, 17, 3, 36, 7.5f, colors::Cyan, colors::Black, 15, 0);
     picCommentBoxShow(1);
     std::string title = "Scientific Notation";
-    PrintNiceHeading(1, title, 1, -1, "", -1, 0, 24, Black, White, 2, 1);
+    PrintNiceHeading(1, title, 1, -1, "", -1, 0, 24, colors::Black, colors::White, 2, 1);
     std::string format = "In scientific notation a number is written in this format:";
-    PrintNiceHeading(1, format, 3, -1, "", -1, 0, 16, Black, White, 0, 1);
+    PrintNiceHeading(1, format, 3, -1, "", -1, 0, 16, colors::Black, colors::White, 0, 1);
     std::string formula = "a \xD7 10^n^  ";
-    PrintNiceHeading(1, formula, 4.4f, -1, "", -1, 0, 24, Red, White, 1, 1);
+    PrintNiceHeading(1, formula, 4.4f, -1, "", -1, 0, 24, colors::Red, colors::White, 1, 1);
     std::string where = "where 1 < a < 10 and n is an integer";
-    PrintNiceHeading(1, where, 6.6f, -1, "", -1, 0, 14, Black, White, 0, 1);
+    PrintNiceHeading(1, where, 6.6f, -1, "", -1, 0, 14, colors::Black, colors::White, 0, 1);
     // A stroke under the first "<" makes it read as less than or equal.
     gDrawIndx = 1;
-    ovDrawHorizLineWithColor(6.8f, 14.1f, 13.75f, 1, Black);
+    ovDrawHorizLineWithColor(6.8f, 14.1f, 13.75f, 1, colors::Black);
     Pause();
 }
 
@@ -235,9 +200,7 @@ void ScientificNotation::screen3()
 void ScientificNotation::GenerateProblem()
 {
     problem = scientific_notation::generateProblem();
-    for (int i = 1; i <= 5; ++i)
-        choiceText(i) = problem.choice[static_cast<std::size_t>(i)];
-    rightChoice = 1;
+    TakeChoices(problem.choice, problem.rightChoice);
     L = columns(problem.shown());
 }
 
@@ -254,7 +217,12 @@ void ScientificNotation::ShowProblem()
 
 void ScientificNotation::AskProblem()
 {
-    picAnswerSetParameters(2, 16, 1, 21, 0, 19, 50, 27);
+    const int size = scientific_notation::answerFontSize(problem);
+    if (size == 20)
+        picAnswerSetParameters(2, 16, 1, 21, 0, scientific_notation::AnswerBoxColumns, 50, 27);
+    else
+        picAnswerSetParameters(2, 16, 1, 21, 0, scientific_notation::AnswerBoxColumns, 50, 27,
+                               "Courier New", size);
     answerMode = 3;
     rightChoice = 1;
     rp = 12;
@@ -271,7 +239,7 @@ void ScientificNotation::ShowComment(const std::string &comment)
     cp = 1;
     LocateAt();
     // Exactly six full rows, so the previous comment is covered entirely.
-    ovPrint(Bullet + " " + comment + std::string(static_cast<std::size_t>(238 - columns(comment)), ' '));
+    ovPrint(chars::Bullet + " " + comment + std::string(static_cast<std::size_t>(238 - columns(comment)), ' '));
     if (commentPause > 0)
         Pause();
     commentPause = 2000;
@@ -339,7 +307,7 @@ void ScientificNotation::ExplainIntoScientific()
     AnimStepAt(7, L + 5, L, 4, problem.small() ? nd + 3 : 4, 250, 1);
     AnimStepAt(6, L + 5, nd, 2, 1, 250, 1);
     Locate(7, L + 6 + nd);
-    ovPrint(Times);
+    ovPrint(chars::Times);
     AnimStepAt(7, L + 5 + nd, 34 - L - nd, 4, 1, 250, 1);
     Locate(7, L + 5 + nd);
     ovPrint(".");
@@ -366,7 +334,7 @@ void ScientificNotation::ExplainIntoScientific()
         ShowComment("We must now ask whether the left      factor is suitable for exponential      "
                     "notation.  That is, it must be greater  than or equal to one and less than "
                     "ten. " +
-                    std::string(53, ' ') + "( 1 " + LessOrEqual + " n <10 )");
+                    std::string(53, ' ') + "( 1 " + chars::LessOrEqual + " n <10 )");
         if (k == 1)
             break;
         ShowComment("It is greater than ten.  Therefore, wemust reduce it further.");
@@ -385,7 +353,7 @@ void ScientificNotation::ExplainIntoScientific()
         const int previousLength = columns(raisedExponent(shown));
         const int c3 = L + 9 + nd + 2 + previousLength;
         Locate(7, c3);
-        WordWrap(SuperscriptCodesToCarets("\x9D" + raised(1) + "^=^" + raisedExponent(q)));
+        WordWrap(SuperscriptCodesToCarets(chars::RaisedPlus + raised(1) + "^=^" + raisedExponent(q)));
         Pause();
         AnimStepAt(7, c3 + 3, 3, 3, 3 + previousLength, 250, 1);
         shown = q;
@@ -394,9 +362,9 @@ void ScientificNotation::ExplainIntoScientific()
     ShowComment("This, then, is our final answer since it fits the definition of a number in   "
                 "scientific notation:");
     Locate(20, 17);
-    WordWrap(SuperscriptCodesToCarets("a " + Times + " 10\x9A"));
+    WordWrap(SuperscriptCodesToCarets("a " + chars::Times + " 10" + chars::RaisedN));
     Locate(22, 13);
-    WordWrap(SuperscriptCodesToCarets("where 1 " + LessOrEqual + " a < 10"));
+    WordWrap(SuperscriptCodesToCarets("where 1 " + chars::LessOrEqual + " a < 10"));
     px1 = 80;
     py1 = 150;
     px2 = 200;

@@ -1,7 +1,9 @@
 #include "lessons/unit01/scientific_notation_model.h"
 
+#include "engine/flow/answer_boxes.h"
 #include "engine/flow/random.h"
 
+#include "platform/chars.h"
 #include "platform/runtime.h"
 
 #include <cmath>
@@ -10,6 +12,10 @@
 namespace scientific_notation {
 
 namespace {
+
+using platform::chars::RaisedMinus;
+using platform::chars::RaisedZeroCode;
+using platform::chars::Times;
 
 double Rnd()
 {
@@ -78,12 +84,12 @@ Problem generateProblem()
     }
     p.coefficient = p.digits.substr(0, 1) + "." + p.digits.substr(1);
     p.power = powerText(p.exponent());
-    p.scientific = p.coefficient + " " + TimesSign + " " + p.power;
+    p.scientific = p.coefficient + " " + Times + " " + p.power;
     p.choice[1] = p.toScientific() ? p.scientific : p.decimal;
 
     if (p.toScientific()) {
         // Wrong exponents with the same coefficient.
-        const auto text = [&](int t) { return p.coefficient + " " + TimesSign + " " + powerText(t); };
+        const auto text = [&](int t) { return p.coefficient + " " + Times + " " + powerText(t); };
         do {
             int a[6];
             ShuffleInto(14, 5, a + 1);
@@ -120,6 +126,18 @@ Problem generateProblem()
         } while (anyTwoEqual(p.choice));
     }
     return p;
+}
+
+int answerFontSize(const Problem &p)
+{
+    for (int size = 20; size > 12; --size) {
+        bool fits = true;
+        for (int i = 1; i <= 5 && fits; ++i)
+            fits = picAnswerTextFits(p.choice[static_cast<std::size_t>(i)], AnswerBoxColumns, size);
+        if (fits)
+            return size;
+    }
+    return 12;
 }
 
 } // namespace scientific_notation

@@ -11,11 +11,6 @@
 
 namespace scientific_notation {
 
-// The raised minus, the raised digits 0 to 9 from code 143, the times sign.
-inline constexpr char RaisedMinus = '\x82';
-inline constexpr int RaisedZeroCode = 143;
-inline constexpr char TimesSign = '\x8D';
-
 struct Problem {
     // 1 or -1: shown in decimal, answered in scientific notation; 2 or -2 the other way round.
     // Positive: a large number (positive exponent); negative: a small number.
@@ -28,7 +23,8 @@ struct Problem {
     std::string coefficient; // "1.23", "7."
     std::string power;       // "10" and the exponent in raised codes
     std::string scientific;  // coefficient, blank, times sign, blank, power
-    std::array<std::string, 6> choice{}; // 1 is the right answer
+    std::array<std::string, 6> choice{}; // choices 1 to 5, drawn with the number
+    int rightChoice = 1;                 // the choices are shuffled into the boxes
 
     bool small() const { return kind < 0; }
     bool toScientific() const { return kind == 1 || kind == -1; }
@@ -39,6 +35,12 @@ struct Problem {
 
 // The draws of the lesson's generator in their order, choices included.
 Problem generateProblem();
+
+// The answer boxes are 19 lesson columns wide. A decimal choice can be 16 characters (a point,
+// ten zeros and five digits), one more than the lesson font at 20 points leaves room for; such a
+// problem writes all its choices in the largest size at which every one fits whole.
+inline constexpr int AnswerBoxColumns = 19;
+int answerFontSize(const Problem &p);
 
 // "10" and the exponent t in raised codes (a raised minus when t is negative, a tens digit when
 // |t| is 10 or more).

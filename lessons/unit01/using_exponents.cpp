@@ -2,24 +2,7 @@
 
 #include "lessons/unit01/using_exponents_model.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/lesson_script.h"
-#include "engine/flow/state.h"
-#include "engine/flow/utilities.h"
-#include "engine/graphics/arrows.h"
-#include "engine/graphics/brackets.h"
-#include "engine/graphics/lines.h"
-#include "engine/graphics/state.h"
-#include "engine/graphics/transparent.h"
-#include "engine/panels/panels.h"
-#include "engine/text/exponents.h"
-#include "engine/text/fractions.h"
-#include "engine/text/frmpr.h"
-#include "engine/text/headings.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
-
-#include "platform/basic.h"
+#include "engine/flow/lesson_kit.h"
 
 #include <cstdlib>
 
@@ -27,19 +10,9 @@ namespace {
 
 using platform::Chr;
 using platform::Format;
-using platform::rgb;
+using namespace using_exponents;
 
-constexpr platform::Color kWhite = rgb(255, 255, 255);
-constexpr platform::Color kBlack = rgb(0, 0, 0);
-constexpr platform::Color kRed = rgb(255, 0, 0);
-constexpr platform::Color kYellow = rgb(255, 255, 0);
-constexpr platform::Color kCyan = rgb(0, 255, 255);
-constexpr platform::Color kLightGrey = rgb(224, 224, 224);
-constexpr platform::Color kLightCyan = rgb(128, 255, 255);
-
-const std::string kDot = "\xF8"; // the centred multiplication dot
-const std::string kTimes = "\x8D";
-const std::string kQuote = "\"";
+const std::string Quote = chars::Quote;
 
 // One line of text on a given target with a stepped shadow, as the screens call it.
 void NiceHeading(int indx, const std::string &text, float rp, float cp, int size,
@@ -50,18 +23,27 @@ void NiceHeading(int indx, const std::string &text, float rp, float cp, int size
 }
 
 class UsingExponents : public LessonScript {
+public:
+    UsingExponents()
+    {
+        ListConceptScreens({&UsingExponents::Screen1, &UsingExponents::Screen2,
+                            &UsingExponents::Screen3, &UsingExponents::Screen4,
+                            &UsingExponents::Screen5, &UsingExponents::Screen6});
+    }
+
 protected:
     std::string LessonTitle() const override { return "Using Exponents"; }
     void StartUpBeforeSeeding() override
     {
-        FillMaxExponent(MaxExponent);
         // Every arrow of the lesson gets the small heads.
         gSmallArrowheads = -1;
     }
-    int ConceptScreenCount() const override { return 6; }
-    void ConceptScreen(int k) override;
-    void GenerateProblem() override { problem = GeneratePowerProblem(MaxExponent); }
-    void MakeChoices() override { MakePowerChoices(problem, choiceText, rightChoice); }
+    void GenerateProblem() override { problem = generateProblem(); }
+    void MakeChoices() override
+    {
+        makeChoices(problem);
+        TakeChoices(problem.choice, problem.rightChoice);
+    }
     void ShowProblem() override;
     void Explain() override;
     void AskProblem() override;
@@ -79,38 +61,11 @@ private:
     // A sentence of the explanation in the wiper box, after wiping what stood there.
     void BoxSay(const std::string &text);
 
-    platform::Array<int> MaxExponent{0, 9, "MaxExponent"};
-    PowerProblem problem;
+    Problem problem;
     int r0 = 6; // the prompt's row
 };
 
 // ---- concept screens ----------------------------------------------------------------------
-
-void UsingExponents::ConceptScreen(int k)
-{
-    switch (k) {
-    case 1:
-        Screen1();
-        break;
-    case 2:
-        Screen2();
-        break;
-    case 3:
-        Screen3();
-        break;
-    case 4:
-        Screen4();
-        break;
-    case 5:
-        Screen5();
-        break;
-    case 6:
-        Screen6();
-        break;
-    default:
-        platform::endProgram();
-    }
-}
 
 void UsingExponents::Screen1()
 {
@@ -129,10 +84,10 @@ void UsingExponents::Screen2()
     Locate(2.5, 1);
     WordWrap38("Look at this multiplication:");
     SkipLines();
-    ovDrawBoxFilled(4, 10, 4.7f, 30, kLightGrey);
+    ovDrawBoxFilled(4, 10, 4.7f, 30, colors::LightGrey);
     // The product stands on the grey box, so its cells keep what is behind them.
     SetDontEraseBackground();
-    ovColorPrint("             7 " + kTimes + " 7 " + kTimes + " 7 " + kTimes + " 7", kBlack);
+    ovColorPrint("             7 " + chars::Times + " 7 " + chars::Times + " 7 " + chars::Times + " 7", colors::Black);
     SetEraseBackground();
     Pause();
     SkipLines();
@@ -141,41 +96,41 @@ void UsingExponents::Screen2()
     SkipLines();
     WordWrap38("Here's how we can write the same expression using an \\yexponent\\z:");
     Pause();
-    NiceHeading(0, "7", 13, 17.6f, 48, kWhite, kRed, 1, 0);
-    NiceHeading(0, "4", 12.5f, 20, 36, kWhite, kRed, 1, 0);
+    NiceHeading(0, "7", 13, 17.6f, 48, colors::White, colors::Red, 1, 0);
+    NiceHeading(0, "4", 12.5f, 20, 36, colors::White, colors::Red, 1, 0);
     Pause();
     Locate(17.5, 1);
     WordWrap("The " + Quoted("7") + " is called the \\cBASE\\z.");
     Pause();
-    lblNotesPrepare(1, 14.22f, 7, " BASE ", kCyan, kBlack, "", -1, 0, 12);
+    lblNotesPrepare(1, 14.22f, 7, " BASE ", colors::Cyan, colors::Black, "", -1, 0, 12);
     lblNotesShow(1);
     GetCtrlRowCol(frmPR().picNotes(1));
-    ovDrawArrow1Segment(14, gCtrlRowCol(1), 14, 16.2, kCyan, "NA", "A");
+    ovDrawArrow1Segment(14, gCtrlRowCol(1), 14, 16.2, colors::Cyan, "NA", "A");
     Pause();
     Locate(19, 1);
     WordWrap38("The " + Quoted("4") + " is called the \\yEXPONENT\\z.  It tells "
                "how many times the base is used as a factor.");
     Pause();
-    lblNotesPrepare(2, 13.12f, 26, " EXPONENT ", kYellow, kBlack, "", -1, 0, 12);
+    lblNotesPrepare(2, 13.12f, 26, " EXPONENT ", colors::Yellow, colors::Black, "", -1, 0, 12);
     lblNotesShow(2);
     GetCtrlRowCol(frmPR().picNotes(2));
-    ovDrawArrow1Segment(12.92, gCtrlRowCol(1), 12.92, 22, kYellow, "NA", "A");
+    ovDrawArrow1Segment(12.92, gCtrlRowCol(1), 12.92, 22, colors::Yellow, "NA", "A");
     Pause();
     Locate(22.5, 1);
-    ovPrints("The expression " + kQuote + "7");
+    ovPrints("The expression " + Quote + "7");
     ovPrintExponent1("4", 15);
-    WordWrap(kQuote + " is called a \\gPOWER\\z.");
+    WordWrap(Quote + " is called a \\gPOWER\\z.");
     Pause();
 }
 
 void UsingExponents::Screen3()
 {
-    NiceHeading(0, "By the way...", 4, 1, 24, kYellow, kYellow, 0, 0);
+    NiceHeading(0, "By the way...", 4, 1, 24, colors::Yellow, colors::Yellow, 0, 0);
     Locate(7, 1);
     WordWrap38("You are used to seeing " + Quoted("x") + " as the sign for multiplication.  "
                "In this course, we will try to avoid using " + Quoted("x") +
                " as a multiplication symbol.  Instead, we will generally use the symbol " +
-               Quoted(kDot) + ".");
+               Quoted(chars::Dot) + ".");
     Pause();
     Locate(13, 1);
     WordWrap38("The reason is that " + Quoted("x") + " and the other letters of the alphabet "
@@ -191,18 +146,18 @@ void UsingExponents::Screen4()
     Pause();
     std::string line = "  r  = r ";
     for (int i = 1; i <= 3; ++i)
-        line += kDot + " r ";
-    line += kDot + " ... " + kDot + " r";
+        line += chars::Dot + " r ";
+    line += chars::Dot + " ... " + chars::Dot + " r";
     ovPrint(line);
     Locate(5, 4);
     ovPrintExponent1("n", 14);
     Bracket(6, 7.5f, 23.6f, 2);
     Locate(6.9, 9);
-    ovColorPrint("r is a factor n times", kYellow);
+    ovColorPrint("r is a factor n times", colors::Yellow);
     Pause();
     Locate(9, 1);
-    WordWrap("  The " + kQuote + "r" + kQuote + " is called the \\cBASE\\z, " + " while the " +
-             kQuote + "n" + kQuote + " is called the " + "\\cEXPONENT\\z.");
+    WordWrap("  The " + Quote + "r" + Quote + " is called the \\cBASE\\z, " + " while the " +
+             Quote + "n" + Quote + " is called the " + "\\cEXPONENT\\z.");
     Pause();
     Locate(12, 1);
     ovPrint("  Here are some more examples:");
@@ -212,7 +167,7 @@ void UsingExponents::Screen4()
         ovPrintExponent1(NumStr(k), 14);
         ovPrints(" = ");
         for (int j = 1; j <= k - 1; ++j)
-            ovPrints("s " + kDot + " ");
+            ovPrints("s " + chars::Dot + " ");
         ovPrint("s");
         Pause();
     }
@@ -223,22 +178,22 @@ void UsingExponents::Screen5()
     Locate(3, 1);
     WordWrap38("Here are two other important facts about exponents that you should know.");
     Pause();
-    picCommentBoxPrepare2(1, 7, -1, 36, 6.2f, kLightCyan, kRed, 15, 0);
+    picCommentBoxPrepare2(1, 7, -1, 36, 6.2f, colors::LightCyan, colors::Red, 15, 0);
     picCommentBoxShow(1);
-    NiceHeading(1, "Zero Exponent", 1, -1, 20, kBlack, kWhite, 2, 1);
-    NiceHeading(1, "a^0^ = 1", 3, -1, 24, kRed, kWhite, 0, 1);
-    NiceHeading(1, "where ~a~ is any number other than 0", 5.3f, -1, 14, kBlack, kWhite, 0, 1);
+    NiceHeading(1, "Zero Exponent", 1, -1, 20, colors::Black, colors::White, 2, 1);
+    NiceHeading(1, "a^0^ = 1", 3, -1, 24, colors::Red, colors::White, 0, 1);
+    NiceHeading(1, "where ~a~ is any number other than 0", 5.3f, -1, 14, colors::Black, colors::White, 0, 1);
     Pause();
-    picCommentBoxPrepare2(2, 14, -1, 36, 7.7f, kLightCyan, kRed, 15, 0);
+    picCommentBoxPrepare2(2, 14, -1, 36, 7.7f, colors::LightCyan, colors::Red, 15, 0);
     picCommentBoxShow(2);
-    NiceHeading(2, "Negative Exponent", 1, -1, 20, kBlack, kWhite, 2, 1);
-    NiceHeading(2, "a^-m^ =", 4, 16, 24, kRed, kWhite, 0, 1);
-    NiceHeading(2, "1", 2.9f, 22, 24, kRed, kWhite, 0, 1);
-    NiceHeading(2, "a^m^", 4.7f, 21.5f, 24, kRed, kWhite, 0, 1);
+    NiceHeading(2, "Negative Exponent", 1, -1, 20, colors::Black, colors::White, 2, 1);
+    NiceHeading(2, "a^-m^ =", 4, 16, 24, colors::Red, colors::White, 0, 1);
+    NiceHeading(2, "1", 2.9f, 22, 24, colors::Red, colors::White, 0, 1);
+    NiceHeading(2, "a^m^", 4.7f, 21.5f, 24, colors::Red, colors::White, 0, 1);
     // The bar of the fraction 1 over a to the m, inside the second box.
     gDrawIndx = 2;
-    ovDrawHorizLineWithColor(4.15f, 21.4f, 23.3f, 3, kRed);
-    NiceHeading(2, "for any nonzero number ~a~ and any integer ~m~", 6.9f, -1, 14, kBlack, kWhite,
+    ovDrawHorizLineWithColor(4.15f, 21.4f, 23.3f, 3, colors::Red);
+    NiceHeading(2, "for any nonzero number ~a~ and any integer ~m~", 6.9f, -1, 14, colors::Black, colors::White,
                 0, 1);
     Pause();
 }
@@ -263,9 +218,9 @@ void UsingExponents::Screen6()
     Pause();
     ReadingLine(9, "  2", "0", " is read " + Quoted("2 to the zero power"));
     Pause();
-    ReadingLine(11, "  8", "-4", " is read " + kQuote + "8 to the negative");
+    ReadingLine(11, "  8", "-4", " is read " + Quote + "8 to the negative");
     Locate(12, 16);
-    ovPrint("fourth power" + kQuote);
+    ovPrint("fourth power" + Quote);
     Pause();
     Locate(14, 1);
     WordWrap("  Exponents of positive two and three have special names:  "
@@ -290,7 +245,7 @@ void UsingExponents::ShowProblem()
     rp = 6;
     cp = 3;
     LocateAt();
-    ovPrintExponentExpression(PowerPromptMarkup(problem), 15);
+    ovPrintExponentExpression(promptMarkup(problem), 15);
     ovPrint(" = ?");
     r0 = 6;
 }
@@ -334,9 +289,9 @@ void UsingExponents::Explain()
 {
     const int b = problem.b;
     const int e = problem.e;
-    const int c = PowerPromptEqualsColumn(problem);
+    const int c = promptEqualsColumn(problem);
     Pause();
-    wbPrepare(20, 36, 4, kWhite, kBlack);
+    wbPrepare(20, 36, 4, colors::White, colors::Black);
     wbShow();
     wbWipe();
     wbLocate(1, 1);
@@ -355,27 +310,27 @@ void UsingExponents::Explain()
             } else {
                 ovPrints(Format(b));
                 if (k < e)
-                    ovPrints(kDot);
+                    ovPrints(chars::Dot);
             }
         }
         Pause();
         BoxSay("Let's simplify the expression.");
         Locate(r0 + 2, c);
-        ovPrint("= " + Format(WholePower(b, e)));
+        ovPrint("= " + Format(wholePower(b, e)));
         Pause();
     } else {
         BoxSay("Let's rewrite the expression using a positive exponent.");
-        PrintFractionExp("1", BaseText(b) + "^" + Format(-e) + "^");
+        PrintFractionExp("1", baseText(b) + "^" + Format(-e) + "^");
         Pause();
         BoxSay("Let's rewrite this expression and show the denominator as the product of factors.");
         Locate(r0 + 4, c);
         ovPrints("= ");
-        PrintFraction("1", FactorsText(b, -e));
+        PrintFraction("1", factorsText(b, -e));
         Pause();
         BoxSay("Let's simplify the expression.");
         Locate(r0 + 8, c);
         ovPrints("= ");
-        PrintFraction("1", Format(WholePower(b, -e)));
+        PrintFraction("1", Format(wholePower(b, -e)));
         Pause();
     }
     BoxSay("And this is our final answer.");

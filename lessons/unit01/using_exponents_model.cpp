@@ -4,10 +4,13 @@
 #include "engine/flow/utilities.h"
 
 #include "platform/basic.h"
+#include "platform/chars.h"
 #include "platform/runtime.h"
 
 #include <cmath>
 #include <cstdlib>
+
+namespace using_exponents {
 
 namespace {
 
@@ -19,19 +22,20 @@ int RndIntSingle(float r, int n)
 
 } // namespace
 
-void FillMaxExponent(platform::Array<int> &maxExponent)
+int maxExponent(int absBase)
 {
     static const int kTable[10] = {7, 7, 7, 6, 5, 4, 3, 3, 3, 3};
-    for (int i = 0; i <= 9; ++i)
-        maxExponent(i) = kTable[i];
+    if (absBase < 0 || absBase > 9)
+        platform::endProgram();
+    return kTable[absBase];
 }
 
-PowerProblem GeneratePowerProblem(const platform::Array<int> &maxExponent)
+Problem generateProblem()
 {
     // The first value is thrown away; the draw still belongs to the fixed order.
     platform::random().next();
     for (;;) {
-        PowerProblem p;
+        Problem p;
         do
             p.b = static_cast<int>(Rand(-9, 9));
         while (p.b >= -1 && p.b <= 1);
@@ -52,7 +56,7 @@ PowerProblem GeneratePowerProblem(const platform::Array<int> &maxExponent)
     }
 }
 
-long long WholePower(int b, int n)
+long long wholePower(int b, int n)
 {
     long long v = 1;
     for (int i = 0; i < n; ++i)
@@ -60,61 +64,61 @@ long long WholePower(int b, int n)
     return v;
 }
 
-std::string ReciprocalText(long long value)
+std::string reciprocalText(long long value)
 {
     return std::string(value < 0 ? "-" : "") + "1/" + NumStr(std::llabs(value));
 }
 
-int MakePowerChoices(const PowerProblem &p, platform::Array<std::string> &choiceText,
-                     double &rightChoice)
+void makeChoices(Problem &p)
 {
-    rightChoice = 1;
-    int ePrime = 1;
+    p.rightChoice = 1;
+    p.otherExponent = 1;
     if (p.e >= 2 || p.e <= -2) {
         const float r = platform::random().next();
         // Down one for an even draw, up one for an odd one.
-        ePrime = RndIntSingle(r, 10) % 2 == 0 ? p.e - 1 : p.e + 1;
+        p.otherExponent = RndIntSingle(r, 10) % 2 == 0 ? p.e - 1 : p.e + 1;
     }
     if (p.e >= 0) {
-        const long long value = WholePower(p.b, p.e);
-        const long long other = WholePower(p.b, ePrime);
-        choiceText(1) = NumStr(value);
-        choiceText(2) = NumStr(other);
-        choiceText(3) = p.e == 0 ? std::string("1/10") : ReciprocalText(value);
-        choiceText(4) = ReciprocalText(other);
+        const long long value = wholePower(p.b, p.e);
+        const long long other = wholePower(p.b, p.otherExponent);
+        p.choice[1] = NumStr(value);
+        p.choice[2] = NumStr(other);
+        p.choice[3] = p.e == 0 ? std::string("1/10") : reciprocalText(value);
+        p.choice[4] = reciprocalText(other);
     } else {
-        const long long value = WholePower(p.b, -p.e);
-        const long long other = WholePower(p.b, std::abs(ePrime));
-        choiceText(1) = ReciprocalText(value);
-        choiceText(2) = ReciprocalText(other);
-        choiceText(3) = NumStr(value);
-        choiceText(4) = NumStr(other);
+        const long long value = wholePower(p.b, -p.e);
+        const long long other = wholePower(p.b, std::abs(p.otherExponent));
+        p.choice[1] = reciprocalText(value);
+        p.choice[2] = reciprocalText(other);
+        p.choice[3] = NumStr(value);
+        p.choice[4] = NumStr(other);
     }
-    return ePrime;
 }
 
-std::string BaseText(int b)
+std::string baseText(int b)
 {
     return b < 0 ? "(" + platform::Format(b) + ")" : platform::Format(b);
 }
 
-std::string PowerPromptMarkup(const PowerProblem &p)
+std::string promptMarkup(const Problem &p)
 {
-    return BaseText(p.b) + "^" + platform::Format(p.e) + "^";
+    return baseText(p.b) + "^" + platform::Format(p.e) + "^";
 }
 
-int PowerPromptEqualsColumn(const PowerProblem &p)
+int promptEqualsColumn(const Problem &p)
 {
-    return platform::Len(RemoveChars(PowerPromptMarkup(p), "^")) + 4;
+    return platform::Len(RemoveChars(promptMarkup(p), "^")) + 4;
 }
 
-std::string FactorsText(int b, int n)
+std::string factorsText(int b, int n)
 {
     std::string s;
     for (int k = 1; k <= n; ++k) {
-        s += BaseText(b);
+        s += baseText(b);
         if (b > 0 && k < n)
-            s += "\xF8"; // the centred multiplication dot
+            s += platform::chars::Dot;
     }
     return s;
 }
+
+} // namespace using_exponents

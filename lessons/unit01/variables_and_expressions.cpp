@@ -2,34 +2,15 @@
 
 #include "lessons/unit01/variables_and_expressions_model.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/lesson_script.h"
-#include "engine/flow/state.h"
-#include "engine/flow/utilities.h"
-#include "engine/graphics/anim.h"
-#include "engine/graphics/arrows.h"
-#include "engine/graphics/brackets.h"
-#include "engine/graphics/state.h"
-#include "engine/graphics/transparent.h"
-#include "engine/panels/panels.h"
-#include "engine/text/frmpr.h"
-#include "engine/text/state.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
-
-#include "platform/basic.h"
+#include "engine/flow/lesson_kit.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace {
 
-const std::string Times = "\x8D"; // the times sign of the lesson font
-const std::string Dot = "\xF8";   // the centred multiplication dot
-const std::string Quote = "\"";
+const std::string &Quote = chars::Quote;
 
-constexpr platform::Color WiperBack = 0xFFFFC0; // pale cyan
-constexpr platform::Color Cyan = 0xFFFF00;
 
 int lengthOf(int v)
 {
@@ -38,10 +19,17 @@ int lengthOf(int v)
 
 
 class VariablesAndExpressions : public LessonScript {
+public:
+    VariablesAndExpressions()
+    {
+        ListConceptScreens({&VariablesAndExpressions::screen1, &VariablesAndExpressions::screen2,
+                            &VariablesAndExpressions::screen3, &VariablesAndExpressions::screen4,
+                            &VariablesAndExpressions::screen5, &VariablesAndExpressions::screen6,
+                            &VariablesAndExpressions::screen7});
+    }
+
 protected:
     std::string LessonTitle() const override;
-    int ConceptScreenCount() const override;
-    void ConceptScreen(int k) override;
     double ExampleHeadingRow() const override { return 2; }
     double ProblemHeadingRow() const override { return 1.8; }
     void GenerateProblem() override;
@@ -52,6 +40,8 @@ protected:
     void AskProblem() override;
 
 private:
+    // Every concept screen starts writing at row 3.
+    void ScreenTop();
     void screen1();
     void screen2();
     void screen3();
@@ -71,7 +61,6 @@ private:
     int c0() const;
 
     variables_and_expressions::Problem problem;
-    variables_and_expressions::Choices choices;
     std::string work;        // the working expression text
     int firstTermDone = 0;   // 1 once the expression has been copied down
     int termStart = 0;       // position of the current term in the working text
@@ -86,47 +75,18 @@ std::string VariablesAndExpressions::LessonTitle() const
     return "Variables and Expressions";
 }
 
-int VariablesAndExpressions::ConceptScreenCount() const
-{
-    return 7;
-}
-
-void VariablesAndExpressions::ConceptScreen(int k)
+void VariablesAndExpressions::ScreenTop()
 {
     rp = 3;
     cp = 1;
     LocateAt();
-    switch (k) {
-    case 1:
-        screen1();
-        break;
-    case 2:
-        screen2();
-        break;
-    case 3:
-        screen3();
-        break;
-    case 4:
-        screen4();
-        break;
-    case 5:
-        screen5();
-        break;
-    case 6:
-        screen6();
-        break;
-    case 7:
-        screen7();
-        break;
-    default:
-        platform::endProgram();
-    }
 }
 
 // ---- concept screens --------------------------------------------------------------------------
 
 void VariablesAndExpressions::screen1()
 {
+    ScreenTop();
     WordWrap("Now let's learn about variables, one of "
              "the most important concepts in algebra.");
     Pause();
@@ -146,12 +106,13 @@ void VariablesAndExpressions::screen1()
              "What is Steve's weight in ounces?");
     Pause();
     SkipLines();
-    WordWrap("If you said 16 " + Times + " s you were right.");
+    WordWrap("If you said 16 " + chars::Times + " s you were right.");
     Pause();
 }
 
 void VariablesAndExpressions::screen2()
 {
+    ScreenTop();
     WordWrap38(std::string("Since variables stand for numbers, they can be added, ") +
                "subtracted, multiplied and divided just like numbers.");
     Pause();
@@ -175,39 +136,42 @@ void VariablesAndExpressions::screen2()
 
 void VariablesAndExpressions::screen3()
 {
+    ScreenTop();
     WordWrap38("Now let's talk about multiplication.");
     Pause();
     SkipLines();
-    WordWrap38("When we \\ymultiply two numbers\\z we use a sign like " + Times + " or " + Dot +
+    WordWrap38("When we \\ymultiply two numbers\\z we use a sign like " + chars::Times + " or " + chars::Dot +
                " to show that we are multiplying.  For example, 6 times 8 might be written as 6" +
-               Times + "8 or 6" + Dot +
+               chars::Times + "8 or 6" + chars::Dot +
                "8.  Or, we might use parentheses and write it like this: (6)(8).");
     Pause();
 }
 
 void VariablesAndExpressions::screen4()
 {
+    ScreenTop();
     WordWrap38(std::string("Now, what if we want to multiply a number and a variable?  ") +
                "For example, the number 4 and the variable 'r'.  " +
                "We could write it in different ways:");
     Pause();
     SkipLines();
-    WordWrap("                 \\y4" + Dot + "r\\z");
+    WordWrap("                 \\y4" + chars::Dot + "r\\z");
     Pause();
-    WordWrap("           or    \\yr" + Dot + "4\\z");
+    WordWrap("           or    \\yr" + chars::Dot + "4\\z");
     Pause();
     WordWrap("           or   \\y(4)(r)\\z");
     Pause();
     WordWrap("           or   \\y(r)(4)\\z");
     Pause();
     SkipLines();
-    WordWrap38("We wouldn't write it as 4" + Times + "r because " + "the " + Quote + Times +
+    WordWrap38("We wouldn't write it as 4" + chars::Times + "r because " + "the " + Quote + chars::Times +
                Quote + " might be confused for another variable.");
     Pause();
 }
 
 void VariablesAndExpressions::screen5()
 {
+    ScreenTop();
     WordWrap38("Algebra has another way to show the product of a variable and a number.  We "
                "just write the number and the variable next to each other, putting the number "
                "first.");
@@ -232,12 +196,14 @@ void VariablesAndExpressions::screen5()
 
 void VariablesAndExpressions::screen6()
 {
+    ScreenTop();
     WordWrap38("Now let's learn some other definitions involving variables.");
     Pause();
 }
 
 void VariablesAndExpressions::screen7()
 {
+    ScreenTop();
     WordWrap38(std::string("An algebraic \\cTERM\\z is a number, a variable, or the product ") +
                "of a number and one or more variables.");
     Pause();
@@ -290,10 +256,8 @@ void VariablesAndExpressions::GenerateProblem()
 
 void VariablesAndExpressions::MakeChoices()
 {
-    choices = variables_and_expressions::makeChoices(problem.answer());
-    for (int i = 1; i <= 4; ++i)
-        choiceText(i) = choices.text[static_cast<std::size_t>(i)];
-    rightChoice = choices.rightChoice;
+    variables_and_expressions::makeChoices(problem);
+    TakeChoices(problem.choice, problem.rightChoice);
 }
 
 void VariablesAndExpressions::ShowValues(double firstRow)
@@ -373,7 +337,7 @@ void VariablesAndExpressions::EvaluateTerm(int i)
 
     if (firstTermDone == 0) {
         Pause();
-        wbPrepare(18, 35, 4, WiperBack, 0);
+        wbPrepare(18, 35, 4, colors::PaleCyan, 0);
         wbShow();
         wbWordWrap("Let's bring the expression down so we can work with it.");
         Pause();
@@ -436,13 +400,13 @@ void VariablesAndExpressions::EvaluateTerm(int i)
         AnimStep();
         cp = cp + 1;
         LocateAt();
-        ovPrint(Dot);
+        ovPrint(chars::Dot);
         if (factorGaps == 2) {
             cp = cp + 3;
             AnimStep();
             cp = cp + 1;
             LocateAt();
-            ovPrint(Dot);
+            ovPrint(chars::Dot);
         }
     }
     if (unit)
@@ -606,10 +570,10 @@ void VariablesAndExpressions::SumTerms()
         termStart = 1;
         ReplaceTerm(s, true, true);
     }
-    lblNotesPrepare(1, 7.2f, 30, " Final Answer ", Cyan, 0, "", -1, 0, 12);
+    lblNotesPrepare(1, 7.2f, 30, " Final Answer ", colors::Cyan, 0, "", -1, 0, 12);
     lblNotesShow(1);
     GetCtrlRowCol(frmPR().picNotes(1));
-    ovDrawArrow1Segment(7, gCtrlRowCol(1), 7, 25, Cyan, "NA", "A");
+    ovDrawArrow1Segment(7, gCtrlRowCol(1), 7, 25, colors::Cyan, "NA", "A");
     Pause();
 }
 

@@ -102,29 +102,29 @@ Problem generateAskedProblem()
     return p;
 }
 
-Choices makeChoices(int answer)
+void makeChoices(Problem &p)
 {
-    Choices c;
-    c.value[5] = answer;
+    const int answer = p.answer();
+    auto &value = p.choiceValue;
+    value[5] = answer;
     const int a = std::abs(answer);
     // Four wrong values from -2a to 2a, all different from each other and from the answer.
     for (;;) {
         for (int i = 1; i <= 4; ++i)
-            c.value[i] = drawInt(4.0 * a + 1) - 2 * a;
+            value[i] = drawInt(4.0 * a + 1) - 2 * a;
         bool distinct = true;
         for (int i = 1; i <= 5 && distinct; ++i)
             for (int j = i + 1; j <= 5; ++j)
-                if (c.value[i] == c.value[j])
+                if (value[i] == value[j])
                     distinct = false;
         if (distinct)
             break;
     }
     const int k = drawInt(5) + 1;
-    c.value[k] = answer;
-    c.rightChoice = k;
+    value[k] = answer;
+    p.rightChoice = k;
     for (int i = 1; i <= 4; ++i)
-        c.text[i] = (c.value[i] < 0 ? "-" : " ") + NumStr(std::abs(c.value[i]));
-    return c;
+        p.choice[i] = (value[i] < 0 ? "-" : " ") + NumStr(std::abs(value[i]));
 }
 
 std::string valueLine(const Problem &p, int j)

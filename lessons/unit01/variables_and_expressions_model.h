@@ -22,6 +22,11 @@ struct Problem {
     // Sign, coefficient and letters of every term, each followed by one blank.
     std::string text;
 
+    // Filled by makeChoices.
+    std::array<int, 6> choiceValue{};  // choices 1 to 5 (5: shown only as "None of the above")
+    std::array<std::string, 6> choice{}; // choices 1 to 4 as the boxes show them
+    int rightChoice = 0;                 // 1 to 5
+
     int answer() const { return termValue[1] + termValue[2] + termValue[3]; }
     // How many variables term i holds (0 to 2).
     int variableCount(int i) const;
@@ -36,14 +41,8 @@ Problem generateAskedProblem();
 // order variable 3, 2, 1, without the blank that follows it.
 std::string termText(const Problem &p, int i);
 
-struct Choices {
-    std::array<int, 6> value{};           // choices 1 to 5 (5: shown only as "None of the above")
-    std::array<std::string, 6> text{};    // choices 1 to 4 as the boxes show them
-    int rightChoice = 0;                  // 1 to 5
-};
-
 // The wrong values and the place of the right one, drawn after the problem.
-Choices makeChoices(int answer);
+void makeChoices(Problem &p);
 
 // A value list line: the letter, " =", and the value with its last digit in the sixth column
 // after the letter.

@@ -11,6 +11,7 @@
 #include "engine/text/frmpr.h"
 #include "engine/text/state.h"
 #include "lessons/lessons.h"
+#include "lessons/template/template_lesson.h"
 #include "records/login.h"
 #include "records/roster.h"
 #include "records/state.h"
@@ -23,9 +24,10 @@
 #include "platform/recordfile.h"
 
 #include "tests/records/records_fixture.h"
-#include "tests/records/sum_lesson.h"
 
 #include <QDir>
+
+#include <cstdio>
 
 namespace {
 
@@ -36,6 +38,35 @@ const char *const UnitOneLessons[] = {"ORDER OF OPERATIONS", "USING EXPONENTS",
 bool atPause()
 {
     return frmPRLoaded() && frmPR().visible() && gContinue == 0 && frmPR().cmdNavigate(2).visible();
+}
+
+// The problem the lesson panel shows ("What is 3 + 4?"), "" when none.
+std::string shownProblem()
+{
+    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
+        if (r.text.rfind("What is ", 0) == 0)
+            return r.text;
+    return {};
+}
+
+// The sum it asks for; 0 when none is shown.
+int shownSum()
+{
+    int a = 0, b = 0;
+    if (std::sscanf(shownProblem().c_str(), "What is %d + %d?", &a, &b) == 2)
+        return a + b;
+    return 0;
+}
+
+// The visible answer box that shows `text`; 0 when none does.
+int boxShowing(const std::string &text)
+{
+    for (int k = 1; k <= 5; ++k) {
+        const auto &t = frmPR().picAnswer(k).surface().transcript();
+        if (frmPR().picAnswer(k).visible() && !t.empty() && t.front().text == text)
+            return k;
+    }
+    return 0;
 }
 
 bool atAnswerWait()
@@ -58,9 +89,10 @@ protected:
         SetSettingsFilePath({});
         clock.setToday(QDate(2024, 3, 12));
         clock.setTime(9, 30, 0);
-        // The lessons of unit 1 are all the sums lesson here.
+        // The lessons of unit 1 are all the template lesson here, whose sums the student works
+        // out from the screen.
         for (const char *title : UnitOneLessons)
-            lessons_testing::overrideLesson(title, Sum_Lesson);
+            lessons_testing::overrideLesson(title, Template_Lesson);
 
         // Pat Doe (7) logs in on a single-user installation.
         auto roster = platform::RecordFile::open(program + "/", "STUDENTS.DAT", RosterRecordLength);
@@ -228,7 +260,7 @@ TEST_F(EndToEndTest, AUnitTestLeavesItsRecordAndReviewsAnItemWithItsOwnNumbers)
     testsupport::click(menu.cmdStart);
 
     EXPECT_EQ(offered, (std::vector<bool>{true, true, true}));
-    EXPECT_EQ(captions[1], "Sums");
+    EXPECT_EQ(captions[1], "Adding Two Numbers");
     EXPECT_EQ(percent, " Percent Correct: 80% (8 out of 10)");
     EXPECT_EQ(marks, (std::vector<std::string>{"Y", "Y", "N", "Y", "Y", "Y", "Y", "N", "Y", "Y"}));
     EXPECT_EQ(heading, "Unit Test Problem Review");

@@ -1,36 +1,22 @@
-// The lesson-script frame proved by a small lesson played end to end by the scripted student:
-// concept screens, an example and its replay, practice problems with a second try and an
-// explanation, a lesson test with its results, review and explanation, and the records it writes.
+// The lesson-script frame proved by the template lesson played end to end by the scripted
+// student: concept screens, an example and its replay, practice problems with a second try and
+// an explanation, a lesson test with its results, review and explanation, and the records it
+// writes; and the frame's blocks that the template does not reach, on lessons of their own.
 
-#include "demo_lesson.h"
+#include "lessons/template/template_lesson.h"
 
+#include "engine/flow/lesson_script.h"
 #include "engine/flow/utilities.h"
 #include "engine/text/textgrid.h"
-#include "engine/text/frmcorrect.h"
-#include "records/test_windows.h"
 
-#include "platform/recordfile.h"
+#include "tests/support/lesson_play.h"
 
-#include "flow_fixture.h"
-
-#include <QTemporaryDir>
-
+#include <cstdio>
 #include <set>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
-using flowtest::FlowTest;
-
-std::string panelText()
-{
-    std::string all;
-    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
-        all += r.text + "\n";
-    return all;
-}
+using namespace lessonplay;
 
 // The problem as the lesson panel shows it ("What is 12 + 30?"); empty when none is shown.
 std::string problemShown()
@@ -49,70 +35,18 @@ int sumOf(const std::string &problem)
     return a + b;
 }
 
-// The answer box that shows `text`; 0 when none does.
-int boxShowing(const std::string &text)
-{
-    for (int k = 1; k <= 5; ++k) {
-        const auto &t = frmPR().picAnswer(k).surface().transcript();
-        if (frmPR().picAnswer(k).visible() && !t.empty() && t.front().text == text)
-            return k;
-    }
-    return 0;
-}
-
-bool atPause()
-{
-    return frmPRLoaded() && gContinue == 0 && frmPR().cmdNavigate(2).visible();
-}
-
-bool atAnswerWait()
-{
-    return frmPRLoaded() && frmPR().lblSelect.visible() && frmPR().picAnswer(1).visible() &&
-        gAnswerChosen == 0 && gRestartLesson == 0 && gReturnToMenu == 0;
-}
-
-bool feedbackShown()
-{
-    return frmCorrectLoaded() && frmCorrect().visible();
-}
-
-std::string readFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class DemoLessonTest : public FlowTest {
+class LessonFrameTest : public LessonPlayTest {
 protected:
     void SetUp() override
     {
-        FlowTest::SetUp();
-        testsupport::closeAllForms(); // the dispatcher shows the lesson window itself
-        ASSERT_TRUE(dir.isValid());
-        gRecordsPath = dir.path().toStdString() + "/";
-        gRecordKeepingEnabled = 1;
-        gversion = 2;
-        gStudentName = "Pat Doe";
-        gClassNum = 99;
-        gStudentNum = 7;
-        gChapterCount = 1;
-        gLessonCount(1) = 3;
-        clock.setToday(QDate(2024, 1, 15));
-        clock.setTime(10, 0, 0);
-    }
-
-    // A student's click on a navigation button comes a moment after the wait began.
-    void clickButton(int index)
-    {
-        clock.advance(1);
-        testsupport::click(frmPR().cmdNavigate(index));
+        LessonPlayTest::SetUp();
+        // The template plays as entry 2 of a unit of two lessons.
+        setUnit(1, 2);
     }
 
     // When the answer boxes wait: note the problem and click the box showing `answer(sum)`.
-    void answerWhenAsked(int screenType, std::function<int(int)> answer, std::string *problem,
-                         const std::string &what)
+    void answerSum(int screenType, std::function<int(int)> answer, std::string *problem,
+                   const std::string &what)
     {
         student.when([screenType] { return atAnswerWait() && gScreenType == screenType; },
                      [=] {
@@ -124,33 +58,12 @@ protected:
                      },
                      what);
     }
-
-    void feedback(int option, std::string *verdict, const std::string &what)
-    {
-        student.when(feedbackShown,
-                     [=] {
-                         if (verdict)
-                             *verdict = frmCorrect().lblInfo2.visible()
-                                 ? frmCorrect().lblInfo2.caption()
-                                 : std::string("(options only)");
-                         testsupport::click(frmCorrect().cmdOption(option));
-                     },
-                     what);
-    }
-
-    std::string activityFile() const
-    {
-        auto path = platform::findFile(gRecordsPath, "records.dat");
-        return path ? readFile(*path) : std::string();
-    }
-
-    QTemporaryDir dir;
 };
 
 const auto right = [](int sum) { return sum; };
 const auto wrong = [](int sum) { return sum + 1; };
 
-TEST_F(DemoLessonTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
+TEST_F(LessonFrameTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
     // ---- concept screens --------------------------------------------------------------------
     std::string counter;
@@ -190,9 +103,9 @@ TEST_F(DemoLessonTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
     // ---- practice: right, the same problem again (wrong), its explanation, a new problem ------
     std::string first, second, explained, next, third;
     std::string verdict1, verdict2, verdict3, optionsOnly;
-    answerWhenAsked(2, right, &first, "answer the first practice problem right");
+    answerSum(2, right, &first, "answer the first practice problem right");
     feedback(0, &verdict1, "try the problem again");
-    answerWhenAsked(1, wrong, &second, "answer the second try wrong");
+    answerSum(1, wrong, &second, "answer the second try wrong");
     feedback(2, &verdict2, "see the explanation");
     student.when([] { return atPause() && gScreenType == 3; },
                  [&] {
@@ -283,7 +196,7 @@ TEST_F(DemoLessonTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
     student.when([] { return atPause() && gScreenType == 9; }, [&] { clickButton(3); },
                  "Return to Menu");
 
-    const int calls = RunDemoLessonRun(1, 2);
+    const int calls = playRun(1, 2, Template_Lesson);
 
     EXPECT_EQ(counter, "Lesson\rConcept\rScreen\r1 of 2");
     EXPECT_FALSE(example.empty());
@@ -318,29 +231,29 @@ TEST_F(DemoLessonTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
     EXPECT_FALSE(frmPRLoaded());
 }
 
-TEST_F(DemoLessonTest, ReturnToMenuDuringAnAnswerWaitLeavesWithoutJudging)
+TEST_F(LessonFrameTest, ReturnToMenuDuringAnAnswerWaitLeavesWithoutJudging)
 {
     // A practice stretch: one problem answered, the next left unanswered.
     student.when([] { return atPause() && gScreenType == 9; },
                  [] { testsupport::click(frmPR().picNav(3)); }, "go to the practice problems");
-    answerWhenAsked(2, right, nullptr, "answer a practice problem right");
+    answerSum(2, right, nullptr, "answer a practice problem right");
     feedback(1, nullptr, "a different problem");
     student.when([] { return atAnswerWait() && gScreenType == 2; }, [&] { clickButton(3); },
                  "Return to Menu while the next problem waits");
-    EXPECT_EQ(RunDemoLessonRun(1, 2), 3);
+    EXPECT_EQ(playRun(1, 2, Template_Lesson), 3);
     EXPECT_EQ(activityFile(), "Q599070115240102001001001");
 
     // A lesson test left from its second problem: the question first refused, then confirmed.
     student.when([] { return atPause() && gScreenType == 9; },
                  [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-    answerWhenAsked(6, right, nullptr, "answer lesson-test problem 1");
+    answerSum(6, right, nullptr, "answer lesson-test problem 1");
     student.when([] { return atAnswerWait() && gLessonTestItem == 2; }, [&] { clickButton(3); },
                  "Return to Menu, then No");
     dialogs.answerMessage(platform::MsgResult::No, "You are doing a Lesson Test.");
     student.when([] { return atAnswerWait() && gLessonTestItem == 2; }, [&] { clickButton(3); },
                  "Return to Menu, then Yes");
     dialogs.answerMessage(platform::MsgResult::Yes, "Do you want to end the test?");
-    EXPECT_EQ(RunDemoLessonRun(1, 2), 3);
+    EXPECT_EQ(playRun(1, 2, Template_Lesson), 3);
 
     EXPECT_EQ(gLessonTestAnswers(2, 1), "");
     EXPECT_EQ(gLessonTestAnswers(2, 2), "");
@@ -349,7 +262,7 @@ TEST_F(DemoLessonTest, ReturnToMenuDuringAnAnswerWaitLeavesWithoutJudging)
     EXPECT_EQ(activityFile(), "Q599070115240102001001001");
 }
 
-TEST_F(DemoLessonTest, AnotherExampleDrawsANewOneAndPracticeFollowsANo)
+TEST_F(LessonFrameTest, AnotherExampleDrawsANewOneAndPracticeFollowsANo)
 {
     std::string first, second;
     student.when([] { return atPause() && gScreenType == 9; },
@@ -372,7 +285,7 @@ TEST_F(DemoLessonTest, AnotherExampleDrawsANewOneAndPracticeFollowsANo)
     dialogs.answerMessage(platform::MsgResult::No, "another example");
     student.when([] { return atAnswerWait() && gScreenType == 2; }, [&] { clickButton(3); },
                  "leave from the first practice problem");
-    EXPECT_EQ(RunDemoLessonRun(1, 2), 4);
+    EXPECT_EQ(playRun(1, 2, Template_Lesson), 4);
     EXPECT_FALSE(first.empty());
     EXPECT_NE(second, first);
 }
@@ -381,13 +294,26 @@ TEST_F(DemoLessonTest, AnotherExampleDrawsANewOneAndPracticeFollowsANo)
 
 namespace {
 
-// A lesson whose steps exercise the blocks the demo lesson does not reach.
-class BlocksLesson : public DemoLesson {
+// A lesson without problems of its own, for the frame's blocks on its concept screens.
+class ScreensOnly : public LessonScript {
+protected:
+    std::string LessonTitle() const override { return "Blocks"; }
+    void GenerateProblem() override {}
+    void Explain() override {}
+    void AskProblem() override {}
+};
+
+// A lesson whose steps exercise the blocks the template lesson does not reach.
+class BlocksLesson : public ScreensOnly {
 public:
+    BlocksLesson() { ListConceptScreens({&BlocksLesson::First, &BlocksLesson::Second}); }
+
     static inline std::vector<std::string> log;
 
 protected:
-    void ConceptScreen(int k) override
+    void First() { Screen(1); }
+    void Second() { Screen(2); }
+    void Screen(int k)
     {
         log.push_back("screen " + std::to_string(k) + " start " + std::to_string(gScreenStart));
         Pause();
@@ -435,7 +361,7 @@ void Blocks_Lesson()
     RunLessonScript<BlocksLesson>();
 }
 
-TEST_F(DemoLessonTest, BlocksOfTheFrameAndScreenNavigation)
+TEST_F(LessonFrameTest, BlocksOfTheFrameAndScreenNavigation)
 {
     BlocksLesson::log.clear();
     student.when([] { return atPause() && gScreenNum == 1; }, [&] { clickButton(2); },
@@ -452,16 +378,19 @@ TEST_F(DemoLessonTest, BlocksOfTheFrameAndScreenNavigation)
                  "screen-number box 2");
     student.when([] { return atPause() && gScreenNum == 2; }, [&] { clickButton(3); },
                  "Return to Menu");
-    EXPECT_EQ(RunDemoLessonRun(1, 2, Blocks_Lesson), 2);
+    EXPECT_EQ(playRun(1, 2, Blocks_Lesson), 2);
     EXPECT_EQ(BlocksLesson::log,
               (std::vector<std::string>{"screen 1 start 1", "after first pause start 0",
                                         "dr 3 ds -2",
                                         "Q in column 3: no, in column 5: yes", "picks 4", "letter 3", "screen 2 start 1"}));
 }
 
-class BlocksDeathLesson : public DemoLesson {
+class BlocksDeathLesson : public ScreensOnly {
+public:
+    BlocksDeathLesson() { ListConceptScreens({&BlocksDeathLesson::Screen}); }
+
 protected:
-    void ConceptScreen(int) override
+    void Screen()
     {
         dr = 5;
         ds = -1;
@@ -469,10 +398,10 @@ protected:
     }
 };
 
-TEST_F(DemoLessonTest, ABackwardMoveWithoutADirectionEndsTheProgram)
+TEST_F(LessonFrameTest, ABackwardMoveWithoutADirectionEndsTheProgram)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(RunDemoLessonRun(1, 2, [] { RunLessonScript<BlocksDeathLesson>(); }),
+    EXPECT_EXIT(playRun(1, 2, [] { RunLessonScript<BlocksDeathLesson>(); }),
                 testing::ExitedWithCode(1), "");
 }
 

@@ -14,7 +14,7 @@
 #include "shell/info_windows.h"
 #include "shell/settings.h"
 
-#include "lesson_play.h"
+#include "tests/support/lesson_play.h"
 #include "order_of_operations_eval.h"
 
 #include <QDir>
@@ -118,11 +118,9 @@ TEST_F(FirstLessonsFromMenuTest, EachLessonPlaysFromTheMenuAndLeavesItsPracticeI
                  [&] {
                      const std::uint32_t state = platform::random().state();
                      UseRandomSeed(gRandomSeed);
-                     OrderOfOperationsExpression e;
-                     e.GenerateProblem();
-                     e.RestoreExpression();
+                     const order_of_operations::Problem e = order_of_operations::generateProblem();
                      platform::random().setState(state);
-                     asked = e.ExpressionText();
+                     asked = order_of_operations::expressionText(e.expression);
                      const int k = boxShowing(std::to_string(ootest::evaluateText(asked)));
                      testsupport::click(frmPR().picAnswer(k == 0 ? 5 : k));
                  },

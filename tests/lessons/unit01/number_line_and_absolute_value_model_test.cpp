@@ -6,7 +6,9 @@
 #include "lessons/unit01/number_line_and_absolute_value_model.h"
 
 #include "engine/flow/random.h"
+#include "engine/flow/answer_boxes.h"
 
+#include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +29,10 @@ TEST_F(NumberLineModelTest, PointsStayOnTheLineApartAndTheRightChoiceAnswersTheQ
     std::set<int> stepsSeen, kindsSeen;
     for (int seed = 0; seed < 800; ++seed) {
         UseRandomSeed(seed);
-        const Problem p = generateProblem();
-        const Choices c = makeChoices(p);
-        const std::string q = question(p, c.rightChoice);
+        Problem p = generateProblem();
+        makeChoices(p);
+        const Problem &c = p;
+        const std::string q = question(p);
         SCOPED_TRACE("seed " + std::to_string(seed) + ": " + q);
         stepsSeen.insert(p.markStep);
         kindsSeen.insert(p.kind);
@@ -58,7 +61,7 @@ TEST_F(NumberLineModelTest, PointsStayOnTheLineApartAndTheRightChoiceAnswersTheQ
             const int asked = std::stoi(q.substr(prefix.size()));
             int marked = 0;
             for (int k = 1; k <= 5; ++k) {
-                EXPECT_EQ(c.text[static_cast<std::size_t>(k)], std::string(1, char('A' + k - 1)));
+                EXPECT_EQ(c.choice[static_cast<std::size_t>(k)], std::string(1, char('A' + k - 1)));
                 if (p.value[static_cast<std::size_t>(k)] == asked)
                     marked = k;
             }
@@ -70,7 +73,7 @@ TEST_F(NumberLineModelTest, PointsStayOnTheLineApartAndTheRightChoiceAnswersTheQ
             EXPECT_TRUE(p.letter[1][0] >= 'A' && p.letter[1][0] <= 'Z');
             std::set<std::string> texts;
             for (int k = 1; k <= 5; ++k) {
-                const std::string &t = c.text[static_cast<std::size_t>(k)];
+                const std::string &t = c.choice[static_cast<std::size_t>(k)];
                 texts.insert(t);
                 const int shown = std::stoi(t);
                 EXPECT_TRUE(shown < 0 ? t[0] == '-' : t[0] == ' ') << t;
@@ -94,7 +97,7 @@ TEST_F(NumberLineModelTest, TheSameSeedGivesTheSameLinePointsAndAnswer)
         EXPECT_EQ(a.kind, b.kind);
         EXPECT_EQ(a.letter, b.letter);
         EXPECT_EQ(a.value, b.value);
-        EXPECT_EQ(a.rightChoice, b.rightChoice);
+        EXPECT_EQ(a.askedPoint, b.askedPoint);
     }
 }
 
@@ -112,6 +115,46 @@ TEST_F(NumberLineModelTest, LetterPlacesCoincideOnlyForCloseValuesOnTheWidestLin
     for (const Case &c : cases)
         EXPECT_EQ(letterPosition(c.a, c.markStep) == letterPosition(c.b, c.markStep), c.same)
             << c.a << " and " << c.b << " on a line of step " << c.markStep;
+}
+
+
+// The line, the points, the choices and the question of seeds 0 to 1999, as this lesson has
+// always drawn them.
+TEST_F(NumberLineModelTest, SeedsKeepTheProblemsTheyAlwaysGave)
+{
+    const auto problem = [] {
+        Problem p = generateProblem();
+        makeChoices(p);
+        std::string s = std::to_string(p.markStep) + "," + std::to_string(p.kind);
+        for (std::size_t k = 1; k <= 5; ++k)
+            s += "," + p.letter[k] + "=" + std::to_string(p.value[k]);
+        for (std::size_t k = 1; k <= 5; ++k)
+            s += "|" + p.choice[k];
+        return s + "|" + std::to_string(p.rightChoice) + "|" + std::to_string(p.answerMode) + "|" +
+            question(p);
+    };
+    UseRandomSeed(1);
+    EXPECT_EQ(problem(), "8,2,T=22,B=-22,C=13,D=-15,E=15| 22|-22| 13|-15| 15|1|3|"
+                         "Which number does T represent?");
+    EXPECT_EQ(testsupport::seedFingerprint(2000, problem), 0x71781A73940885F7ull);
+}
+
+TEST_F(NumberLineModelTest, EveryChoiceFitsWholeInsideItsBox)
+{
+    // The lesson's boxes are 16 columns wide.
+    std::string longest;
+    for (int seed = 0; seed < 2000; ++seed) {
+        UseRandomSeed(seed);
+        Problem p = generateProblem();
+        makeChoices(p);
+        for (int k = 1; k <= 5; ++k) {
+            const std::string &t = p.choice[static_cast<std::size_t>(k)];
+            EXPECT_TRUE(picAnswerTextFits(t, 16)) << "seed " << seed << ": " << t;
+            if (t.size() > longest.size())
+                longest = t;
+        }
+    }
+    EXPECT_GE(longest.size(), 2u) << longest;
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 
 #include "platform/basic.h"
 
-#include "lesson_play.h"
+#include "tests/support/lesson_play.h"
 
 #include <QWidget>
 
@@ -32,15 +32,6 @@ constexpr platform::Color kBlack = platform::rgb(0, 0, 0);
 platform::PictureBox &graphBox()
 {
     return frmPR().picGraph2D(1);
-}
-
-int countColour(const platform::Surface &s, platform::Color c)
-{
-    int n = 0;
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            n += s.pixel(x, y) == c;
-    return n;
 }
 
 // What the graph box shows: the labels of the marks and the red letters, each letter at the
@@ -101,33 +92,34 @@ protected:
     void answerWhenAsked(int type, bool right, std::string *asked, const std::string &what,
                          std::function<void()> look = {})
     {
-        student.when([type] { return atAnswerWait() && gScreenType == type; },
-                     [=] {
-                         const Line line = lineShown();
-                         const std::string q = question();
-                         if (asked)
-                             *asked = q;
-                         const std::string answer = answerOf(line, q);
-                         int holding = 0, rightBox = 0;
-                         for (int k = 1; k <= 5; ++k)
-                             if (boxText(k) == answer) {
-                                 ++holding;
-                                 rightBox = k;
-                             }
-                         EXPECT_EQ(holding, 1) << q << " answered by " << answer;
-                         if (q.rfind("Which letter", 0) == 0) {
-                             EXPECT_EQ(line.letterAt.size(), 5u);
-                             for (int k = 1; k <= 5; ++k)
-                                 EXPECT_EQ(boxText(k), std::string(1, char('A' + k - 1)));
-                         } else {
-                             EXPECT_EQ(line.letterAt.size(), 1u);
-                         }
-                         if (look)
-                             look();
-                         ASSERT_NE(rightBox, 0);
-                         testsupport::click(frmPR().picAnswer(right ? rightBox : rightBox % 5 + 1));
-                     },
-                     what);
+        LessonPlayTest::answerWhenAsked(
+            type, right ? Answer::Right : Answer::Wrong,
+            [=] {
+                const Line line = lineShown();
+                const std::string q = question();
+                if (asked)
+                    *asked = q;
+                const std::string answer = answerOf(line, q);
+                int holding = 0, rightBox = 0;
+                for (int k = 1; k <= 5; ++k)
+                    if (boxText(k) == answer) {
+                        ++holding;
+                        rightBox = k;
+                    }
+                EXPECT_EQ(holding, 1) << q << " answered by " << answer;
+                if (q.rfind("Which letter", 0) == 0) {
+                    EXPECT_EQ(line.letterAt.size(), 5u);
+                    for (int k = 1; k <= 5; ++k)
+                        EXPECT_EQ(boxText(k), std::string(1, char('A' + k - 1)));
+                } else {
+                    EXPECT_EQ(line.letterAt.size(), 1u);
+                }
+                if (look)
+                    look();
+                EXPECT_NE(rightBox, 0);
+                return rightBox;
+            },
+            what);
     }
 
     // Plays an example or explanation to its end; its last line (kind 1) or its X = n line
@@ -199,10 +191,10 @@ TEST_F(NumberLineLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
                 EXPECT_EQ(labels, (std::vector<std::string>{"-6", "-4", "-2", "0", "2", "4", "6"}));
             }
             if (k == 1 && p == 3) {
-                EXPECT_EQ(countColour(box, kRed), 0) << "no arrows before the third click";
+                EXPECT_EQ(countPixels(box, wholeSurface(box), kRed), 0) << "no arrows before the third click";
             }
             if (k == 1 && p == 4) {
-                EXPECT_GT(countColour(box, kRed), 0);
+                EXPECT_GT(countPixels(box, wholeSurface(box), kRed), 0);
                 // The dotted guides come down from the top of the box at -6 and 6.
                 EXPECT_EQ(box.pixel(static_cast<int>(std::lround(box.toPixelX(-6))), 1), kBlack);
                 EXPECT_EQ(box.pixel(static_cast<int>(std::lround(box.toPixelX(6))), 1), kBlack);
@@ -215,12 +207,12 @@ TEST_F(NumberLineLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
                 testsupport::savePng(f, "/tmp/nl_concept1.png");
             }
             if (k == 2 && p == 2) {
-                EXPECT_EQ(countColour(box, kBlue), 0);
+                EXPECT_EQ(countPixels(box, wholeSurface(box), kBlue), 0);
             }
             if (k == 2 && p == 3) {
                 // The blue arrow, its label and the two lines come with one click; no red.
-                EXPECT_GT(countColour(box, kBlue), 0);
-                EXPECT_EQ(countColour(box, kRed), 0);
+                EXPECT_GT(countPixels(box, wholeSurface(box), kBlue), 0);
+                EXPECT_EQ(countPixels(box, wholeSurface(box), kRed), 0);
                 EXPECT_NE(box.transcriptText().find("4 units"), std::string::npos);
                 EXPECT_NE(panelText().find("so the absolute value of -4 is 4."), std::string::npos);
             }
@@ -299,7 +291,7 @@ TEST_F(NumberLineLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
     student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
                  "Return to Menu");
 
-    playRun(4, The_Number_Line_and_Absolute_Value);
+    playRun(1, 4, The_Number_Line_and_Absolute_Value);
 
     EXPECT_FALSE(example.empty());
     EXPECT_EQ(replayed, example);
@@ -357,7 +349,7 @@ TEST_F(NumberLineLessonTest, TheExplanationListsTheLettersInOrderAndNamesTheAske
             if (r.x == gridPixelX(18))
                 listed.push_back(r.text);
     EXPECT_EQ(listed.size(), 5u);
-    const int asked = p.value[static_cast<std::size_t>(p.rightChoice)];
+    const int asked = p.value[static_cast<std::size_t>(p.askedPoint)];
     std::string letter;
     for (int k = 1; k <= 5; ++k)
         if (p.value[static_cast<std::size_t>(k)] == asked)
@@ -374,17 +366,13 @@ TEST_F(NumberLineLessonTest, TheExplanationListsTheLettersInOrderAndNamesTheAske
 
 TEST_F(NumberLineLessonTest, DiagnosticItem15AsksTheSameProblemOfEveryStudent)
 {
-    gStartSection = 6;
-    gDiagnosticMode = 1;
-    gDiagnosticItem = 15;
-    gDiagnosticItems(15, 1) = "The Number Line and Absolute Value";
-    gDiagnosticItems(15, 2) = "1";
+    startDiagnosticItem(15);
     UseRandomSeed(1);
     const auto expected = number_line_and_absolute_value::generateProblem();
     std::string asked;
     answerWhenAsked(13, true, &asked, "answer diagnostic item 15 right");
     playOneCall(The_Number_Line_and_Absolute_Value);
-    EXPECT_EQ(asked, number_line_and_absolute_value::question(expected, expected.rightChoice));
+    EXPECT_EQ(asked, number_line_and_absolute_value::question(expected));
     EXPECT_EQ(gRestartLesson, 1) << "the dispatcher moves on to the next item";
     EXPECT_EQ(gDiagnosticItem, 16);
     EXPECT_FALSE(gDiagnosticItems(15, 3).empty());

@@ -7,7 +7,9 @@
 #include "order_of_operations_eval.h"
 
 #include "engine/flow/random.h"
+#include "engine/flow/answer_boxes.h"
 
+#include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +21,11 @@
 namespace {
 
 using ootest::evaluateText;
+using namespace order_of_operations;
 
 class OrderOfOperationsModelTest : public testsupport::AppTest {
 protected:
-    OrderOfOperationsExpression expr;
-    platform::Array<std::string> choices{0, 5, "choiceText"};
-    double rightChoice = 0;
+    Problem p;
 };
 
 // ---- shape of the expressions ------------------------------------------------------------
@@ -35,13 +36,13 @@ TEST_F(OrderOfOperationsModelTest, EveryExpressionKeepsItsShapeOverManySeeds)
     for (int seed = 0; seed < 1500; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         UseRandomSeed(seed);
-        expr.GenerateProblem();
-        const int n = expr.GenCount;
+        p = generateProblem();
+        const int n = p.expression.count;
         ASSERT_TRUE(n == 3 || n == 4);
         fourTerms += n == 4;
         int parens = 0, powers = 0, times = 0;
         for (int i = 1; i <= n; ++i) {
-            const TermRecord &t = expr.GenTerms(i);
+            const Term &t = p.expression.terms(i);
             if (t.Num2 != 0) {
                 ++parens;
                 ASSERT_TRUE(t.InnerOp == "+" || t.InnerOp == "-");
@@ -63,16 +64,16 @@ TEST_F(OrderOfOperationsModelTest, EveryExpressionKeepsItsShapeOverManySeeds)
                 EXPECT_NE(t.Value, 1) << "a term of value 1 shows no exponent";
             }
             if (i < n) {
-                const std::string &op = expr.GenOps(i);
+                const std::string &op = p.expression.ops(i);
                 ASSERT_TRUE(op == "+" || op == "-" || op == kTimesSign || op == kDivisionSign);
                 times += op == kTimesSign;
                 if (op == kDivisionSign) {
                     ++withDivision;
                     if (i + 1 < n) {
-                        EXPECT_NE(expr.GenOps(i + 1), kDivisionSign);
+                        EXPECT_NE(p.expression.ops(i + 1), kDivisionSign);
                     }
                     // The dividend is a plain whole multiple, 2 to 8 times, of the divisor's power.
-                    const TermRecord &d = expr.GenTerms(i + 1);
+                    const Term &d = p.expression.terms(i + 1);
                     long long divisor = 1;
                     for (int k = 0; k < d.Power; ++k)
                         divisor *= d.Value;
@@ -87,7 +88,7 @@ TEST_F(OrderOfOperationsModelTest, EveryExpressionKeepsItsShapeOverManySeeds)
         EXPECT_LE(parens, 1);
         EXPECT_LE(powers, 1);
         EXPECT_LE(times, 1);
-        if (expr.GenPowersAllowed == 0) {
+        if (p.powersAllowed == 0) {
             EXPECT_EQ(powers, 0);
         }
         withPower += powers;
@@ -106,65 +107,56 @@ TEST_F(OrderOfOperationsModelTest, TheValueIsTheOneTheOrderOfOperationsGivesOver
     for (int seed = 0; seed < 1500; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         UseRandomSeed(seed);
-        expr.GenerateProblem();
-        expr.RestoreExpression();
-        const std::string text = expr.ExpressionText();
+        p = generateProblem();
+        const std::string text = expressionText(p.expression);
         long long expected = 0;
         ASSERT_NO_THROW(expected = evaluateText(text)) << text;
-        EXPECT_EQ(expr.EvaluateExpression(), std::to_string(expected)) << text;
-        EXPECT_EQ(expr.WorkCount, 1);
-        // A second evaluation from the same expression gives the same text.
-        expr.RestoreExpression();
-        EXPECT_EQ(expr.ExpressionText(), text);
-        EXPECT_EQ(expr.EvaluateExpression(), std::to_string(expected));
+        EXPECT_EQ(evaluate(p.expression), std::to_string(expected)) << text;
+        // Evaluating leaves the expression as it was: a second evaluation gives the same.
+        EXPECT_EQ(expressionText(p.expression), text);
+        EXPECT_EQ(evaluate(p.expression), std::to_string(expected));
         values.insert(expected);
     }
     EXPECT_LT(*values.begin(), 0) << "some results are negative";
 }
 
-TEST_F(OrderOfOperationsModelTest, ASeedGivesTheSameExpressionWhateverTheModuleHeldBefore)
+TEST_F(OrderOfOperationsModelTest, AnOperatorLeftAfterTheLastTermIsNeitherPrintedNorUsed)
 {
-    // Find a three-term expression, then make a four-term one leave its last operator behind.
-    int threeTermSeed = -1, fourTermSeed = -1;
-    for (int seed = 1; seed < 200 && (threeTermSeed < 0 || fourTermSeed < 0); ++seed) {
+    // A three-term expression whose slot after the last term holds each operator in turn.
+    int threeTermSeed = -1;
+    for (int seed = 1; seed < 200 && threeTermSeed < 0; ++seed) {
         UseRandomSeed(seed);
-        expr.GenerateProblem();
-        (expr.GenCount == 3 ? threeTermSeed : fourTermSeed) = seed;
+        if (generateProblem().expression.count == 3)
+            threeTermSeed = seed;
     }
     ASSERT_GE(threeTermSeed, 0);
-    ASSERT_GE(fourTermSeed, 0);
-    OrderOfOperationsExpression fresh;
     UseRandomSeed(threeTermSeed);
-    fresh.GenerateProblem();
-    fresh.RestoreExpression();
-    const std::string first = fresh.ExpressionText();
+    const Problem fresh = generateProblem();
+    const std::string first = expressionText(fresh.expression);
+    const std::string value = evaluate(fresh.expression);
 
     for (const std::string &leftover : {std::string("+"), kDivisionSign, kTimesSign}) {
-        OrderOfOperationsExpression used;
-        UseRandomSeed(fourTermSeed);
-        used.GenerateProblem();
-        used.GenOps(3) = leftover;
-        UseRandomSeed(threeTermSeed);
-        used.GenerateProblem();
-        used.RestoreExpression();
-        EXPECT_EQ(used.ExpressionText(), first) << "left over: " << leftover;
+        Expression used = fresh.expression;
+        used.ops(3) = leftover;
+        EXPECT_EQ(expressionText(used), first) << "left over: " << leftover;
+        EXPECT_EQ(evaluate(used), value) << "left over: " << leftover;
     }
 }
 
 // ---- text and evaluation of given expressions ------------------------------------------------
 
-TermRecord plain(int n, int power = 1)
+Term plain(int n, int power = 1)
 {
-    TermRecord t;
+    Term t;
     t.Num1 = n;
     t.Value = n;
     t.Power = power;
     return t;
 }
 
-TermRecord parens(int a, const std::string &op, int b, int power = 1)
+Term parens(int a, const std::string &op, int b, int power = 1)
 {
-    TermRecord t;
+    Term t;
     t.Num1 = a;
     t.Num2 = b;
     t.InnerOp = op;
@@ -173,20 +165,21 @@ TermRecord parens(int a, const std::string &op, int b, int power = 1)
     return t;
 }
 
-void setExpression(OrderOfOperationsExpression &e, const std::vector<TermRecord> &terms,
-                   const std::vector<std::string> &ops)
+Expression expressionOf(const std::vector<Term> &terms, const std::vector<std::string> &ops)
 {
-    e.GenCount = int(terms.size());
-    for (int i = 1; i <= e.GenCount; ++i)
-        e.GenTerms(i) = terms[std::size_t(i - 1)];
-    for (int i = 1; i < e.GenCount; ++i)
-        e.GenOps(i) = ops[std::size_t(i - 1)];
+    Expression e;
+    e.count = int(terms.size());
+    for (int i = 1; i <= e.count; ++i)
+        e.terms(i) = terms[std::size_t(i - 1)];
+    for (int i = 1; i < e.count; ++i)
+        e.ops(i) = ops[std::size_t(i - 1)];
+    return e;
 }
 
 TEST_F(OrderOfOperationsModelTest, GivenExpressionsPrintAndEvaluateByTheRules)
 {
     struct Case {
-        std::vector<TermRecord> terms;
+        std::vector<Term> terms;
         std::vector<std::string> ops;
         std::string text;
         std::string value;
@@ -206,25 +199,21 @@ TEST_F(OrderOfOperationsModelTest, GivenExpressionsPrintAndEvaluateByTheRules)
          "9" + kTimesSign + "648" + kDivisionSign + "3" + "\x93" + "-5 = ?", "67"},
     };
     for (const Case &c : cases) {
-        setExpression(expr, c.terms, c.ops);
-        expr.RestoreExpression();
-        EXPECT_EQ(expr.ExpressionText(), c.text);
-        EXPECT_EQ(expr.EvaluateExpression(), c.value) << c.text;
-        expr.RestoreExpression();
-        EXPECT_EQ(expr.EvaluateExpression(), c.value) << "evaluated again: " << c.text;
+        const Expression e = expressionOf(c.terms, c.ops);
+        EXPECT_EQ(expressionText(e), c.text);
+        EXPECT_EQ(evaluate(e), c.value) << c.text;
+        EXPECT_EQ(evaluate(e), c.value) << "evaluated again: " << c.text;
     }
 }
 
 TEST_F(OrderOfOperationsModelTest, RemovingATermTakesTheOperatorBeforeIt)
 {
-    setExpression(expr, {plain(1), plain(2), plain(3), plain(4)}, {"+", kTimesSign, "-"});
-    expr.RestoreExpression();
-    expr.RemoveTerm(3);
-    --expr.WorkCount;
-    EXPECT_EQ(expr.ExpressionText(), "1+2-4 = ?");
-    expr.RemoveTerm(3);
-    --expr.WorkCount;
-    EXPECT_EQ(expr.ExpressionText(), "1+2 = ?");
+    Expression e = expressionOf({plain(1), plain(2), plain(3), plain(4)}, {"+", kTimesSign, "-"});
+    removeTerm(e, 3);
+    EXPECT_EQ(e.count, 3);
+    EXPECT_EQ(expressionText(e), "1+2-4 = ?");
+    removeTerm(e, 3);
+    EXPECT_EQ(expressionText(e), "1+2 = ?");
 }
 
 // ---- choices ------------------------------------------------------------------------------
@@ -236,10 +225,11 @@ TEST_F(OrderOfOperationsModelTest, TheRightValueStandsOnlyInTheRightChoiceOverMa
     for (int seed = 0; seed < seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         UseRandomSeed(seed);
-        expr.GenerateProblem();
-        MakeOrderOfOperationsChoices(expr, choices, rightChoice);
-        expr.RestoreExpression();
-        const std::string right = std::to_string(evaluateText(expr.ExpressionText()));
+        p = generateProblem();
+        makeChoices(p);
+        const std::string right = std::to_string(evaluateText(expressionText(p.expression)));
+        const auto choices = [&](int i) { return p.choice[std::size_t(i)]; };
+        const int rightChoice = p.rightChoice;
         ASSERT_TRUE(rightChoice == 1 || rightChoice == 5);
         std::set<std::string> shown;
         for (int i = 1; i <= 4; ++i) {
@@ -273,23 +263,50 @@ TEST_F(OrderOfOperationsModelTest, TheChoicesFollowTheExpressionOfTheSameSeed)
     // The problem and its explanation rebuild the same expression; the choices draw after it.
     for (int seed : {2950, 1, 777, 32766}) {
         UseRandomSeed(seed);
-        expr.GenerateProblem();
-        expr.RestoreExpression();
-        const std::string text = expr.ExpressionText();
-        MakeOrderOfOperationsChoices(expr, choices, rightChoice);
-        const std::string first = choices(1) + choices(2) + choices(3) + choices(4);
+        p = generateProblem();
+        const std::string text = expressionText(p.expression);
+        makeChoices(p);
 
-        OrderOfOperationsExpression again;
         UseRandomSeed(seed);
-        again.GenerateProblem();
-        again.RestoreExpression();
-        EXPECT_EQ(again.ExpressionText(), text);
-        platform::Array<std::string> other{0, 5};
-        double otherRight = 0;
-        MakeOrderOfOperationsChoices(again, other, otherRight);
-        EXPECT_EQ(other(1) + other(2) + other(3) + other(4), first);
-        EXPECT_EQ(otherRight, rightChoice);
+        Problem again = generateProblem();
+        EXPECT_EQ(expressionText(again.expression), text);
+        makeChoices(again);
+        EXPECT_EQ(again.choice, p.choice);
+        EXPECT_EQ(again.rightChoice, p.rightChoice);
     }
+}
+
+// The expressions and choices of seeds 0 to 1999, as this lesson has always drawn them.
+TEST_F(OrderOfOperationsModelTest, SeedsKeepTheProblemsTheyAlwaysGave)
+{
+    const auto problem = [] {
+        Problem q = generateProblem();
+        makeChoices(q);
+        std::string s = expressionText(q.expression);
+        for (std::size_t i = 1; i <= 5; ++i)
+            s += "|" + q.choice[i];
+        return s + "|" + std::to_string(q.rightChoice) + "|" + std::to_string(q.powersAllowed);
+    };
+    UseRandomSeed(1);
+    EXPECT_EQ(problem(), "125\x86" "5\x91-30\x86" "5 = ?|-26|-46|35|-23|15|5|-1");
+    EXPECT_EQ(testsupport::seedFingerprint(2000, problem), 0x65C3B42C9E226FF5ull);
+}
+
+TEST_F(OrderOfOperationsModelTest, EveryChoiceFitsWholeInsideItsBox)
+{
+    // The lesson's boxes are 16 columns wide; box E says "None of the above".
+    std::string longest;
+    for (int seed = 0; seed < 2000; ++seed) {
+        UseRandomSeed(seed);
+        Problem q = generateProblem();
+        makeChoices(q);
+        for (std::size_t i = 1; i <= 4; ++i) {
+            EXPECT_TRUE(picAnswerTextFits(q.choice[i], 16)) << "seed " << seed << ": " << q.choice[i];
+            if (q.choice[i].size() > longest.size())
+                longest = q.choice[i];
+        }
+    }
+    EXPECT_GE(longest.size(), 3u) << longest;
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 
 #include "platform/basic.h"
 
-#include "lesson_play.h"
+#include "tests/support/lesson_play.h"
 #include "order_of_operations_eval.h"
 
 #include <map>
@@ -22,32 +22,12 @@
 namespace {
 
 using namespace lessonplay;
+using order_of_operations::kDivisionSign;
+using order_of_operations::kTimesSign;
 
 constexpr platform::Color kLessonBlue = platform::rgb(0, 0, 255);
 constexpr platform::Color kWhite = platform::rgb(255, 255, 255);
 constexpr platform::Color kCyan = platform::rgb(0, 255, 255);
-
-// Pixels of colour c in the text cell (row, column) of the lesson panel.
-int pixelsInCell(double row, double column, platform::Color c)
-{
-    const platform::Surface &s = frmPR().pnlLesson.surface();
-    int n = 0;
-    for (int y = cellY(row) + 4; y < cellY(row) + 29; ++y)
-        for (int x = cellX(column); x < cellX(column) + 16; ++x)
-            n += s.pixel(x, y) == c;
-    return n;
-}
-
-// Pixels of any colour but the panel's blue in the cells of a row from column c1 to c2.
-int inkInRow(double row, double c1, double c2)
-{
-    int n = 0;
-    const platform::Surface &s = frmPR().pnlLesson.surface();
-    for (int y = cellY(row) + 4; y < cellY(row) + 29; ++y)
-        for (int x = cellX(c1); x < cellX(c2) + 16; ++x)
-            n += s.pixel(x, y) != kLessonBlue;
-    return n;
-}
 
 class OrderOfOperationsLessonTest : public LessonPlayTest {
 protected:
@@ -57,11 +37,9 @@ protected:
     {
         const std::uint32_t state = platform::random().state();
         UseRandomSeed(currentSeed());
-        OrderOfOperationsExpression e;
-        e.GenerateProblem();
-        e.RestoreExpression();
+        const order_of_operations::Problem e = order_of_operations::generateProblem();
         platform::random().setState(state);
-        return e.ExpressionText();
+        return order_of_operations::expressionText(e.expression);
     }
 
     // The expression stands on the panel from (row, column), one character per column: plain
@@ -103,26 +81,23 @@ protected:
         const int k = boxShowing(std::to_string(ootest::evaluateText(expression)));
         return k == 0 ? 5 : k;
     }
-    static int wrongBox(const std::string &expression)
-    {
-        return rightBox(expression) == 5 ? 1 : 5;
-    }
 
     // When the answer boxes wait on a screen of `type`: note the expression and answer.
     void answerWhenAsked(int type, bool right, std::string *shown, const std::string &what,
                          std::function<void()> look = {})
     {
-        student.when([type] { return atAnswerWait() && gScreenType == type; },
-                     [=] {
-                         const std::string e = expressionNow();
-                         if (shown)
-                             *shown = e;
-                         expectExpressionAt(e, 5, 3);
-                         if (look)
-                             look();
-                         testsupport::click(frmPR().picAnswer(right ? rightBox(e) : wrongBox(e)));
-                     },
-                     what);
+        LessonPlayTest::answerWhenAsked(
+            type, right ? Answer::Right : Answer::Wrong,
+            [=] {
+                const std::string e = expressionNow();
+                if (shown)
+                    *shown = e;
+                expectExpressionAt(e, 5, 3);
+                if (look)
+                    look();
+                return rightBox(e);
+            },
+            what);
     }
 
     // The values printed under the brackets of an explanation (row 8), in order.
@@ -150,7 +125,7 @@ protected:
                             expectExpressionAt(e, 4, 5);
                             const auto values = valuesUnderBrackets();
                             *result = values.empty() ? std::string() : values.back();
-                            EXPECT_EQ(inkInRow(6, 5, 38), 0) << "row 6 is empty at the end";
+                            EXPECT_EQ(countPanelInk(cellsOfRow(6, 5, 38, 4)), 0) << "row 6 is empty at the end";
                             if (!png.empty())
                                 testsupport::savePng(frmPR(), QString::fromStdString(png));
                         });
@@ -177,21 +152,21 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
                 EXPECT_EQ(row3.front().text, "Let us look at this problem:");
                 EXPECT_EQ(row3.front().x, cellX(1));
                 // 3 in column 10, the question mark in column 22.
-                EXPECT_GT(pixelsInCell(5, 10, kWhite), 0);
-                EXPECT_GT(pixelsInCell(5, 22, kWhite), 0);
+                EXPECT_GT(countPanelPixels(cellsOfRow(5, 10, 10, 4), kWhite), 0);
+                EXPECT_GT(countPanelPixels(cellsOfRow(5, 22, 22, 4), kWhite), 0);
             }
             if (k == 1 && p == 2) {
                 EXPECT_NE(panelText().find("Some think the answer is "), std::string::npos);
-                EXPECT_GT(pixelsInCell(9, 32, kCyan), 0) << "the cyan 15";
-                EXPECT_EQ(pixelsInCell(5, 22, kCyan), 0) << "not moved yet";
+                EXPECT_GT(countPanelPixels(cellsOfRow(9, 32, 32, 4), kCyan), 0) << "the cyan 15";
+                EXPECT_EQ(countPanelPixels(cellsOfRow(5, 22, 22, 4), kCyan), 0) << "not moved yet";
             }
             if (k == 1 && p == 3) {
                 // A copy of the 15 covers the question mark; the 15 itself stays on row 9.
-                EXPECT_GT(pixelsInCell(5, 22, kCyan), 0);
-                EXPECT_GT(pixelsInCell(5, 23, kCyan), 0);
-                EXPECT_EQ(pixelsInCell(5, 22, kWhite), 0);
-                EXPECT_GT(pixelsInCell(9, 32, kCyan), 0);
-                EXPECT_EQ(inkInRow(7, 30, 35), 0) << "the copy leaves no trail";
+                EXPECT_GT(countPanelPixels(cellsOfRow(5, 22, 22, 4), kCyan), 0);
+                EXPECT_GT(countPanelPixels(cellsOfRow(5, 23, 23, 4), kCyan), 0);
+                EXPECT_EQ(countPanelPixels(cellsOfRow(5, 22, 22, 4), kWhite), 0);
+                EXPECT_GT(countPanelPixels(cellsOfRow(9, 32, 32, 4), kCyan), 0);
+                EXPECT_EQ(countPanelInk(cellsOfRow(7, 30, 35, 4)), 0) << "the copy leaves no trail";
             }
             if (k == 1 && p == 4)
                 testsupport::savePng(f, "/tmp/ooo_concept1.png");
@@ -275,8 +250,11 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
         testsupport::savePng(f, "/tmp/ooo_problem.png");
     });
     feedback(1, &v3, "a different problem");
-    answerWhenAsked(2, true, &p3, "answer the third problem right",
-                    [&] { pictureOnThird = frmPR().picGalleryImage(1).visible(); });
+    std::string countsAtThird;
+    answerWhenAsked(2, true, &p3, "answer the third problem right", [&] {
+        pictureOnThird = frmPR().picGalleryImage(1).visible();
+        countsAtThird = frmPR().lblPracticeResults.caption();
+    });
     feedback(1, &v4, "a different problem");
     answerWhenAsked(2, false, &p4, "answer the fourth problem wrong");
     feedback(1, &v5, "a different problem");
@@ -316,7 +294,7 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
     student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
                  "Return to Menu");
 
-    playRun(1, Order_of_Operations);
+    playRun(1, 1, Order_of_Operations);
 
     EXPECT_EQ(seen, (std::vector<std::string>{"1.1", "1.2", "1.3", "1.4", "2.1", "2.2", "2.3",
                                               "2.4", "3.1", "3.2", "3.3", "3.4", "3.5", "4.1"}));
@@ -336,6 +314,8 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
     EXPECT_EQ(p2again, p2);
     EXPECT_TRUE(pictureAfterToggle);
     EXPECT_EQ(v3, "Incorrect");
+    // The second problem's first answer came after the rules were shown: it counts.
+    EXPECT_EQ(countsAtThird, " Practice Probs Attempted: 2  Correct: 1 ");
     EXPECT_TRUE(pictureOnThird);
     EXPECT_EQ(v4, "Correct");
     EXPECT_EQ(v5, "Incorrect");
@@ -346,27 +326,22 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
     EXPECT_EQ(testValue, std::to_string(ootest::evaluateText(tests[2])));
     EXPECT_EQ(gProgressCode(1, 1), "C");
 
-    // The practice (3 counted, 2 right: the retries do not count), then the test: 3 of 5.
+    // The practice (4 counted, 2 right: the retry of the first does not count), then the test:
+    // 3 of 5.
     const std::string records = activityFile();
     ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "01" "01" "003" "002");
+    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "01" "01" "004" "002");
     EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "01" "51" "005" "003");
     EXPECT_FALSE(frmPRLoaded());
 }
 
 TEST_F(OrderOfOperationsLessonTest, DiagnosticItem20AsksTheSameProblemOfEveryStudent)
 {
-    gStartSection = 6;
-    gDiagnosticMode = 1;
-    gDiagnosticItem = 20;
-    gDiagnosticItems(20, 1) = "Order of Operations";
-    gDiagnosticItems(20, 2) = "2950";
+    startDiagnosticItem(20);
     gShowRulesAndReminders = -1;
     UseRandomSeed(2950);
-    OrderOfOperationsExpression e;
-    e.GenerateProblem();
-    e.RestoreExpression();
-    const std::string expected = e.ExpressionText();
+    const order_of_operations::Problem e = order_of_operations::generateProblem();
+    const std::string expected = order_of_operations::expressionText(e.expression);
     std::string shown;
     answerWhenAsked(13, true, &shown, "answer diagnostic item 20", [] {
         EXPECT_NE(panelText().find("Diagnostic Test Problem 20"), std::string::npos);
@@ -383,13 +358,7 @@ TEST_F(OrderOfOperationsLessonTest, DiagnosticItem20AsksTheSameProblemOfEveryStu
 
 TEST_F(OrderOfOperationsLessonTest, AUnitTestItemIsAskedThenExplainedFromItsSeed)
 {
-    gStartSection = 5;
-    gChapterTestMode = 1;
-    gChapterTestStatus = 2;
-    gChapterTestItem = 1;
-    gChapterTestNumProbs = 10;
-    gChapterTestItems(1, 1) = "Order of Operations";
-    gChapterTestItems(1, 2) = "4321";
+    startUnitTestItem(1, "Order of Operations", 4321);
     std::string asked;
     answerWhenAsked(10, false, &asked, "answer unit-test item 1 wrong", [] {
         EXPECT_NE(panelText().find("Unit Test Problem 1"), std::string::npos);
@@ -418,49 +387,48 @@ TEST_F(OrderOfOperationsLessonTest, TheWorkedEvaluationTakesEachStepOnlyWhereThe
 {
     struct Kind {
         const char *what;
-        std::function<bool(const OrderOfOperationsExpression &)> has;
+        std::function<bool(const order_of_operations::Expression &)> has;
     };
-    const auto count = [](const OrderOfOperationsExpression &e, auto pred) {
+    const auto count = [](const order_of_operations::Expression &e, auto pred) {
         int n = 0;
-        for (int i = 1; i <= e.GenCount; ++i)
+        for (int i = 1; i <= e.count; ++i)
             n += pred(i) ? 1 : 0;
         return n;
     };
-    const auto parens = [&](const OrderOfOperationsExpression &e) {
-        return count(e, [&](int i) { return e.GenTerms(i).Num2 != 0; });
+    const auto parens = [&](const order_of_operations::Expression &e) {
+        return count(e, [&](int i) { return e.terms(i).Num2 != 0; });
     };
-    const auto powers = [&](const OrderOfOperationsExpression &e) {
-        return count(e, [&](int i) { return e.GenTerms(i).Power > 1; });
+    const auto powers = [&](const order_of_operations::Expression &e) {
+        return count(e, [&](int i) { return e.terms(i).Power > 1; });
     };
-    const auto ops = [&](const OrderOfOperationsExpression &e, const std::string &a,
+    const auto ops = [&](const order_of_operations::Expression &e, const std::string &a,
                          const std::string &b) {
-        return count(e, [&](int i) { return i < e.GenCount && (e.GenOps(i) == a || e.GenOps(i) == b); });
+        return count(e, [&](int i) { return i < e.count && (e.ops(i) == a || e.ops(i) == b); });
     };
     const Kind kinds[] = {
         {"an exponent over parentheses",
          [&](const auto &e) { return count(e, [&](int i) {
-                                  return e.GenTerms(i).Num2 != 0 && e.GenTerms(i).Power > 1; }) == 1; }},
+                                  return e.terms(i).Num2 != 0 && e.terms(i).Power > 1; }) == 1; }},
         {"a division after an exponent", [&](const auto &e) {
              return ops(e, kDivisionSign, kDivisionSign) == 1 && powers(e) == 1; }},
         {"plain terms and no exponent", [&](const auto &e) { return parens(e) + powers(e) == 0; }},
         {"additions and subtractions only", [&](const auto &e) {
-             return ops(e, kTimesSign, kDivisionSign) == 0 && e.GenCount == 3; }},
+             return ops(e, kTimesSign, kDivisionSign) == 0 && e.count == 3; }},
         {"four terms, times and division", [&](const auto &e) {
-             return e.GenCount == 4 && ops(e, kTimesSign, kDivisionSign) == 2; }},
+             return e.count == 4 && ops(e, kTimesSign, kDivisionSign) == 2; }},
     };
     for (const Kind &kind : kinds) {
         SCOPED_TRACE(kind.what);
-        OrderOfOperationsExpression e;
+        order_of_operations::Expression e;
         int seed = 0;
         for (; seed < 32767; ++seed) {
             UseRandomSeed(seed);
-            e.GenerateProblem();
+            e = order_of_operations::generateProblem().expression;
             if (kind.has(e))
                 break;
         }
         ASSERT_LT(seed, 32767);
-        e.RestoreExpression();
-        const std::string text = e.ExpressionText();
+        const std::string text = order_of_operations::expressionText(e);
 
         gStartSection = 2;
         gReplayExample = 1;
@@ -479,7 +447,7 @@ TEST_F(OrderOfOperationsLessonTest, TheWorkedEvaluationTakesEachStepOnlyWhereThe
                     expression = expressionNow();
                     const auto values = valuesUnderBrackets();
                     // One value under a bracket per part evaluated, the last the expression's.
-                    EXPECT_EQ(int(values.size()), parens(e) + powers(e) + e.GenCount - 1);
+                    EXPECT_EQ(int(values.size()), parens(e) + powers(e) + e.count - 1);
                     result = values.empty() ? std::string() : values.back();
                 }
             });

@@ -6,7 +6,11 @@
 #include "lessons/unit01/scientific_notation_model.h"
 
 #include "engine/flow/random.h"
+#include "engine/flow/answer_boxes.h"
 
+#include "platform/chars.h"
+
+#include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +54,7 @@ Value readDecimal(const std::string &s)
 // "1.23 x 10" and raised codes, the x being the times sign.
 Value readScientific(const std::string &s, int *exponentOut = nullptr)
 {
-    const std::string middle = std::string(" ") + TimesSign + " 10";
+    const std::string middle = " " + platform::chars::Times + " 10";
     const auto at = s.find(middle);
     EXPECT_NE(at, std::string::npos) << s;
     const std::string coefficient = s.substr(0, at);
@@ -166,6 +170,56 @@ TEST_F(ScientificNotationModelTest, PowersOfTenCarryRaisedSignAndDigits)
     };
     for (const Case &c : cases)
         EXPECT_EQ(powerText(c.t), c.text) << c.t;
+}
+
+
+// The numbers and choices of seeds 0 to 1999, as this lesson has always drawn them.
+TEST_F(ScientificNotationModelTest, SeedsKeepTheProblemsTheyAlwaysGave)
+{
+    const auto problem = [] {
+        const Problem p = generateProblem();
+        std::string s = p.shown();
+        for (std::size_t i = 1; i <= 5; ++i)
+            s += "|" + p.choice[i];
+        return s;
+    };
+    UseRandomSeed(1);
+    EXPECT_EQ(problem(), "5.558 \x8D 10\x98|5558000000.|555800000.|55580000000.|555800.|"
+                         ".000000005558");
+    EXPECT_EQ(testsupport::seedFingerprint(2000, problem), 0x4E518A11525A14F2ull);
+}
+
+TEST_F(ScientificNotationModelTest, EveryChoiceFitsWholeInsideItsBox)
+{
+    bool longestSeen = false;
+    int shrunk = 0;
+    const int seeds = 3000;
+    for (int seed = 0; seed < seeds; ++seed) {
+        UseRandomSeed(seed);
+        const Problem p = generateProblem();
+        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + p.decimal);
+        const int size = answerFontSize(p);
+        bool allFitAt20 = true;
+        for (int i = 1; i <= 5; ++i) {
+            const std::string &t = p.choice[static_cast<std::size_t>(i)];
+            EXPECT_TRUE(picAnswerTextFits(t, AnswerBoxColumns, size))
+                << "choice " << i << " " << t << " ends at " << picAnswerTextRight(t, size);
+            allFitAt20 &= picAnswerTextFits(t, AnswerBoxColumns, 20);
+            longestSeen |= t.size() == 16u;
+        }
+        // Only a problem with a choice too long for the lesson font leaves its size, and then by
+        // as little as it must.
+        if (allFitAt20) {
+            EXPECT_EQ(size, 20);
+        } else {
+            ++shrunk;
+            EXPECT_FALSE(p.toScientific());
+            EXPECT_EQ(size, 19);
+        }
+    }
+    EXPECT_TRUE(longestSeen);
+    EXPECT_GT(shrunk, 0);
+    EXPECT_LT(shrunk, seeds / 10);
 }
 
 } // namespace

@@ -19,7 +19,7 @@
 #include "shell/info_windows.h"
 #include "shell/settings.h"
 
-#include "lesson_play.h"
+#include "tests/support/lesson_play.h"
 #include "order_of_operations_eval.h"
 
 #include <QDir>
@@ -60,19 +60,19 @@ int rightBox(const std::string &title)
     UseRandomSeed(currentSeed());
     int box = 0;
     if (title == "Order of Operations") {
-        OrderOfOperationsExpression e;
-        e.GenerateProblem();
-        e.RestoreExpression();
-        box = boxShowing(std::to_string(ootest::evaluateText(e.ExpressionText())));
+        const order_of_operations::Problem e = order_of_operations::generateProblem();
+        const std::string text = order_of_operations::expressionText(e.expression);
+        box = boxShowing(std::to_string(ootest::evaluateText(text)));
         if (box == 0)
             box = 5;
     } else if (title == "Variables and Expressions") {
-        const auto p = variables_and_expressions::generateAskedProblem();
-        box = variables_and_expressions::makeChoices(p.answer()).rightChoice;
+        auto p = variables_and_expressions::generateAskedProblem();
+        variables_and_expressions::makeChoices(p);
+        box = p.rightChoice;
     } else if (title == "The Number Line and Absolute Value") {
-        const auto p = number_line_and_absolute_value::generateProblem();
-        const auto c = number_line_and_absolute_value::makeChoices(p);
-        box = p.kind == 1 ? c.rightChoice : boxShowing(c.text[static_cast<std::size_t>(c.rightChoice)]);
+        auto p = number_line_and_absolute_value::generateProblem();
+        number_line_and_absolute_value::makeChoices(p);
+        box = p.kind == 1 ? p.rightChoice : boxShowing(p.choice[static_cast<std::size_t>(p.rightChoice)]);
     } else if (title == "Scientific Notation") {
         const auto p = scientific_notation::generateProblem();
         for (int k = 1; k <= 5; ++k) {

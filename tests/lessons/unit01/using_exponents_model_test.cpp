@@ -5,11 +5,14 @@
 #include "lessons/unit01/using_exponents_model.h"
 
 #include "engine/flow/random.h"
+#include "engine/flow/answer_boxes.h"
 
+#include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <numeric>
@@ -18,6 +21,8 @@
 #include <utility>
 
 namespace {
+
+using namespace using_exponents;
 
 // An exact fraction in lowest terms, denominator positive.
 using Fraction = std::pair<long long, long long>;
@@ -52,12 +57,16 @@ Fraction readChoice(const std::string &s)
 
 class UsingExponentsModelTest : public testsupport::AppTest {
 protected:
-    void SetUp() override
+    // The choices of p into the boxes' texts, as the lesson takes them; returns the neighbouring
+    // exponent.
+    int choose(Problem p)
     {
-        AppTest::SetUp();
-        FillMaxExponent(maxExponent);
+        makeChoices(p);
+        for (int i = 1; i <= 5; ++i)
+            choices(i) = p.choice[static_cast<std::size_t>(i)];
+        rightChoice = p.rightChoice;
+        return p.otherExponent;
     }
-    platform::Array<int> maxExponent{0, 9};
     platform::Array<std::string> choices{0, 5};
     double rightChoice = 0;
 };
@@ -70,7 +79,7 @@ TEST_F(UsingExponentsModelTest, ProblemsKeepTheirRangesOverManySeeds)
     for (int seed = 0; seed < seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         UseRandomSeed(seed);
-        const PowerProblem p = GeneratePowerProblem(maxExponent);
+        const Problem p = generateProblem();
         EXPECT_GE(std::abs(p.b), 2);
         EXPECT_LE(std::abs(p.b), 9);
         EXPECT_NE(std::abs(p.e), 1);
@@ -102,8 +111,8 @@ TEST_F(UsingExponentsModelTest, OnlyTheFirstChoiceHasTheValueOfThePowerOverManyS
     for (int seed = 0; seed < 3000; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         UseRandomSeed(seed);
-        const PowerProblem p = GeneratePowerProblem(maxExponent);
-        const int ePrime = MakePowerChoices(p, choices, rightChoice);
+        const Problem p = generateProblem();
+        const int ePrime = choose(p);
         ASSERT_EQ(rightChoice, 1);
         const Fraction right = powerValue(p.b, p.e);
         std::set<std::string> texts;
@@ -127,7 +136,7 @@ TEST_F(UsingExponentsModelTest, OnlyTheFirstChoiceHasTheValueOfThePowerOverManyS
 TEST_F(UsingExponentsModelTest, ChoicesOfGivenPowers)
 {
     struct Case {
-        PowerProblem p;
+        Problem p;
         std::set<std::string> choices; // all four, one of each either-or pair
         std::string right;
     };
@@ -143,7 +152,7 @@ TEST_F(UsingExponentsModelTest, ChoicesOfGivenPowers)
     for (const Case &c : cases) {
         for (int seed : {3, 4, 5, 6}) {
             UseRandomSeed(seed);
-            MakePowerChoices(c.p, choices, rightChoice);
+            choose(c.p);
             EXPECT_EQ(choices(1), c.right);
             std::set<std::string> got{choices(1), choices(2), choices(3), choices(4)};
             for (const std::string &s : c.choices)
@@ -154,14 +163,14 @@ TEST_F(UsingExponentsModelTest, ChoicesOfGivenPowers)
     std::set<std::set<std::string>> seen;
     for (int seed = 0; seed < 40; ++seed) {
         UseRandomSeed(seed);
-        MakePowerChoices({-2, -2}, choices, rightChoice);
+        choose({-2, -2});
         seen.insert({choices(2), choices(4)});
     }
     EXPECT_EQ(seen, (std::set<std::set<std::string>>{{"-1/2", "-2"}, {"-1/8", "-8"}}));
     // 9^3 with the neighbour 4: the largest wrong value.
     for (int seed = 0; seed < 40; ++seed) {
         UseRandomSeed(seed);
-        if (MakePowerChoices({9, 3}, choices, rightChoice) == 4) {
+        if (choose({9, 3}) == 4) {
             EXPECT_EQ(choices(2), "6561");
             break;
         }
@@ -172,20 +181,20 @@ TEST_F(UsingExponentsModelTest, ASeedReplaysTheSameProblem)
 {
     for (int seed : {15380, 28024, 0, 32766}) {
         UseRandomSeed(seed);
-        const PowerProblem a = GeneratePowerProblem(maxExponent);
-        const int ea = MakePowerChoices(a, choices, rightChoice);
+        const Problem a = generateProblem();
+        const int ea = choose(a);
         UseRandomSeed(seed);
-        const PowerProblem b = GeneratePowerProblem(maxExponent);
+        const Problem b = generateProblem();
         EXPECT_EQ(a.b, b.b);
         EXPECT_EQ(a.e, b.e);
-        EXPECT_EQ(MakePowerChoices(b, choices, rightChoice), ea);
+        EXPECT_EQ(choose(b), ea);
     }
 }
 
 TEST_F(UsingExponentsModelTest, TextsOfAPower)
 {
     struct Case {
-        PowerProblem p;
+        Problem p;
         std::string prompt;
         int equalsColumn;
         std::string factors; // |e| factors
@@ -198,12 +207,62 @@ TEST_F(UsingExponentsModelTest, TextsOfAPower)
         {{7, 0}, "7^0^", 6, ""},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(PowerPromptMarkup(c.p), c.prompt);
-        EXPECT_EQ(PowerPromptEqualsColumn(c.p), c.equalsColumn) << c.prompt;
-        EXPECT_EQ(FactorsText(c.p.b, std::abs(c.p.e)), c.factors) << c.prompt;
+        EXPECT_EQ(promptMarkup(c.p), c.prompt);
+        EXPECT_EQ(promptEqualsColumn(c.p), c.equalsColumn) << c.prompt;
+        EXPECT_EQ(factorsText(c.p.b, std::abs(c.p.e)), c.factors) << c.prompt;
     }
-    EXPECT_EQ(ReciprocalText(8), "1/8");
-    EXPECT_EQ(ReciprocalText(-27), "-1/27");
+    EXPECT_EQ(reciprocalText(8), "1/8");
+    EXPECT_EQ(reciprocalText(-27), "-1/27");
+}
+
+// The powers and choices of seeds 0 to 1999, as this lesson has always drawn them.
+TEST_F(UsingExponentsModelTest, SeedsKeepTheProblemsTheyAlwaysGave)
+{
+    const auto problem = [] {
+        Problem p = generateProblem();
+        makeChoices(p);
+        std::string s = promptMarkup(p);
+        for (std::size_t i = 1; i <= 4; ++i)
+            s += "|" + p.choice[i];
+        return s + "|" + std::to_string(p.rightChoice) + "|" + std::to_string(p.otherExponent);
+    };
+    UseRandomSeed(1);
+    EXPECT_EQ(problem(), "8^2^|64|8|1/64|1/8|1|1");
+    EXPECT_EQ(testsupport::seedFingerprint(2000, problem), 0xE7513718C9156FF6ull);
+}
+
+TEST_F(UsingExponentsModelTest, EveryChoiceFitsWholeInsideItsBox)
+{
+    // The lesson writes its own 16-column boxes from column 5.5 (x 72): a whole number one
+    // column per character, a fraction as wide as its longer part (at least 2 columns), its
+    // minus sign in front of that column. The inner area ends at x 252.
+    int widest = 0;
+    std::string widestText;
+    for (int seed = 0; seed < 3000; ++seed) {
+        UseRandomSeed(seed);
+        const PowerProblem p = GeneratePowerProblem(maxExponent);
+        MakePowerChoices(p, choices, rightChoice);
+        for (int i = 1; i <= 4; ++i) {
+            const std::string t = choices(i);
+            const auto slash = t.find('/');
+            int columns = 0;
+            if (slash == std::string::npos) {
+                columns = static_cast<int>(t.size());
+            } else {
+                std::string num = t.substr(0, slash);
+                if (!num.empty() && num[0] == '-')
+                    num.erase(0, 1);
+                columns = std::max<int>({2, static_cast<int>(num.size()),
+                                         static_cast<int>(t.size() - slash - 1)});
+            }
+            EXPECT_LE(72 + 16 * columns, 252) << "seed " << seed << ": " << t;
+            if (columns > widest) {
+                widest = columns;
+                widestText = t;
+            }
+        }
+    }
+    EXPECT_GE(widest, 3) << widestText;
 }
 
 } // namespace

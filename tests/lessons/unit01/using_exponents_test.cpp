@@ -13,7 +13,7 @@
 
 #include "platform/basic.h"
 
-#include "lesson_play.h"
+#include "tests/support/lesson_play.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -107,40 +107,31 @@ int boxWithValue(const std::string &v)
     return 0;
 }
 
-// Pixels of colour c inside a rectangle of a surface.
-int count(const platform::Surface &s, int x1, int y1, int x2, int y2, platform::Color c)
-{
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            n += s.pixel(x, y) == c;
-    return n;
-}
-
 class UsingExponentsLessonTest : public LessonPlayTest {
 protected:
     // When the boxes wait on a screen of `type`: read the power, check the boxes, answer.
     void answerWhenAsked(int type, bool right, Power *shown, const std::string &what,
                          std::function<void()> look = {})
     {
-        student.when([type] { return atAnswerWait() && gScreenType == type; },
-                     [=] {
-                         const Power p = powerShown();
-                         if (shown)
-                             *shown = p;
-                         std::vector<std::string> values;
-                         for (int k = 1; k <= 4; ++k)
-                             values.push_back(boxValue(k));
-                         EXPECT_EQ(std::count(values.begin(), values.end(), valueText(p)), 1)
-                             << "the value of " << p.b << "^" << p.e << " in exactly one box";
-                         EXPECT_FALSE(frmPR().picAnswer(5).visible());
-                         if (look)
-                             look();
-                         const int k = boxWithValue(valueText(p));
-                         ASSERT_NE(k, 0);
-                         testsupport::click(frmPR().picAnswer(right ? k : k % 4 + 1));
-                     },
-                     what);
+        LessonPlayTest::answerWhenAsked(
+            type, right ? Answer::Right : Answer::Wrong,
+            [=] {
+                const Power p = powerShown();
+                if (shown)
+                    *shown = p;
+                std::vector<std::string> values;
+                for (int k = 1; k <= 4; ++k)
+                    values.push_back(boxValue(k));
+                EXPECT_EQ(std::count(values.begin(), values.end(), valueText(p)), 1)
+                    << "the value of " << p.b << "^" << p.e << " in exactly one box";
+                EXPECT_FALSE(frmPR().picAnswer(5).visible());
+                if (look)
+                    look();
+                const int k = boxWithValue(valueText(p));
+                EXPECT_NE(k, 0);
+                return k;
+            },
+            what);
     }
 
     // Plays an explanation or example to its end and checks its last lines against the power.
@@ -155,7 +146,7 @@ protected:
                     return;
                 const Power p = powerShown();
                 *explained = p;
-                const int c = PowerPromptEqualsColumn({p.b, p.e});
+                const int c = using_exponents::promptEqualsColumn({p.b, p.e});
                 const std::string t = panelText();
                 if (p.e == 0) {
                     bool one = false;
@@ -169,7 +160,7 @@ protected:
                     EXPECT_TRUE(last) << "= " << valueText(p) << " under the prompt's =";
                     int factors = 0;
                     for (const auto &r : textsAtY(cellY(6)))
-                        if (r.x >= cellX(c + 2) && r.text == BaseText(p.b))
+                        if (r.x >= cellX(c + 2) && r.text == using_exponents::baseText(p.b))
                             ++factors;
                     EXPECT_EQ(factors, p.e) << "the product of factors";
                 } else {
@@ -214,14 +205,14 @@ TEST_F(UsingExponentsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
                     product = product || (r.text.rfind("             7 ", 0) == 0 && r.x == 16 &&
                                           r.color == platform::rgb(0, 0, 0));
                 EXPECT_TRUE(product);
-                EXPECT_GT(count(panel, cellX(10), 59, cellX(13), 62, kGrey), 0);
-                EXPECT_GT(count(panel, cellX(14), 70, cellX(14) + 15, 90, kGrey), 0)
+                EXPECT_GT(countPixels(panel, {cellX(10), 59, cellX(13) + 1, 62 + 1}, kGrey), 0);
+                EXPECT_GT(countPixels(panel, {cellX(14), 70, cellX(14) + 15 + 1, 90 + 1}, kGrey), 0)
                     << "the box stays behind the 7";
             }
             if (k == 2 && p == 6) {
                 // The BASE note and its cyan arrow pointing at the large 7 on row 14.
                 EXPECT_TRUE(f.picNotes(1).visible());
-                EXPECT_GT(count(panel, cellX(12), cellY(14) + 10, cellX(15), cellY(14) + 16, kCyan),
+                EXPECT_GT(countPixels(panel, {cellX(12), cellY(14) + 10, cellX(15) + 1, cellY(14) + 16 + 1}, kCyan),
                           0);
             }
             if (k == 2 && p == 9)
@@ -238,7 +229,7 @@ TEST_F(UsingExponentsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
                 EXPECT_TRUE(f.picCommentBox(1).visible());
                 EXPECT_TRUE(f.picCommentBox(2).visible());
                 // The fraction bar is drawn in the second box, and the target is reset after it.
-                EXPECT_GT(count(f.picCommentBox(2).surface(), 330, 91, 370, 93, kRed), 0);
+                EXPECT_GT(countPixels(f.picCommentBox(2).surface(), {330, 91, 370 + 1, 93 + 1}, kRed), 0);
                 EXPECT_EQ(gDrawIndx, 0);
                 testsupport::savePng(f, "/tmp/ue_concept5.png");
             }
@@ -327,7 +318,7 @@ TEST_F(UsingExponentsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
     student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
                  "Return to Menu");
 
-    playRun(2, Using_Exponents);
+    playRun(1, 2, Using_Exponents);
 
     EXPECT_NE(example.b, 0);
     EXPECT_EQ(replayed, example);
@@ -354,19 +345,11 @@ TEST_F(UsingExponentsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
 
 TEST_F(UsingExponentsLessonTest, DiagnosticItems19And21AskTheProblemsOfTheirSeeds)
 {
-    platform::Array<int> maxExponent{0, 9};
-    FillMaxExponent(maxExponent);
-    gStartSection = 6;
-    gDiagnosticMode = 1;
-    gDiagnosticItems(19, 1) = "Using Exponents";
-    gDiagnosticItems(19, 2) = "15380";
-    gDiagnosticItems(21, 1) = "Using Exponents";
-    gDiagnosticItems(21, 2) = "28024";
     for (int item : {19, 21}) {
         SCOPED_TRACE("item " + std::to_string(item));
-        gDiagnosticItem = item;
+        startDiagnosticItem(item);
         UseRandomSeed(item == 19 ? 15380 : 28024);
-        const PowerProblem expected = GeneratePowerProblem(maxExponent);
+        const using_exponents::Problem expected = using_exponents::generateProblem();
         Power shown;
         answerWhenAsked(13, item == 19, &shown, "answer the item", [item] {
             EXPECT_NE(panelText().find("Diagnostic Test Problem " + std::to_string(item)),
@@ -383,26 +366,24 @@ TEST_F(UsingExponentsLessonTest, DiagnosticItems19And21AskTheProblemsOfTheirSeed
 
 TEST_F(UsingExponentsLessonTest, TheExplanationWritesEachKindOfPowerUnderItsPrompt)
 {
-    platform::Array<int> maxExponent{0, 9};
-    FillMaxExponent(maxExponent);
     struct Kind {
         const char *what;
-        bool (*has)(const PowerProblem &);
+        bool (*has)(const using_exponents::Problem &);
     };
     const Kind kinds[] = {
-        {"a zero exponent", [](const PowerProblem &p) { return p.e == 0; }},
-        {"a positive base to a positive power", [](const PowerProblem &p) { return p.b > 0 && p.e > 0; }},
-        {"a negative base to a positive power", [](const PowerProblem &p) { return p.b < 0 && p.e > 0; }},
-        {"a positive base to a negative power", [](const PowerProblem &p) { return p.b > 0 && p.e < 0; }},
-        {"a negative base to a negative power", [](const PowerProblem &p) { return p.b < 0 && p.e < 0; }},
+        {"a zero exponent", [](const using_exponents::Problem &p) { return p.e == 0; }},
+        {"a positive base to a positive power", [](const using_exponents::Problem &p) { return p.b > 0 && p.e > 0; }},
+        {"a negative base to a positive power", [](const using_exponents::Problem &p) { return p.b < 0 && p.e > 0; }},
+        {"a positive base to a negative power", [](const using_exponents::Problem &p) { return p.b > 0 && p.e < 0; }},
+        {"a negative base to a negative power", [](const using_exponents::Problem &p) { return p.b < 0 && p.e < 0; }},
     };
     for (const Kind &kind : kinds) {
         SCOPED_TRACE(kind.what);
         int seed = 0;
-        PowerProblem expected;
+        using_exponents::Problem expected;
         for (; seed < 32767; ++seed) {
             UseRandomSeed(seed);
-            expected = GeneratePowerProblem(maxExponent);
+            expected = using_exponents::generateProblem();
             if (kind.has(expected))
                 break;
         }

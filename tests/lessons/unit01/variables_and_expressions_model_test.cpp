@@ -5,7 +5,9 @@
 #include "lessons/unit01/variables_and_expressions_model.h"
 
 #include "engine/flow/random.h"
+#include "engine/flow/answer_boxes.h"
 
+#include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
 
 #include "variables_and_expressions_eval.h"
@@ -38,8 +40,9 @@ TEST_F(VariablesAndExpressionsModelTest, ProblemsKeepTheirRangesAndTheirValueIsT
     int noneRight = 0;
     for (int seed = 0; seed < 600; ++seed) {
         UseRandomSeed(seed);
-        const Problem p = generateAskedProblem();
-        const Choices c = makeChoices(p.answer());
+        Problem p = generateAskedProblem();
+        makeChoices(p);
+        const Problem &c = p;
         SCOPED_TRACE("seed " + std::to_string(seed) + ": " + p.text);
 
         std::set<std::string> letters;
@@ -69,10 +72,10 @@ TEST_F(VariablesAndExpressionsModelTest, ProblemsKeepTheirRangesAndTheirValueIsT
         // right; the four boxes differ and the wrong values lie within twice the answer.
         ASSERT_GE(c.rightChoice, 1);
         ASSERT_LE(c.rightChoice, 5);
-        std::set<std::string> distinct(c.text.begin() + 1, c.text.begin() + 5);
+        std::set<std::string> distinct(c.choice.begin() + 1, c.choice.begin() + 5);
         EXPECT_EQ(distinct.size(), 4u);
         for (int i = 1; i <= 4; ++i) {
-            const std::string &t = c.text[static_cast<std::size_t>(i)];
+            const std::string &t = c.choice[static_cast<std::size_t>(i)];
             const long long shown = std::stoll(t[0] == '-' ? t : t.substr(1));
             EXPECT_TRUE(t[0] == '-' || t[0] == ' ') << t;
             EXPECT_EQ(shown == value, i == c.rightChoice) << "box " << i << " shows " << t;
@@ -80,7 +83,7 @@ TEST_F(VariablesAndExpressionsModelTest, ProblemsKeepTheirRangesAndTheirValueIsT
         }
         if (c.rightChoice == 5) {
             ++noneRight;
-            EXPECT_EQ(c.value[5], value);
+            EXPECT_EQ(c.choiceValue[5], value);
         }
     }
     EXPECT_EQ(patternsSeen, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
@@ -91,15 +94,15 @@ TEST_F(VariablesAndExpressionsModelTest, TheSameSeedGivesTheSameProblemAndChoice
 {
     for (int seed : {1, 77, 32766}) {
         UseRandomSeed(seed);
-        const Problem a = generateAskedProblem();
-        const Choices ca = makeChoices(a.answer());
+        Problem a = generateAskedProblem();
+        makeChoices(a);
         UseRandomSeed(seed);
-        const Problem b = generateAskedProblem();
-        const Choices cb = makeChoices(b.answer());
+        Problem b = generateAskedProblem();
+        makeChoices(b);
         EXPECT_EQ(a.text, b.text);
         EXPECT_EQ(a.value, b.value);
-        EXPECT_EQ(ca.value, cb.value);
-        EXPECT_EQ(ca.rightChoice, cb.rightChoice);
+        EXPECT_EQ(a.choiceValue, b.choiceValue);
+        EXPECT_EQ(a.rightChoice, b.rightChoice);
     }
 }
 
@@ -155,6 +158,53 @@ TEST_F(VariablesAndExpressionsModelTest, ValueLinesPutTheLastDigitInOneColumn)
     EXPECT_EQ(valueLine(p, 1), "x =  5");
     EXPECT_EQ(valueLine(p, 2), "b = -3");
     EXPECT_EQ(valueLine(p, 3), "m =  9");
+}
+
+
+// The examples, and the problems with their choices, of seeds 0 to 1999, as this lesson has
+// always drawn them.
+TEST_F(VariablesAndExpressionsModelTest, SeedsKeepTheProblemsTheyAlwaysGave)
+{
+    const auto shown = [](const Problem &p) {
+        std::string s = p.text;
+        for (int j = 1; j <= 3; ++j)
+            s += "|" + valueLine(p, j);
+        return s;
+    };
+    const auto example = [&] { return shown(generateProblem()); };
+    const auto asked = [&] {
+        Problem p = generateAskedProblem();
+        makeChoices(p);
+        std::string s = shown(p);
+        for (std::size_t i = 1; i <= 5; ++i)
+            s += "|" + std::to_string(p.choiceValue[i]);
+        for (std::size_t i = 1; i <= 4; ++i)
+            s += "|" + p.choice[i];
+        return s + "|" + std::to_string(p.rightChoice);
+    };
+    UseRandomSeed(1);
+    EXPECT_EQ(asked(), "9xm + 8xm + 5x |m = -2|x =  7|k =  5|-203|296|-179|137|-203|-203| 296|"
+                       "-179| 137|1");
+    EXPECT_EQ(testsupport::seedFingerprint(2000, example), 0xF849A09873887773ull);
+    EXPECT_EQ(testsupport::seedFingerprint(2000, asked), 0x7B43F4E3AA71EDBDull);
+}
+
+TEST_F(VariablesAndExpressionsModelTest, EveryChoiceFitsWholeInsideItsBox)
+{
+    // The lesson's boxes are 16 columns wide; box E says "None of the above".
+    std::string longest;
+    for (int seed = 0; seed < 2000; ++seed) {
+        UseRandomSeed(seed);
+        Problem p = generateAskedProblem();
+        makeChoices(p);
+        for (int k = 1; k <= 4; ++k) {
+            const std::string &t = p.choice[static_cast<std::size_t>(k)];
+            EXPECT_TRUE(picAnswerTextFits(t, 16)) << "seed " << seed << ": " << t;
+            if (t.size() > longest.size())
+                longest = t;
+        }
+    }
+    EXPECT_GE(longest.size(), 2u) << longest;
 }
 
 } // namespace

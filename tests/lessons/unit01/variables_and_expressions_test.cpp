@@ -13,7 +13,7 @@
 
 #include "platform/basic.h"
 
-#include "lesson_play.h"
+#include "tests/support/lesson_play.h"
 #include "variables_and_expressions_eval.h"
 
 #include <map>
@@ -64,57 +64,39 @@ std::string finalLine(long long v)
     return (v < 0 ? "- " : "") + std::to_string(std::llabs(v)) + " ";
 }
 
-// Pixels of other colours than the panel's own in the cells of a row from column c1 to c2.
-int inkInRow(double row, double c1, double c2)
-{
-    const platform::Surface &s = frmPR().pnlLesson.surface();
-    int n = 0;
-    for (int y = gridPixelY(row) + 4; y < gridPixelY(row) + 29; ++y)
-        for (int x = gridPixelX(c1); x < gridPixelX(c2) + 16; ++x)
-            n += s.pixel(x, y) != s.backColor();
-    return n;
-}
-
-int colourInRow(double row, double c1, double c2, platform::Color c)
-{
-    const platform::Surface &s = frmPR().pnlLesson.surface();
-    int n = 0;
-    for (int y = gridPixelY(row); y < gridPixelY(row) + 25; ++y)
-        for (int x = gridPixelX(c1); x < gridPixelX(c2) + 16; ++x)
-            n += s.pixel(x, y) == c;
-    return n;
-}
-
 class VariablesAndExpressionsLessonTest : public LessonPlayTest {
 protected:
     // When the boxes wait on a screen of `type`: read the problem, check the boxes, answer.
     void answerWhenAsked(int type, bool right, Shown *shown, const std::string &what,
                          std::function<void()> look = {})
     {
-        student.when([type] { return atAnswerWait() && gScreenType == type; },
-                     [=] {
-                         const Shown p = shownProblem(6, 8);
-                         if (shown)
-                             *shown = p;
-                         ASSERT_EQ(p.values.size(), 3u) << p.expression;
-                         const long long v = p.value();
-                         EXPECT_GE(std::llabs(v), 10);
-                         EXPECT_EQ(boxText(5), "None of the above");
-                         int holding = 0, rightBox = 5;
-                         for (int k = 1; k <= 4; ++k) {
-                             const std::string t = boxText(k);
-                             EXPECT_TRUE(t[0] == ' ' || t[0] == '-') << t;
-                             if (std::stoll(t) == v) {
-                                 ++holding;
-                                 rightBox = k;
-                             }
-                         }
-                         EXPECT_LE(holding, 1) << "the value " << v << " in at most one box";
-                         if (look)
-                             look();
-                         testsupport::click(frmPR().picAnswer(right ? rightBox : rightBox % 5 + 1));
-                     },
-                     what);
+        LessonPlayTest::answerWhenAsked(
+            type, right ? Answer::Right : Answer::Wrong,
+            [=] {
+                const Shown p = shownProblem(6, 8);
+                if (shown)
+                    *shown = p;
+                EXPECT_EQ(p.values.size(), 3u) << p.expression;
+                if (p.values.size() != 3u)
+                    return 0;
+                const long long v = p.value();
+                EXPECT_GE(std::llabs(v), 10);
+                EXPECT_EQ(boxText(5), "None of the above");
+                int holding = 0, rightBox = 5;
+                for (int k = 1; k <= 4; ++k) {
+                    const std::string t = boxText(k);
+                    EXPECT_TRUE(t[0] == ' ' || t[0] == '-') << t;
+                    if (std::stoll(t) == v) {
+                        ++holding;
+                        rightBox = k;
+                    }
+                }
+                EXPECT_LE(holding, 1) << "the value " << v << " in at most one box";
+                if (look)
+                    look();
+                return rightBox;
+            },
+            what);
     }
 
     // Plays an example or explanation to its end; at the Final Answer note the working line
@@ -132,8 +114,8 @@ protected:
                 *final = workingLine();
                 EXPECT_EQ(frmPR().lblNotes(1).caption(), " Final Answer ");
                 // The cyan arrow runs along row 7 from the note to column 25.
-                EXPECT_GT(colourInRow(7, 25, 29, kCyan), 0);
-                EXPECT_EQ(colourInRow(7, 1, 23, kCyan), 0);
+                EXPECT_GT(countPanelPixels(cellsOfRow(7, 25, 29), kCyan), 0);
+                EXPECT_EQ(countPanelPixels(cellsOfRow(7, 1, 23), kCyan), 0);
                 if (!png.empty())
                     testsupport::savePng(frmPR(), QString::fromStdString(png));
             });
@@ -162,15 +144,15 @@ TEST_F(VariablesAndExpressionsLessonTest, PlaysConceptExamplesPracticeAndALesson
                 for (int row = 10; row <= 18; row += 2)
                     for (const auto &r : textsAtY(gridPixelY(row)))
                         terms.push_back(r.text);
-                EXPECT_GT(inkInRow(18, 1, 40), 0);
+                EXPECT_GT(countPanelInk(cellsOfRow(18, 1, 40, 4)), 0);
             }
             if (k == 7 && p == 7) {
                 // The samples have gone upwards; the definition of a term stays on rows 3 to 5
                 // and the definition of an expression stands in their place from row 7.
                 for (int row = 3; row <= 5; ++row)
-                    EXPECT_GT(inkInRow(row, 1, 10), 0) << "row " << row;
-                EXPECT_EQ(inkInRow(10, 1, 40), 0);
-                EXPECT_EQ(inkInRow(18, 1, 40), 0);
+                    EXPECT_GT(countPanelInk(cellsOfRow(row, 1, 10, 4)), 0) << "row " << row;
+                EXPECT_EQ(countPanelInk(cellsOfRow(10, 1, 40, 4)), 0);
+                EXPECT_EQ(countPanelInk(cellsOfRow(18, 1, 40, 4)), 0);
                 bool expression = false;
                 for (const auto &r : textsAtY(gridPixelY(7)))
                     expression = expression || r.text.rfind("An algebraic", 0) == 0;
@@ -230,7 +212,7 @@ TEST_F(VariablesAndExpressionsLessonTest, PlaysConceptExamplesPracticeAndALesson
     student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
                  "Return to Menu");
 
-    playRun(3, Variables_and_Expressions);
+    playRun(1, 3, Variables_and_Expressions);
 
     EXPECT_EQ(terms, (std::vector<std::string>{"     2x      8    -5z     ab    12c",
                                                "     -5    16q      x   -19b     3z",
@@ -261,11 +243,7 @@ TEST_F(VariablesAndExpressionsLessonTest, PlaysConceptExamplesPracticeAndALesson
 
 TEST_F(VariablesAndExpressionsLessonTest, DiagnosticItem25AsksTheSameProblemOfEveryStudent)
 {
-    gStartSection = 6;
-    gDiagnosticMode = 1;
-    gDiagnosticItem = 25;
-    gDiagnosticItems(25, 1) = "Variables and Expressions";
-    gDiagnosticItems(25, 2) = "1";
+    startDiagnosticItem(25);
     UseRandomSeed(1);
     const variables_and_expressions::Problem expected =
         variables_and_expressions::generateAskedProblem();
@@ -285,13 +263,7 @@ TEST_F(VariablesAndExpressionsLessonTest, DiagnosticItem25AsksTheSameProblemOfEv
 
 TEST_F(VariablesAndExpressionsLessonTest, AUnitTestItemIsAskedThenExplainedFromItsSeed)
 {
-    gStartSection = 5;
-    gChapterTestMode = 1;
-    gChapterTestStatus = 2;
-    gChapterTestItem = 5;
-    gChapterTestNumProbs = 10;
-    gChapterTestItems(5, 1) = "Variables and Expressions";
-    gChapterTestItems(5, 2) = "777";
+    startUnitTestItem(5, "Variables and Expressions", 777);
     Shown asked;
     answerWhenAsked(10, true, &asked, "answer unit-test item 5 right", [] {
         EXPECT_NE(panelText().find("Unit Test Problem 5"), std::string::npos);

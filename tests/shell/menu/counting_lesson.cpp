@@ -1,72 +1,14 @@
 #include "counting_lesson.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/random.h"
 #include "engine/flow/state.h"
-#include "engine/flow/utilities.h"
 #include "engine/text/frmpr.h"
 #include "engine/text/state.h"
 #include "engine/text/textgrid.h"
+#include "lessons/template/template_lesson.h"
 #include "records/state.h"
 #include "shell/state.h"
 
 #include <cstdio>
-
-std::string CountingLesson::LessonTitle() const
-{
-    return "Counting On";
-}
-
-int CountingLesson::ConceptScreenCount() const
-{
-    return 1;
-}
-
-void CountingLesson::ConceptScreen(int)
-{
-    rp = 4;
-    cp = 1;
-    LocateAt();
-    ovPrint("To add, count on from the first number.");
-    Pause();
-}
-
-void CountingLesson::GenerateProblem()
-{
-    a = Rand(2, 40);
-    b = Rand(2, 40);
-}
-
-void CountingLesson::MakeChoices()
-{
-    const double sum = a + b;
-    choiceText(1) = NumStr(sum);
-    choiceText(2) = NumStr(sum + 1);
-    choiceText(3) = NumStr(sum - 1);
-    choiceText(4) = NumStr(sum + 10);
-    rightChoice = 1;
-}
-
-void CountingLesson::ShowProblem()
-{
-    Locate(5, 1);
-    ovPrint("What is " + NumStr(a) + " + " + NumStr(b) + "?");
-}
-
-void CountingLesson::Explain()
-{
-    Locate(8, 1);
-    ovPrint("The sum is " + NumStr(a + b) + ".");
-    Pause();
-}
-
-void CountingLesson::AskProblem()
-{
-    answerMode = 2;
-    rp = 12;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
-    AnswerCheck();
-}
 
 std::vector<LessonCall> &lessonCalls()
 {
@@ -99,7 +41,7 @@ void Counting_Lesson()
     for (int i = 0; i <= 4; ++i)
         c.answersHidden = c.answersHidden && !f.cmdAnswer(i).visible();
     lessonCalls().push_back(c);
-    RunLessonScript<CountingLesson>();
+    Template_Lesson();
 }
 
 int shownSum()

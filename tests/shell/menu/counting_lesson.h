@@ -1,29 +1,11 @@
 #pragma once
 
-// A small lesson on the lesson-script frame for the dispatcher's tests: one concept screen, an
-// example, and problems "What is a + b?" in four boxes. Every call of its main procedure is
-// noted with the state the dispatcher left for it.
-
-#include "engine/flow/lesson_script.h"
+// The template lesson ("Adding Two Numbers": problems "What is a + b?" in four boxes) for the
+// dispatcher's tests, with every call of its main procedure noted with the state the dispatcher
+// left for it.
 
 #include <string>
 #include <vector>
-
-class CountingLesson : public LessonScript {
-protected:
-    std::string LessonTitle() const override;
-    int ConceptScreenCount() const override;
-    void ConceptScreen(int k) override;
-    void GenerateProblem() override;
-    void MakeChoices() override;
-    void ShowProblem() override;
-    void Explain() override;
-    void AskProblem() override;
-
-private:
-    double a = 0;
-    double b = 0;
-};
 
 // What one call found when it began.
 struct LessonCall {
@@ -46,7 +28,8 @@ struct LessonCall {
 
 std::vector<LessonCall> &lessonCalls();
 
-// The main procedure the tests put into the dispatch table.
+// The main procedure the tests put into the dispatch table: notes the call, then plays the
+// template lesson.
 void Counting_Lesson();
 
 // The sum the problem on the lesson panel asks for; 0 when none is shown.

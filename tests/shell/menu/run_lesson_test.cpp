@@ -41,7 +41,7 @@ TEST_F(RunLessonTest, ALessonRestartsOnNavigationAndComesBackToTheMenu)
     student.when([] { return atPause() && gScreenType == 9; },
                  [&] {
                      menuHidden = !m.visible();
-                     EXPECT_EQ(frmPR().caption(), "Counting On");
+                     EXPECT_EQ(frmPR().caption(), "Adding Two Numbers");
                      clickLater(frmPR().picNav(3));
                  },
                  "go to the practice problems");

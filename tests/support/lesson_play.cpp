@@ -1,8 +1,11 @@
-#include "lesson_play.h"
+#include "tests/support/lesson_play.h"
 
 #include "records/activity_records.h"
+#include "shell/catalogue.h"
+#include "shell/run_lesson.h"
 
 #include "platform/basic.h"
+#include "platform/surface.h"
 #include "platform/recordfile.h"
 
 #include <cmath>
@@ -44,6 +47,17 @@ int boxShowing(const std::string &text)
         if (frmPR().picAnswer(k).visible() && boxText(k) == text)
             return k;
     return 0;
+}
+
+int otherBox(int k)
+{
+    for (int step = 1; step <= 4; ++step) {
+        const int j = (k - 1 + step) % 5 + 1;
+        if (frmPR().picAnswer(j).visible())
+            return j;
+    }
+    ADD_FAILURE() << "no other answer box than " << k << " is showing";
+    return k;
 }
 
 bool atPause()
@@ -92,6 +106,40 @@ int currentSeed()
     }
 }
 
+PixelRect wholeSurface(const platform::Surface &s)
+{
+    return {0, 0, s.width(), s.height()};
+}
+
+PixelRect cellsOfRow(double row, double c1, double c2, int top, int height)
+{
+    return {cellX(c1), cellY(row) + top, cellX(c2) + 16, cellY(row) + top + height};
+}
+
+int countPixels(const platform::Surface &s, const PixelRect &r, platform::Color c)
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            n += s.pixel(x, y) == c;
+    return n;
+}
+
+int countPixelsOtherThan(const platform::Surface &s, const PixelRect &r, platform::Color c)
+{
+    return (r.right - r.left) * (r.bottom - r.top) - countPixels(s, r, c);
+}
+
+int countPanelPixels(const PixelRect &r, platform::Color c)
+{
+    return countPixels(frmPR().pnlLesson.surface(), r, c);
+}
+
+int countPanelInk(const PixelRect &r)
+{
+    return countPixelsOtherThan(frmPR().pnlLesson.surface(), r, platform::colors::PanelBlue);
+}
+
 void resetAllState()
 {
     resetFlowState();
@@ -113,9 +161,7 @@ void LessonPlayTest::SetUp()
     gStudentName = "Pat Doe";
     gClassNum = 99;
     gStudentNum = 7;
-    // Unit 1: five lessons and its unit test.
-    gChapterCount = 1;
-    gLessonCount(1) = 6;
+    setUnit(1, 5);
     clock.setToday(QDate(2024, 1, 15));
     clock.setTime(10, 0, 0);
 }
@@ -127,33 +173,22 @@ void LessonPlayTest::TearDown()
     AppTest::TearDown();
 }
 
-int LessonPlayTest::playRun(int lesson, void (*main)())
+void LessonPlayTest::setUnit(int unit, int lessonCount)
 {
-    FrmPR &f = frmPR();
-    f.show();
-    gStartSection = 0;
-    gSmallArrowheads = 0;
-    gLessonStartTime = static_cast<int>(std::nearbyint(platform::timer()));
-    gPrevSection.clear();
-    gProblemRetry = 0;
-    gProbsAttempted = 0;
-    gProbsCorrect = 0;
-    gChapter = 1;
-    gLesson = lesson;
-    gScreenNum = 0;
-    gHasRulesAndReminders = 0;
-    gShowRulesAndReminders = 0;
+    if (gChapterCount < unit)
+        gChapterCount = unit;
+    gLessonCount(unit) = lessonCount + 1;
+}
+
+int LessonPlayTest::playRun(int unit, int lesson, void (*main)(), int section)
+{
+    frmPR().show();
+    // A lesson of the course: neither a test nor the documentation lesson.
+    ResetLessonRunState(unit, lesson, std::string());
+    gStartSection = section;
     int calls = 0;
     do {
-        frmPR().pnlLesson.surface().cls();
-        for (int i = 0; i <= 4; ++i)
-            frmPR().cmdAnswer(i).setVisible(false);
-        for (int i = 1; i <= 5; ++i)
-            frmPR().picAnswer(i).setVisible(false);
-        frmPR().lblSelect.setVisible(false);
-        gChoiceCount = 0;
-        gRestartLesson = 0;
-        gDelayBusy = 0;
+        PrepareLessonCall();
         main();
         ++calls;
     } while (gRestartLesson == 1 && gReturnToMenu != 1);
@@ -167,9 +202,28 @@ void LessonPlayTest::playOneCall(void (*main)())
 {
     frmPR().show();
     platform::doEvents();
-    gChoiceCount = 0;
-    gRestartLesson = 0;
+    PrepareLessonCall();
     main();
+}
+
+void LessonPlayTest::startDiagnosticItem(int item)
+{
+    LoadDiagnosticTestItems();
+    gDiagnosticMode = 1;
+    gDiagnosticItem = item;
+    gStartSection = 6;
+}
+
+void LessonPlayTest::startUnitTestItem(int item, const std::string &title, int seed,
+                                       int itemCount)
+{
+    gStartSection = 5;
+    gChapterTestMode = 1;
+    gChapterTestStatus = 2;
+    gChapterTestNumProbs = itemCount;
+    gChapterTestItem = item;
+    gChapterTestItems(item, 1) = title;
+    gChapterTestItems(item, 2) = std::to_string(seed);
 }
 
 void LessonPlayTest::clickButton(int index)
@@ -202,6 +256,19 @@ void LessonPlayTest::dropFinishedContinues()
     // Each one whose part is done acts at once; one that still waits stays and fails the test.
     for (int i = 0; i < 1000 && !student.finished(); ++i)
         student.onWait();
+}
+
+void LessonPlayTest::answerWhenAsked(int type, Answer answer, std::function<int()> read,
+                                     const std::string &what)
+{
+    student.when([type] { return atAnswerWait() && gScreenType == type; },
+                 [=] {
+                     const int right = read();
+                     ASSERT_GE(right, 1) << what << ": the right answer is in no box";
+                     testsupport::click(
+                         frmPR().picAnswer(answer == Answer::Right ? right : otherBox(right)));
+                 },
+                 what);
 }
 
 void LessonPlayTest::feedback(int option, std::string *verdict, const std::string &what)

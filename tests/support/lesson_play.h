@@ -1,0 +1,145 @@
+#pragma once
+
+// Playing any lesson of the course headless as a student would: the lesson window shown with
+// every global at its start value, records kept for a logged-in student in a temporary folder, a
+// lesson run made of calls of the lesson's main procedure while it asks to run again (the
+// dispatcher's own per-run and per-call resets), single calls for unit-test and diagnostic
+// items, what the student looks at (the texts of the lesson panel and of the answer boxes, the
+// pauses and the answer waits, the pixels), and the student's scripted answers.
+//
+//   class MyLessonTest : public lessonplay::LessonPlayTest {};
+//   TEST_F(MyLessonTest, PlaysThrough) {
+//       continueThrough([] { return atPause() && gScreenType == 9; }, ..., 20, "concept screens");
+//       answerWhenAsked(2, Answer::Right, [] { return boxShowing(rightValueOnScreen()); }, "...");
+//       feedback(5, nullptr, "leave");
+//       playRun(1, 3, My_Lesson);
+//   }
+
+#include "engine/flow/state.h"
+#include "engine/graphics/state.h"
+#include "engine/panels/state.h"
+#include "engine/text/frmcorrect.h"
+#include "engine/text/frmpr.h"
+#include "engine/text/state.h"
+#include "records/state.h"
+#include "records/test_windows.h"
+#include "shell/state.h"
+
+#include "platform/color.h"
+#include "platform/forms.h"
+#include "platform/runtime.h"
+
+#include "tests/support/services.h"
+#include "tests/support/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lessonplay {
+
+// ---- what the student reads --------------------------------------------------------------------
+
+// Pixel position of a lesson-grid cell, as the text cursor puts it.
+inline int cellX(double column) { return 16 + int((column - 1) * 16); }
+inline int cellY(double row) { return 5 + int((row - 2) * 25); }
+
+// Everything the lesson panel says, one text per line.
+std::string panelText();
+// The texts of the lesson panel written with their top at pixel row y, left to right.
+std::vector<platform::TextRecord> textsAtY(int y);
+// The texts of answer box k joined in the order written ("" when the box is hidden).
+std::string boxText(int k);
+// The first visible answer box that says exactly `text`; 0 when none does.
+int boxShowing(const std::string &text);
+// The next visible answer box after box k, counting round from E to A: a wrong answer when k is
+// the right one.
+int otherBox(int k);
+
+bool atPause();       // a concept, example or explanation pause waits for CONTINUE
+bool atAnswerWait();  // the answer boxes wait for a click
+bool feedbackShown(); // the answer-feedback dialog is up
+bool resultsShown();  // the lesson test's results window is up
+bool reviewShown();   // the review window of one test problem is up
+
+// The problem seed of the screen the lesson shows now, by screen type.
+int currentSeed();
+
+// ---- pixels --------------------------------------------------------------------------------------
+
+// A rectangle of pixels; the right and bottom edges are outside it.
+struct PixelRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+// All of a surface.
+PixelRect wholeSurface(const platform::Surface &s);
+// The lesson-panel cells of `row` from column c1 to column c2, `height` pixel rows from `top`
+// pixels below the cell's top.
+PixelRect cellsOfRow(double row, double c1, double c2, int top = 0, int height = 25);
+
+// The one pixel count of the harness: pixels of colour c in r.
+int countPixels(const platform::Surface &s, const PixelRect &r, platform::Color c);
+// Pixels of any other colour than c in r (ink on a background c).
+int countPixelsOtherThan(const platform::Surface &s, const PixelRect &r, platform::Color c);
+// The same on the lesson panel.
+int countPanelPixels(const PixelRect &r, platform::Color c);
+int countPanelInk(const PixelRect &r);
+
+// ---- state ---------------------------------------------------------------------------------------
+
+// Every global at its start value.
+void resetAllState();
+
+enum class Answer { Right, Wrong };
+
+class LessonPlayTest : public testsupport::AppTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The unit that the lessons under test belong to: gChapterCount and its number of lessons
+    // (the unit test is one entry more). SetUp gives unit 1 with five lessons.
+    void setUnit(int unit, int lessonCount);
+
+    // A lesson run as the dispatcher makes it: the lesson window shown, the run's resets (the
+    // dispatcher's own), the calls while the lesson asks to run again, the practice record, the
+    // window unloaded. The run starts in `section` (0 and 1: the concept screens; 2 examples, 3
+    // practice, 4 the lesson test). Returns the number of calls.
+    int playRun(int unit, int lesson, void (*main)(), int section = 0);
+    // One call of the lesson's main procedure with the window shown (a test item).
+    void playOneCall(void (*main)());
+
+    // The next call plays item `item` of the diagnostic test, from the course's own item table
+    // (its titles and fixed seeds).
+    void startDiagnosticItem(int item);
+    // The next call plays item `item` (of `itemCount`) of a unit test: the lesson `title` with
+    // `seed`.
+    void startUnitTestItem(int item, const std::string &title, int seed, int itemCount = 10);
+
+    // A student's click on a navigation button comes a moment after the wait began.
+    void clickButton(int index);
+    // CONTINUE at every pause that `ready` accepts, until `done` holds (at most `most` pauses);
+    // `look` sees each pause first.
+    void continueThrough(std::function<bool()> ready, std::function<bool()> done, int most,
+                         const std::string &what, std::function<void()> look = {});
+    // Takes the continuing steps left over once their part is done off the student's queue.
+    void dropFinishedContinues();
+    // When the answer boxes wait on a screen of `type`: `read` reads the problem from the screen
+    // (checking what it likes on the way) and returns the box that holds the right answer; the
+    // student clicks that box, or otherBox of it for a wrong answer.
+    void answerWhenAsked(int type, Answer answer, std::function<int()> read,
+                         const std::string &what);
+    // The option of the answer-feedback dialog; its verdict (or "(options only)") into *verdict.
+    void feedback(int option, std::string *verdict, const std::string &what);
+
+    // The bytes of RECORDS.DAT ("" when there is none).
+    std::string activityFile() const;
+
+    QTemporaryDir dir;
+};
+
+} // namespace lessonplay
