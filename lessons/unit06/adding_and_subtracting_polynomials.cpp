@@ -2,19 +2,8 @@
 
 #include "lessons/unit06/adding_subtracting_polynomials_model.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/lesson_script.h"
-#include "engine/flow/state.h"
-#include "engine/flow/utilities.h"
-#include "engine/graphics/arrows.h"
-#include "engine/graphics/brackets.h"
-#include "engine/graphics/plotgrid.h"
-#include "engine/graphics/state.h"
-#include "engine/panels/panels.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
+#include "engine/flow/lesson_kit.h"
 
-#include "platform/basic.h"
 
 #include <string>
 
@@ -22,11 +11,11 @@ namespace {
 
 using namespace adding_subtracting_polynomials;
 
-const std::string Mark = "\xFD"; // the filled box that begins a step's message
+const std::string &Mark = chars::Bullet; // begins a step's message
 
-constexpr platform::Color Black = 0x000000;
-constexpr platform::Color White = 0xFFFFFF;
-constexpr platform::Color Yellow = 0x00FFFF;
+constexpr platform::Color Black = colors::Black;
+constexpr platform::Color White = colors::White;
+constexpr platform::Color Yellow = colors::Yellow;
 
 constexpr int ProblemRow = 6;
 constexpr int WorkRow = 8;    // P + Q (or P - Q)
@@ -40,11 +29,15 @@ int len(const std::string &s)
 }
 
 class AddingAndSubtractingPolynomials : public LessonScript {
+public:
+    AddingAndSubtractingPolynomials()
+    {
+        ListConceptScreens({&AddingAndSubtractingPolynomials::Screen1});
+    }
+
 protected:
     std::string LessonTitle() const override { return "Adding and Subtracting Polynomials"; }
     void StartUp() override { gSmallArrowheads = -1; }
-    int ConceptScreenCount() const override { return 1; }
-    void ConceptScreen(int k) override;
     void GenerateProblem() override;
     void MakeChoices() override;
     void ShowProblem() override;
@@ -53,6 +46,7 @@ protected:
     void AskProblem() override;
 
 private:
+    void Screen1();
     void ShowAdditionExample();
     void ShowSubtractionExample();
     void ShowRule(const std::string &rule);
@@ -89,7 +83,7 @@ void AddingAndSubtractingPolynomials::Move(double r, double c, double w, double 
     AnimStep();
 }
 
-void AddingAndSubtractingPolynomials::ConceptScreen(int)
+void AddingAndSubtractingPolynomials::Screen1()
 {
     Locate(3, 1);
     WordWrap38(std::string("In this lesson we will be using the concept of \\cLIKE TERMS\\z.  ") +

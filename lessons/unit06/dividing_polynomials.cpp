@@ -2,18 +2,8 @@
 
 #include "lessons/unit06/dividing_polynomials_model.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/lesson_script.h"
-#include "engine/flow/state.h"
-#include "engine/flow/utilities.h"
-#include "engine/graphics/brackets.h"
-#include "engine/graphics/lines.h"
-#include "engine/panels/panels.h"
-#include "engine/text/exponents.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
+#include "engine/flow/lesson_kit.h"
 
-#include "platform/basic.h"
 
 #include <algorithm>
 #include <string>
@@ -22,11 +12,11 @@ namespace {
 
 using namespace dividing_polynomials;
 
-const std::string Dot = "\xF8"; // the multiplication dot
+const std::string &Dot = chars::Dot;
 
-constexpr platform::Color Black = 0x000000;
-constexpr platform::Color White = 0xFFFFFF;
-constexpr platform::Color Yellow = 0x00FFFF;
+constexpr platform::Color Black = colors::Black;
+constexpr platform::Color White = colors::White;
+constexpr platform::Color Yellow = colors::Yellow;
 
 int len(const std::string &s)
 {
@@ -34,10 +24,11 @@ int len(const std::string &s)
 }
 
 class DividingPolynomials : public LessonScript {
+public:
+    DividingPolynomials() { ListConceptScreens({&DividingPolynomials::Screen1}); }
+
 protected:
     std::string LessonTitle() const override { return "Dividing Polynomials"; }
-    int ConceptScreenCount() const override { return 1; }
-    void ConceptScreen(int k) override;
     void GenerateProblem() override;
     void MakeChoices() override;
     void ShowProblem() override;
@@ -45,6 +36,7 @@ protected:
     void AskProblem() override;
 
 private:
+    void Screen1();
     void SimplifyTerm(int a);
     void BracketGroup();
     void Step(double r, double c, double w, double h, double d, double dist, double speed,
@@ -77,7 +69,7 @@ void DividingPolynomials::Say(const std::string &s)
     Pause();
 }
 
-void DividingPolynomials::ConceptScreen(int)
+void DividingPolynomials::Screen1()
 {
     Locate(3, 1);
     WordWrap38(std::string("In this lesson we will practice solving division ") +

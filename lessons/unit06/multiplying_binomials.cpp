@@ -2,17 +2,8 @@
 
 #include "lessons/unit06/multiplying_binomials_model.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/lesson_script.h"
-#include "engine/flow/state.h"
-#include "engine/flow/utilities.h"
-#include "engine/graphics/arrows.h"
-#include "engine/graphics/state.h"
-#include "engine/text/headings.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
+#include "engine/flow/lesson_kit.h"
 
-#include "platform/basic.h"
 
 #include <cstdlib>
 #include <string>
@@ -21,11 +12,11 @@ namespace {
 
 using namespace multiplying_binomials;
 
-const std::string Dot = "\xF8";  // the multiplication dot
-const std::string Mark = "\xFD"; // the filled box that begins a step's message
+const std::string &Dot = chars::Dot;
+const std::string &Mark = chars::Bullet; // begins a step's message
 const std::string Square = "\x91";
 
-constexpr platform::Color Yellow = 0x00FFFF;
+constexpr platform::Color Yellow = colors::Yellow;
 
 int len(const std::string &s)
 {
@@ -39,11 +30,12 @@ int when(bool condition)
 }
 
 class MultiplyingBinomials : public LessonScript {
+public:
+    MultiplyingBinomials() { ListConceptScreens({&MultiplyingBinomials::Screen1}); }
+
 protected:
     std::string LessonTitle() const override { return "Multiplying Binomials"; }
     void StartUp() override { gSmallArrowheads = -1; }
-    int ConceptScreenCount() const override { return 1; }
-    void ConceptScreen(int k) override;
     void GenerateProblem() override;
     void MakeChoices() override;
     void ShowProblem() override;
@@ -52,6 +44,7 @@ protected:
     void AskProblem() override;
 
 private:
+    void Screen1();
     void Move(double r, double c, double w, double d, double dist, double erase);
     void Line(double x1, double y1, double x2, double y2);
 
@@ -80,7 +73,7 @@ void MultiplyingBinomials::Line(double x1, double y1, double x2, double y2)
     PlotLineStep();
 }
 
-void MultiplyingBinomials::ConceptScreen(int)
+void MultiplyingBinomials::Screen1()
 {
     Locate(3, 1);
     WordWrap38("In this lesson we will learn how to multiply binomials using the distributive "

@@ -2,17 +2,8 @@
 
 #include "lessons/unit06/simplifying_polynomials_model.h"
 
-#include "engine/flow/answer_boxes.h"
-#include "engine/flow/lesson_script.h"
-#include "engine/flow/state.h"
-#include "engine/flow/utilities.h"
-#include "engine/graphics/brackets.h"
-#include "engine/graphics/lines.h"
-#include "engine/text/headings.h"
-#include "engine/text/textgrid.h"
-#include "engine/text/wordwrap.h"
+#include "engine/flow/lesson_kit.h"
 
-#include "platform/basic.h"
 
 #include <cstdlib>
 #include <string>
@@ -21,12 +12,12 @@ namespace {
 
 using namespace simplifying_polynomials;
 
-const std::string Dot = "\xF8"; // the multiplication dot of the lesson font
+const std::string &Dot = chars::Dot;
 
-constexpr platform::Color Black = 0x000000;
-constexpr platform::Color White = 0xFFFFFF;
-constexpr platform::Color Yellow = 0x00FFFF;
-constexpr platform::Color LightCyan = 0xFFFFC0;
+constexpr platform::Color Black = colors::Black;
+constexpr platform::Color White = colors::White;
+constexpr platform::Color Yellow = colors::Yellow;
+constexpr platform::Color LightCyan = colors::PaleCyan; // the example boxes
 
 constexpr int WorkRow = 19;    // the copy of the problem row that the explanation works on
 constexpr int PartnerRow = 20; // like partners written beneath their terms
@@ -44,10 +35,15 @@ void printAt(double row, double column, const std::string &s)
 }
 
 class SimplifyingPolynomials : public LessonScript {
+public:
+    SimplifyingPolynomials()
+    {
+        ListConceptScreens({&SimplifyingPolynomials::screen1, &SimplifyingPolynomials::screen2,
+                            &SimplifyingPolynomials::screen3, &SimplifyingPolynomials::screen4});
+    }
+
 protected:
     std::string LessonTitle() const override { return "Simplifying Polynomials"; }
-    int ConceptScreenCount() const override { return 4; }
-    void ConceptScreen(int k) override;
     void GenerateProblem() override;
     void MakeChoices() override;
     void ShowProblem() override;
@@ -82,24 +78,6 @@ void SimplifyingPolynomials::Move(double r, double c, double w, double d, double
     sp = 50;
     er = erase;
     AnimStep();
-}
-
-void SimplifyingPolynomials::ConceptScreen(int k)
-{
-    switch (k) {
-    case 1:
-        screen1();
-        break;
-    case 2:
-        screen2();
-        break;
-    case 3:
-        screen3();
-        break;
-    default:
-        screen4();
-        break;
-    }
 }
 
 // ---- concept screens --------------------------------------------------------------------------

@@ -143,7 +143,8 @@ TEST_F(SimplifyingPolynomialsLessonTest, PlaysConceptExamplesPracticeAndALessonT
     student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
                  "Return to Menu");
 
-    playRun(1, Simplifying_Polynomials);
+    setUnit(6, 4);
+    playRun(6, 1, Simplifying_Polynomials);
 
     EXPECT_EQ(screen4Row, "   -2x\x92 + y\x91");
     EXPECT_FALSE(exampleResult.empty());
@@ -156,8 +157,8 @@ TEST_F(SimplifyingPolynomialsLessonTest, PlaysConceptExamplesPracticeAndALessonT
     EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
     const std::string records = activityFile();
     ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "01" "01" "002" "001");
-    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "01" "51" "005" "003");
+    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "06" "01" "002" "001");
+    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "06" "51" "005" "003");
 }
 
 // Explanations of unit-test items: the last row is always the sum of the terms. The seeds are

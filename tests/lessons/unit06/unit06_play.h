@@ -4,7 +4,7 @@
 // characters told apart by their height), the box holding a given polynomial, and the student's
 // steps through an explanation.
 
-#include "tests/lessons/unit01/lesson_play.h"
+#include "tests/support/lesson_play.h"
 
 #include "polynomial.h"
 #include "screen_reading.h"
@@ -215,7 +215,8 @@ protected:
         student.when([] { return lessonplay::atPause() && gScreenType == 9; },
                      [this] { clickButton(3); }, "Return to Menu");
 
-        playRun(plan.lesson, plan.main);
+        setUnit(6, 4);
+        playRun(6, plan.lesson, plan.main);
 
         EXPECT_FALSE(exampleResult.empty()) << "the example reached its end";
         EXPECT_EQ(v1, "Correct");
@@ -228,9 +229,9 @@ protected:
         const std::string records = activityFile();
         ASSERT_EQ(records.size(), 50u) << records;
         const std::string lesson = "0" + std::to_string(plan.lesson);
-        EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "01" + lesson + "002" "001");
+        EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "06" + lesson + "002" "001");
         EXPECT_EQ(records.substr(25, 22),
-                  "Q5" "99" "07" "011524" "01" + std::to_string(50 + plan.lesson) + "005" "003");
+                  "Q5" "99" "07" "011524" "06" + std::to_string(50 + plan.lesson) + "005" "003");
     }
 
     // Explanations of unit-test items from many seeds, each to its end.
