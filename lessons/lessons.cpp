@@ -5,6 +5,11 @@
 #include "lessons/unit01/scientific_notation.h"
 #include "lessons/unit01/using_exponents.h"
 #include "lessons/unit01/variables_and_expressions.h"
+// unit 6
+#include "lessons/unit06/adding_and_subtracting_polynomials.h"
+#include "lessons/unit06/dividing_polynomials.h"
+#include "lessons/unit06/multiplying_binomials.h"
+#include "lessons/unit06/simplifying_polynomials.h"
 
 // unit 2
 #include "lessons/unit02/distributive_property.h"
@@ -55,10 +60,10 @@ const std::vector<DispatchRow> kTable = {
     {"POWER OF A POWER", Power_of_a_Power},
     {"POWER OF A MONOMIAL", Power_of_a_Monomial},
     // unit 6
-    {"SIMPLIFYING POLYNOMIALS", nullptr},
-    {"ADDING AND SUBTRACTING POLYNOMIALS", nullptr},
-    {"MULTIPLYING BINOMIALS", nullptr},
-    {"DIVIDING POLYNOMIALS", nullptr},
+    {"SIMPLIFYING POLYNOMIALS", Simplifying_Polynomials},
+    {"ADDING AND SUBTRACTING POLYNOMIALS", Adding_and_Subtracting_Polynomials},
+    {"MULTIPLYING BINOMIALS", Multiplying_Binomials},
+    {"DIVIDING POLYNOMIALS", Dividing_Polynomials},
     // unit 7 ("\xB2" is the superscript two; upper-casing keeps it)
     {"PRIME FACTORIZATION", nullptr},
     {"REMOVING THE GREATEST COMMON FACTOR", nullptr},

@@ -1,0 +1,273 @@
+#pragma once
+
+// What the tests of unit 6 read from the lesson window: an answer box's polynomial (its raised
+// characters told apart by their height), the box holding a given polynomial, and the student's
+// steps through an explanation.
+
+#include "tests/support/lesson_play.h"
+
+#include "polynomial.h"
+#include "screen_reading.h"
+
+#include <string>
+
+namespace unit06play {
+
+// The text of answer box k with its raised characters between "^" ("" when hidden).
+inline std::string boxMarkup(int k)
+{
+    if (!frmPR().picAnswer(k).visible())
+        return {};
+    const auto &records = frmPR().picAnswer(k).surface().transcript();
+    if (records.empty())
+        return {};
+    const int base = records.front().y;
+    std::string s;
+    for (const auto &r : records)
+        s += r.y < base ? "^" + r.text + "^" : r.text;
+    return s;
+}
+
+// The boxes A to D that show the polynomial p, and E when none of them does.
+inline int boxOf(const polytest::Poly &p, int *holding = nullptr)
+{
+    int box = 0, count = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (polytest::parse(boxMarkup(k)) == p) {
+            box = k;
+            ++count;
+        }
+    if (holding)
+        *holding = count;
+    return box == 0 ? 5 : box;
+}
+
+} // namespace unit06play
+
+namespace unit06play {
+
+inline bool exampleScreen()
+{
+    const int t = static_cast<int>(gScreenType);
+    return t == 3 || t == 4 || t == 8 || t == 12;
+}
+
+inline std::string trimmed(std::string s)
+{
+    const auto from = s.find_first_not_of(' ');
+    if (from == std::string::npos)
+        return {};
+    s = s.substr(from);
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+// The right answers of the four lessons, worked out from their problems on the screen.
+inline polytest::Poly simplifyingAnswer()
+{
+    return polytest::parse(screenread::readRowTrimmed(7));
+}
+
+inline polytest::Poly addingAnswer()
+{
+    const std::string row = screenread::readRowTrimmed(6);
+    const auto from = row.find(" from ");
+    if (from != std::string::npos)
+        return polytest::add(polytest::parse(row.substr(from + 6)), polytest::parse(row.substr(0, from)), -1);
+    const auto plus = row.find(" and ");
+    if (plus == std::string::npos)
+        return {{"?", 1}};
+    return polytest::add(polytest::parse(row.substr(0, plus)), polytest::parse(row.substr(plus + 5)));
+}
+
+inline polytest::Poly multiplyingAnswer()
+{
+    const std::string row = trimmed(screenread::readRow(exampleScreen() ? 5 : 6));
+    const auto dot = row.find(" \xF8 ");
+    if (dot == std::string::npos)
+        return {{"?", 1}};
+    return polytest::multiply(polytest::parseProduct(row.substr(0, dot)),
+                              polytest::parseProduct(row.substr(dot + 3)));
+}
+
+inline polytest::Poly dividingAnswer()
+{
+    const polytest::Poly numerator = polytest::parse(screenread::readRow(7));
+    const polytest::Poly divisor = polytest::parse(screenread::readRow(9));
+    if (divisor.size() != 1 || numerator.size() != 2)
+        return {{"?", 1}};
+    const auto dm = polytest::fromKey(divisor.begin()->first);
+    polytest::Poly q;
+    for (const auto &[k, v] : numerator) {
+        auto m = polytest::fromKey(k);
+        for (const auto &[letter, e] : dm)
+            m[letter] -= e;
+        if (v % divisor.begin()->second != 0)
+            return {{"?", 1}};
+        q[polytest::key(m)] += v / divisor.begin()->second;
+    }
+    polytest::tidy(q);
+    return q;
+}
+
+// One lesson played end to end by the scripted student: its concept screens, one example worked
+// to its end, practice answered right, again (the same problem) wrong, explained, then a new
+// problem answered wrong, and a lesson test of five problems (three right) with its results.
+struct LessonPlan {
+    void (*main)() = nullptr;
+    int lesson = 0;
+    std::string title;
+    std::string prefix; // of the PNG files
+    // The right answer worked out from the problem on the screen.
+    std::function<polytest::Poly()> readProblem;
+    // A box's text as a polynomial.
+    std::function<polytest::Poly(const std::string &)> readBox = polytest::parse;
+    // At each pause of an explanation: true once its end is on the screen; then *result is the
+    // final answer the screen shows.
+    std::function<bool(std::string *result)> explanationEnd;
+    // The final answer's text as a polynomial.
+    std::function<polytest::Poly(const std::string &)> readResult = polytest::parse;
+};
+
+class Unit06LessonTest : public lessonplay::LessonPlayTest {
+protected:
+    void answerWhenAsked(const LessonPlan &plan, int type, bool right, std::string *shown,
+                         const std::string &what)
+    {
+        student.when([type] { return lessonplay::atAnswerWait() && gScreenType == type; },
+                     [=, this] {
+                         const polytest::Poly expected = plan.readProblem();
+                         if (shown)
+                             *shown = polytest::show(expected);
+                         int box = 5, holding = 0;
+                         for (int k = 1; k <= 4; ++k)
+                             if (plan.readBox(boxMarkup(k)) == expected) {
+                                 box = k;
+                                 ++holding;
+                             }
+                         EXPECT_LE(holding, 1) << polytest::show(expected);
+                         EXPECT_EQ(boxMarkup(5), "None of the above");
+                         for (int j = 1; j <= 4; ++j)
+                             for (int k = j + 1; k <= 4; ++k)
+                                 EXPECT_NE(plan.readBox(boxMarkup(j)), plan.readBox(boxMarkup(k)))
+                                     << boxMarkup(j) << " / " << boxMarkup(k);
+                         if (!problemPng) {
+                             problemPng = true;
+                             testsupport::savePng(frmPR(), QString::fromStdString(
+                                                               "/tmp/" + plan.prefix + "_problem.png"));
+                         }
+                         testsupport::click(frmPR().picAnswer(right ? box : box % 5 + 1));
+                     },
+                     what);
+    }
+
+    void explainThrough(const LessonPlan &plan, int type, std::function<bool()> done,
+                        std::string *problem, std::string *result, const std::string &png)
+    {
+        continueThrough([type] { return lessonplay::atPause() && gScreenType == type; }, done, 200,
+                        "continue the explanation", [=] {
+                            if (problem->empty())
+                                *problem = polytest::show(plan.readProblem());
+                            if (!result->empty() || !plan.explanationEnd(result))
+                                return;
+                            EXPECT_EQ(plan.readResult(*result).count("?"), 0u) << *result;
+                            EXPECT_EQ(polytest::show(plan.readResult(*result)), *problem)
+                                << "explained: " << *result;
+                            testsupport::savePng(frmPR(), QString::fromStdString(png));
+                        });
+    }
+
+    void playEndToEnd(const LessonPlan &plan)
+    {
+        continueThrough([] { return lessonplay::atPause() && gScreenType == 9; },
+                        [] { return gScreenType != 9; }, 40, "continue the concept screen", [&] {
+                            EXPECT_EQ(frmPR().caption(), plan.title);
+                            testsupport::savePng(frmPR(), QString::fromStdString(
+                                                              "/tmp/" + plan.prefix + "_concept.png"));
+                        });
+        std::string exampleProblem, exampleResult;
+        explainThrough(plan, 4, [this] { return !dialogs.requests().empty(); }, &exampleProblem,
+                       &exampleResult, "/tmp/" + plan.prefix + "_example.png");
+        dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
+
+        std::string p1, p1again, explainedProblem, explainedResult, p2, v1, v2, v3;
+        answerWhenAsked(plan, 2, true, &p1, "answer the first problem right");
+        feedback(0, &v1, "try the problem again");
+        answerWhenAsked(plan, 1, false, &p1again, "answer the second try wrong");
+        feedback(2, &v2, "see the explanation");
+        explainThrough(plan, 3, lessonplay::feedbackShown, &explainedProblem, &explainedResult,
+                       "/tmp/" + plan.prefix + "_explanation.png");
+        feedback(1, nullptr, "a different problem");
+        answerWhenAsked(plan, 2, false, &p2, "answer the second problem wrong");
+        feedback(1, &v3, "a different problem");
+        student.when([] { return lessonplay::atAnswerWait() && gScreenType == 2; },
+                     [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
+        for (int i = 1; i <= 5; ++i)
+            answerWhenAsked(plan, 6, i >= 3, nullptr, "lesson-test problem " + std::to_string(i));
+        std::string percent;
+        student.when(lessonplay::resultsShown,
+                     [&] {
+                         percent = frmLessonTestResults().lblPercent.caption();
+                         testsupport::click(frmLessonTestResults().cmdContinue);
+                     },
+                     "leave the results");
+        student.when([] { return lessonplay::atPause() && gScreenType == 9; },
+                     [this] { clickButton(3); }, "Return to Menu");
+
+        setUnit(6, 4);
+        playRun(6, plan.lesson, plan.main);
+
+        EXPECT_FALSE(exampleResult.empty()) << "the example reached its end";
+        EXPECT_EQ(v1, "Correct");
+        EXPECT_EQ(p1again, p1);
+        EXPECT_EQ(v2, "Incorrect");
+        EXPECT_EQ(explainedProblem, p1) << "the explanation explains the problem asked";
+        EXPECT_FALSE(explainedResult.empty()) << "the explanation reached its end";
+        EXPECT_EQ(v3, "Incorrect");
+        EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
+        const std::string records = activityFile();
+        ASSERT_EQ(records.size(), 50u) << records;
+        const std::string lesson = "0" + std::to_string(plan.lesson);
+        EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "06" + lesson + "002" "001");
+        EXPECT_EQ(records.substr(25, 22),
+                  "Q5" "99" "07" "011524" "06" + std::to_string(50 + plan.lesson) + "005" "003");
+    }
+
+    // Explanations of unit-test items from many seeds, each to its end.
+    void explainUnitTestItems(const LessonPlan &plan, int seeds)
+    {
+        std::vector<int> list;
+        for (int seed = 1; seed <= seeds; ++seed)
+            list.push_back(seed);
+        explainUnitTestItems(plan, list);
+    }
+
+    void explainUnitTestItems(const LessonPlan &plan, const std::vector<int> &seeds)
+    {
+        gStartSection = 5;
+        gChapterTestMode = 1;
+        gChapterTestStatus = 2;
+        gChapterTestNumProbs = 10;
+        gChapterTestItems(1, 1) = plan.title;
+        int ended = 0;
+        for (int seed : seeds) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            gChapterTestItem = 1;
+            gChapterTestItems(1, 2) = std::to_string(seed);
+            gChapterTestReviewItem = 1;
+            gChapterTestExplain = 1;
+            std::string problem, result;
+            explainThrough(plan, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &result,
+                           "/tmp/" + plan.prefix + "_unit_item.png");
+            playOneCall(plan.main);
+            dropFinishedContinues();
+            ended += !result.empty();
+        }
+        EXPECT_EQ(ended, static_cast<int>(seeds.size()));
+    }
+
+    bool problemPng = false;
+};
+
+} // namespace unit06play
