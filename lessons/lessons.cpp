@@ -6,6 +6,9 @@
 #include "lessons/unit01/using_exponents.h"
 #include "lessons/unit01/variables_and_expressions.h"
 
+// unit 3
+#include "lessons/unit03/like_terms.h"
+
 #include <map>
 
 namespace {
@@ -23,7 +26,7 @@ const std::vector<DispatchRow> kTable = {
     {"PROPERTIES OF MULTIPLICATION", nullptr},
     {"THE DISTRIBUTIVE PROPERTY", nullptr},
     // unit 3
-    {"LIKE TERMS", nullptr},
+    {"LIKE TERMS", Like_Terms},
     {"SIMPLIFYING EXPRESSIONS", nullptr},
     {"PROPERTIES OF EQUATIONS", nullptr},
     {"SOLVING LINEAR EQUATIONS WITH 1 OPERATION", nullptr},
