@@ -8,6 +8,8 @@
 
 // unit 3
 #include "lessons/unit03/like_terms.h"
+#include "lessons/unit03/properties_of_equations.h"
+#include "lessons/unit03/simplifying_expressions.h"
 
 #include <map>
 
@@ -27,8 +29,8 @@ const std::vector<DispatchRow> kTable = {
     {"THE DISTRIBUTIVE PROPERTY", nullptr},
     // unit 3
     {"LIKE TERMS", Like_Terms},
-    {"SIMPLIFYING EXPRESSIONS", nullptr},
-    {"PROPERTIES OF EQUATIONS", nullptr},
+    {"SIMPLIFYING EXPRESSIONS", Simplifying_Expressions},
+    {"PROPERTIES OF EQUATIONS", Properties_of_Equations},
     {"SOLVING LINEAR EQUATIONS WITH 1 OPERATION", nullptr},
     {"SOLVING LINEAR EQUATIONS WITH 2 OPERATIONS", nullptr},
     {"SOLVING MORE COMPLEX LINEAR EQUATIONS", nullptr},
