@@ -55,12 +55,14 @@ std::string practiceCaption()
 void judgePractice(bool right)
 {
     FrmPR &f = frmPR();
-    gProblemRetry = gScreenType == 1 ? 1 : 0;
-    // A second try at the same problem is judged but not counted.
+    // A second try at the same problem is judged but not counted. The same problem shown again
+    // because the rules were shown or hidden before its first answer is no second try.
+    gProblemRetry = gScreenType == 1 && gPracticeAnswerCounted == 1 ? 1 : 0;
     if (gProblemRetry == 0) {
         if (right)
             ++gProbsCorrect;
         ++gProbsAttempted;
+        gPracticeAnswerCounted = 1;
         f.lblPracticeResults.setCaption(practiceCaption());
     }
     FrmCorrect &c = frmCorrect();

@@ -96,6 +96,7 @@ void SetUpScreen()
         } else {
             NewRandomSeed();
             gScreenType = 2;
+            gPracticeAnswerCounted = 0;
         }
         UseRandomSeed(gRandomSeed);
         gRedisplayScreen = 0;

@@ -43,4 +43,5 @@ void resetFlowState()
     gAnswerRow.erase();
     gTestingCounter = 0;
     gProblemRetry = 0;
+    gPracticeAnswerCounted = 0;
 }

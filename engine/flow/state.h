@@ -74,6 +74,9 @@ inline platform::Array<float> gAnswerRow{1, 5, "gAnswerRow"};
 
 inline int gTestingCounter = 0; // authoring aid: answer waits skipped by themselves while above 0
 inline int gProblemRetry = 0;   // 1 while the practice problem answered is a second try
+// 1 once the first answer to the practice problem on screen has been counted. Showing or hiding
+// the rules redraws the same problem like a retry; only this tells the two apart.
+inline int gPracticeAnswerCounted = 0;
 
 // Puts every global above back to its start value.
 void resetFlowState();

@@ -10,6 +10,7 @@
 #include "engine/text/textgrid.h"
 #include "records/activity_records.h"
 #include "records/state.h"
+#include "shell/course_info.h"
 #include "shell/info_windows.h"
 #include "shell/state.h"
 #include "platform/runtime.h"
@@ -79,7 +80,7 @@ FrmPR::FrmPR()
       mnuHelpSeparator1(&mnuHelp, "mnuHelpSeparator1", "-"),
       mnuHelpTechSupport(&mnuHelp, "mnuHelpTechSupport", "&Technical Support"),
       mnuHelpSeparator3(&mnuHelp, "mnuHelpSeparator3", "-"),
-      mnuHelpAbout(&mnuHelp, "mnuHelpAbout", "&About Quillona Algebra"),
+      mnuHelpAbout(&mnuHelp, "mnuHelpAbout", "&About Quillona " + CourseTitle()),
       pnlLesson(this, "pnlLesson"),
       cmdNavigate(this, "cmdNavigate", 0, 10),
       fraNav(this, "fraNav"),
