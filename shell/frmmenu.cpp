@@ -344,7 +344,8 @@ void FrmMenu::Form_Load()
     if (gRecordKeepingEnabled != 1) {
         mnuRecordsProgress.setEnabled(false);
     } else {
-        LoadProgressCodes(gClassNum, gStudentNum);
+        // Read by the login window while it was still on screen.
+        LoadLoggedInProgressCodes();
         SummarizeUnitProgress();
         lblStudent.setCaption("Student: " + CRLF + gStudentName);
         lblStudent.setVisible(true);

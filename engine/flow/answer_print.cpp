@@ -202,7 +202,7 @@ int picAnswerTextRight(const std::string &choice, double fontSize)
             inRun = false;
             continue;
         }
-        if (raised || findSpecial(code)) {
+        if (raised || glyphs::isSpecial(glyphs::AnswerBox, code)) {
             right = std::max(right, cursor + CellWidth);
             if (raised)
                 font.size = 20;
