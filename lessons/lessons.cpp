@@ -22,6 +22,11 @@
 #include "lessons/unit05/power_of_a_power.h"
 #include "lessons/unit05/power_of_a_product.h"
 
+// unit 3
+#include "lessons/unit03/like_terms.h"
+#include "lessons/unit03/properties_of_equations.h"
+#include "lessons/unit03/simplifying_expressions.h"
+
 #include <map>
 
 namespace {
@@ -39,9 +44,9 @@ const std::vector<DispatchRow> kTable = {
     {"PROPERTIES OF MULTIPLICATION", Properties_of_Multiplication},
     {"THE DISTRIBUTIVE PROPERTY", Distributive_Property},
     // unit 3
-    {"LIKE TERMS", nullptr},
-    {"SIMPLIFYING EXPRESSIONS", nullptr},
-    {"PROPERTIES OF EQUATIONS", nullptr},
+    {"LIKE TERMS", Like_Terms},
+    {"SIMPLIFYING EXPRESSIONS", Simplifying_Expressions},
+    {"PROPERTIES OF EQUATIONS", Properties_of_Equations},
     {"SOLVING LINEAR EQUATIONS WITH 1 OPERATION", nullptr},
     {"SOLVING LINEAR EQUATIONS WITH 2 OPERATIONS", nullptr},
     {"SOLVING MORE COMPLEX LINEAR EQUATIONS", nullptr},

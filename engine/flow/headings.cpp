@@ -75,6 +75,7 @@ void PrintProblemHeading(platform::Color colr)
     case 6:
     case 7:
     case 8:
+    case 12:
         t = ProblemHeadingText(gScreenType);
         break;
     default:

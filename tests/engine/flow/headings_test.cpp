@@ -102,6 +102,18 @@ TEST_F(FlowTest, PlainHeadingPrintsAtTheCursorWithItsColon)
     EXPECT_EQ(gCurY, 55); // a new line follows
 }
 
+TEST_F(FlowTest, PlainHeadingOfAnExplainedUnitTestProblemNamesItsItem)
+{
+    gScreenType = 12;
+    gChapterTestReviewItem = 7;
+    Header("t");
+    Locate(3, 2);
+    PrintProblemHeading(platform::rgb(0, 255, 255));
+    const auto &t = frmPR().pnlLesson.surface().transcript();
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.front().text, "Explanation: Unit Test Problem 7");
+}
+
 TEST_F(FlowTest, ProblemOptionsOfferOnlyTheChoices)
 {
     bool verdictHidden = false;
