@@ -6,6 +6,11 @@
 #include "lessons/unit01/using_exponents.h"
 #include "lessons/unit01/variables_and_expressions.h"
 
+// unit 3: equations
+#include "lessons/unit03/solving_linear_equations_with_1_operation.h"
+#include "lessons/unit03/solving_linear_equations_with_2_operations.h"
+#include "lessons/unit03/solving_more_complex_linear_equations.h"
+
 #include <map>
 
 namespace {
@@ -26,9 +31,9 @@ const std::vector<DispatchRow> kTable = {
     {"LIKE TERMS", nullptr},
     {"SIMPLIFYING EXPRESSIONS", nullptr},
     {"PROPERTIES OF EQUATIONS", nullptr},
-    {"SOLVING LINEAR EQUATIONS WITH 1 OPERATION", nullptr},
-    {"SOLVING LINEAR EQUATIONS WITH 2 OPERATIONS", nullptr},
-    {"SOLVING MORE COMPLEX LINEAR EQUATIONS", nullptr},
+    {"SOLVING LINEAR EQUATIONS WITH 1 OPERATION", Solving_Linear_Equations_With_1_Operation},
+    {"SOLVING LINEAR EQUATIONS WITH 2 OPERATIONS", Solving_Linear_Equations_With_2_Operations},
+    {"SOLVING MORE COMPLEX LINEAR EQUATIONS", Solving_More_Complex_Linear_Equations},
     {"SOLVING LITERAL EQUATIONS AND FORMULAS", nullptr},
     // unit 4
     {"TRANSLATING WORDS INTO EXPRESSIONS", nullptr},
