@@ -132,8 +132,8 @@ TEST_F(OneOperationModelTest, SeedsKeepTheirProblems)
             std::to_string(p.rightChoice);
     };
     UseRandomSeed(1);
-    EXPECT_EQ(problem(), "");
-    EXPECT_EQ(testsupport::seedFingerprint(500, problem), 0ull);
+    EXPECT_EQ(problem(), "y + 4=-11|3|-3|18|-30|-15|5");
+    EXPECT_EQ(testsupport::seedFingerprint(500, problem), 14324174394029571311ull);
 }
 
 } // namespace

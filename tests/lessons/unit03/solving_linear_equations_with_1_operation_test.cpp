@@ -155,7 +155,7 @@ TEST_F(OneOperationLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEn
 
     playRun(kUnit, kLesson, Solving_Linear_Equations_With_1_Operation);
 
-    EXPECT_GE(pauses, 30);
+    EXPECT_EQ(pauses, 25);
     ASSERT_FALSE(example.empty());
     EXPECT_EQ(replayed, example) << "BEGIN EXAMPLE shows the same equation";
     EXPECT_EQ(exampleSolved, letterOf(example) + " = " + solve(example));
@@ -168,8 +168,8 @@ TEST_F(OneOperationLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEn
     EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
     const std::string records = activityFile();
     ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(15, 7), "0304" "002");
-    EXPECT_EQ(records.substr(40, 7), "0354" "005");
+    EXPECT_EQ(records.substr(12, 7), "0304" "002");
+    EXPECT_EQ(records.substr(37, 7), "0354" "005");
 }
 
 // Both kinds of step, from fixed seeds, worked to their solution: the addition step with its

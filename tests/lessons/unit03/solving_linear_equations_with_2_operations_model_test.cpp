@@ -148,8 +148,8 @@ TEST_F(TwoOperationsModelTest, SeedsKeepTheirProblems)
         return s + "|" + std::to_string(p.rightChoice);
     };
     UseRandomSeed(16678);
-    EXPECT_EQ(problem(), "");
-    EXPECT_EQ(testsupport::seedFingerprint(500, problem), 0ull);
+    EXPECT_EQ(problem(), "-m + 7=5|2@4|12@1|-27@3|9@2|27@5|1");
+    EXPECT_EQ(testsupport::seedFingerprint(500, problem), 9768456983871017734ull);
 }
 
 } // namespace

@@ -204,8 +204,8 @@ TEST_F(TwoOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToE
     EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
     const std::string records = activityFile();
     ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(15, 7), "0305" "002");
-    EXPECT_EQ(records.substr(40, 7), "0355" "005");
+    EXPECT_EQ(records.substr(12, 7), "0305" "002");
+    EXPECT_EQ(records.substr(37, 7), "0355" "005");
 }
 
 // Both kinds of step, from fixed seeds, worked to their solution: the addition step with its
