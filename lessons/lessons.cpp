@@ -141,6 +141,11 @@ void overrideLesson(const std::string &upperTitle, LessonMain main)
         overrides().erase(upperTitle);
 }
 
+void removeLesson(const std::string &upperTitle)
+{
+    overrides()[upperTitle] = nullptr;
+}
+
 void clearLessonOverrides()
 {
     overrides().clear();

@@ -2,7 +2,8 @@
 
 // The dispatch table: every title the dispatcher can run, in upper case, with the main procedure
 // of its lesson module. A title whose lesson module is not part of the program yet has no
-// procedure: the dispatcher runs nothing for it and the run ends normally.
+// procedure: the dispatcher runs nothing for it and the run ends normally (a diagnostic item of
+// such a title is passed over, and the test goes on with the next item).
 
 #include <string>
 #include <vector>
@@ -22,8 +23,10 @@ const std::vector<DispatchRow> &DispatchTable();
 LessonMain FindLessonMain(const std::string &upperTitle);
 
 // For tests: a procedure that answers for `upperTitle` in place of the table's (nullptr takes the
-// replacement away again). clearLessonOverrides removes them all.
+// replacement away again). clearLessonOverrides removes them all, removals included.
 namespace lessons_testing {
 void overrideLesson(const std::string &upperTitle, LessonMain main);
+// The title answers as a lesson that does not exist, whatever the table holds.
+void removeLesson(const std::string &upperTitle);
 void clearLessonOverrides();
 } // namespace lessons_testing

@@ -1,5 +1,4 @@
-// List boxes (sorted in binary order of their Windows-1252 text, ListIndex from code raises
-// Click), text boxes (MaxLength in bytes, password character, key filter) and the tabbed
+// List boxes (sorted as a person reads a class list, ListIndex from code raises Click), text boxes (MaxLength in bytes, password character, key filter) and the tabbed
 // dialog.
 
 #include "platform/forms_internal.h"
@@ -28,6 +27,52 @@ using detail::qcolor;
 // ---- list box -----------------------------------------------------------------------------------
 
 namespace {
+
+// The letter a Windows-1252 byte is read as in a sorted list: capitals for small letters, the
+// base letter for an accented one, two letters for a ligature; any other byte stands for
+// itself.
+const char *foldedLetters(unsigned char c)
+{
+    static const char *const high[128] = {
+        // 0x80
+        nullptr, nullptr, nullptr, "F", nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr, "S", nullptr, "OE", nullptr, "Z", nullptr,
+        // 0x90
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr, "S", nullptr, "OE", nullptr, "Z", "Y",
+        // 0xA0
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        // 0xB0
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        // 0xC0
+        "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
+        // 0xD0
+        "D", "N", "O", "O", "O", "O", "O", nullptr, "O", "U", "U", "U", "U", "Y", "TH", "SS",
+        // 0xE0
+        "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
+        // 0xF0
+        "D", "N", "O", "O", "O", "O", "O", nullptr, "O", "U", "U", "U", "U", "Y", "TH", "Y",
+    };
+    return c >= 0x80 ? high[c - 0x80] : nullptr;
+}
+
+std::string readingKey(const std::string &text)
+{
+    std::string key;
+    key.reserve(text.size());
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 'a' && c <= 'z')
+            key.push_back(static_cast<char>(c - 32));
+        else if (const char *letters = foldedLetters(c))
+            key += letters;
+        else
+            key.push_back(ch);
+    }
+    return key;
+}
 
 // Rows drawn by us: one line of the list's font each, the selected one in the highlight
 // colours, the text from the list's own Windows-1252 entries.
@@ -79,6 +124,15 @@ private:
 };
 
 } // namespace
+
+bool listOrderLess(const std::string &a, const std::string &b)
+{
+    const std::string ka = readingKey(a);
+    const std::string kb = readingKey(b);
+    if (ka != kb)
+        return ka < kb; // std::string compares its bytes unsigned
+    return a < b;
+}
 
 struct ListBox::LImpl {
     std::vector<std::string> items;
@@ -188,11 +242,11 @@ void ListBox::setSorted(bool on)
     const bool hadSelection = l->index >= 0;
     l->fromCode = true;
     l->model->beginReset();
-    std::stable_sort(l->items.begin(), l->items.end());
+    std::stable_sort(l->items.begin(), l->items.end(), listOrderLess);
     l->model->endReset();
     l->fromCode = false;
     if (hadSelection) {
-        auto it = std::lower_bound(l->items.begin(), l->items.end(), selected);
+        auto it = std::lower_bound(l->items.begin(), l->items.end(), selected, listOrderLess);
         l->index = int(it - l->items.begin());
     }
     l->sync(false);
@@ -203,8 +257,10 @@ bool ListBox::sorted() const { return l->sorted; }
 void ListBox::addItem(const std::string &text)
 {
     int at = int(l->items.size());
-    if (l->sorted) // binary order of the bytes (std::string compares them unsigned)
-        at = int(std::upper_bound(l->items.begin(), l->items.end(), text) - l->items.begin());
+    // After its equals, so that a name added twice keeps the order of adding.
+    if (l->sorted)
+        at = int(std::upper_bound(l->items.begin(), l->items.end(), text, listOrderLess) -
+                 l->items.begin());
     addItem(text, at);
 }
 

@@ -1,10 +1,14 @@
 #include "platform/fonts.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <mutex>
 #include <unordered_map>
 
@@ -97,7 +101,75 @@ struct FontMetricsCache {
     int ascent = 0;
     int descent = 0;
     std::array<int, 256> advance{};
+    GlyphPlacement placement;
 };
+
+// Courier New at 20 points: a 27-row em whose glyphs stand in the 25 rows from row 4 (below
+// the internal leading) to row 28. Other sizes keep the same proportions.
+constexpr int kBandEm = 27;
+constexpr int kBandFirst = 4;
+constexpr int kBandRows = 25;
+
+int advanceOfCell(int pixels)
+{
+    return int(std::lround(double(pixels) * kMonoAdvanceUnits / kUnitsPerEm));
+}
+
+QFont faceAt(const Font &f, int pixels)
+{
+    QFont q = qfont(f);
+    q.setPixelSize(pixels);
+    q.setUnderline(false);
+    q.setStrikeOut(false);
+    return q;
+}
+
+// Highest and lowest ink rows of the printable ASCII characters, relative to the baseline.
+std::pair<int, int> asciiInkRows(const QFont &q)
+{
+    const QFontMetrics fm(q);
+    const int pad = q.pixelSize();
+    const int w = fm.maxWidth() + 2 * pad;
+    const int h = fm.height() + 2 * pad;
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    int top = h, bottom = -1;
+    for (char16_t c = 33; c < 127; ++c) {
+        img.fill(Qt::transparent);
+        {
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setRenderHint(QPainter::TextAntialiasing, false);
+            p.setFont(q);
+            p.setPen(Qt::white);
+            p.drawText(QPointF(pad, pad + fm.ascent()), QString(QChar(c)));
+        }
+        for (int y = 0; y < h; ++y) {
+            const auto *line = reinterpret_cast<const std::uint32_t *>(img.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                if ((line[x] >> 24) >= 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    break;
+                }
+        }
+    }
+    const int baseline = pad + fm.ascent();
+    return {top - baseline, bottom - baseline};
+}
+
+GlyphPlacement placementFor(const Font &f, int pixels, int ascent)
+{
+    if (!isMonospaced(f.name) || pixels < 8)
+        return {pixels, 0, ascent};
+    const GlyphBand band = monospacedBand(f);
+    // The largest face whose ASCII glyphs fit the band, its tallest glyph at the band's top.
+    for (int face = pixels; face >= pixels * 3 / 4; --face) {
+        const auto [top, bottom] = asciiInkRows(faceAt(f, face));
+        if (bottom - top + 1 <= band.count)
+            return {face, (advanceOfCell(pixels) - advanceOfCell(face)) / 2, band.first - top};
+    }
+    return {pixels, 0, ascent};
+}
 
 // Asking Qt for metrics per character is slow; metrics of a font are fixed, so keep them.
 const FontMetricsCache &metricsFor(const Font &f)
@@ -115,7 +187,7 @@ const FontMetricsCache &metricsFor(const Font &f)
     m.descent = fm.descent();
     const bool symbol = isSymbolFont(f.name);
     const bool mono = isMonospaced(f.name);
-    const int cell = int(std::lround(double(key.pixels) * kMonoAdvanceUnits / kUnitsPerEm));
+    const int cell = advanceOfCell(key.pixels);
     for (int c = 0; c < 256; ++c) {
         if (mono) {
             m.advance[c] = cell;
@@ -127,10 +199,23 @@ const FontMetricsCache &metricsFor(const Font &f)
                            ? 0
                            : fm.horizontalAdvance(ch);
     }
+    m.placement = placementFor(f, key.pixels, m.ascent);
     return cache.emplace(key, m).first->second;
 }
 
 } // namespace
+
+GlyphBand monospacedBand(const Font &f)
+{
+    const int pixels = pixelSize(f.size);
+    const int first = int(std::lround(double(pixels) * kBandFirst / kBandEm));
+    const int rows = int(std::lround(double(pixels) * kBandRows / kBandEm));
+    return {first, rows};
+}
+
+GlyphPlacement glyphPlacement(const Font &f) { return metricsFor(f).placement; }
+
+QFont drawingFont(const Font &f) { return faceAt(f, glyphPlacement(f).facePixels); }
 
 QString familyFor(const std::string &name)
 {

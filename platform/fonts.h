@@ -36,6 +36,28 @@ int pixelSize(double points);
 // A QFont for drawing: exact pixel size, no antialiasing, no hinting surprises.
 QFont qfont(const Font &f);
 
+// Where a font's glyphs are drawn: the pixel size of the face that draws them, and the pen's
+// offset from the text's top-left corner to the baseline. A monospaced font keeps every
+// printable ASCII character inside the band of its em that Courier New's own glyphs occupy,
+// below the internal leading and above the em's last two rows (at 20 points the 25 rows from 4
+// to 28, the rows the text grid erases and moves); the substitute's glyphs are taller, so it is
+// drawn a little smaller and lower. Other fonts draw at their own size on their own baseline.
+struct GlyphPlacement {
+    int facePixels = 0;
+    int dx = 0;       // from the cell's left edge to the pen
+    int baseline = 0; // from the text's top to the baseline
+};
+GlyphPlacement glyphPlacement(const Font &f);
+// The rows of the em a monospaced font's glyphs are kept in, relative to the text's top:
+// [first, first + count).
+struct GlyphBand {
+    int first = 0;
+    int count = 0;
+};
+GlyphBand monospacedBand(const Font &f);
+// The face that draws a font's glyphs: qfont at the placement's pixel size.
+QFont drawingFont(const Font &f);
+
 // Advance of one character in pixels: monospaced fonts place each character in a fixed cell
 // (Courier New bold 20 is exactly 16), proportional fonts use the font's own advance.
 int charAdvance(const Font &f, unsigned char c);

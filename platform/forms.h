@@ -339,8 +339,14 @@ private:
     std::unique_ptr<FImpl> f;
 };
 
-// A list box; a sorted one keeps its entries in binary order of their text. Setting
-// listIndex from code raises Click (as the original does), also to -1 only when it changes.
+// The order of a sorted list box, as a person reads a class list: letters compare without
+// regard to case, an accented Windows-1252 letter as its base letter (a ligature as its two
+// letters); texts that are equal so are ordered by their bytes, so that the order never depends
+// on the order in which they were added.
+bool listOrderLess(const std::string &a, const std::string &b);
+
+// A list box; a sorted one keeps its entries in listOrderLess order. Setting listIndex from
+// code raises Click (as the original does), also to -1 only when it changes.
 class ListBox : public Control {
 public:
     ListBox(Container *parent, std::string name, int index = -1);

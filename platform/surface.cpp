@@ -223,9 +223,10 @@ Glyph renderGlyph(const Font &f, unsigned char c)
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.setFont(fonts::qfont(f));
+        const fonts::GlyphPlacement at = fonts::glyphPlacement(f);
+        p.setFont(fonts::drawingFont(f));
         p.setPen(Qt::white);
-        p.drawText(QPointF(pad, pad + fonts::ascent(f)), QString(ch));
+        p.drawText(QPointF(pad + at.dx, pad + at.baseline), QString(ch));
     }
     for (int y = 0; y < h; ++y) {
         const auto *line = reinterpret_cast<const std::uint32_t *>(mask.constScanLine(y));

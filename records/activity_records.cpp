@@ -2,7 +2,6 @@
 
 #include "records/retry.h"
 #include "records/state.h"
-#include "shell/state.h"
 
 #include "platform/basic.h"
 #include "platform/recordfile.h"

@@ -7,9 +7,9 @@
 #include "engine/text/state.h"
 #include "records/state.h"
 #include "records/test_windows.h"
-#include "shell/state.h"
 
 #include "platform/basic.h"
+#include "platform/fonts.h"
 #include "platform/runtime.h"
 
 using platform::Align;
@@ -214,10 +214,11 @@ void FrmChapterTestResults::Form_Load()
     for (int i = 1; i <= n; ++i)
         showRow(i, true);
     for (int i = 1; i <= n; ++i) {
-        const int r = i <= 10 ? i : i - 10;
-        // A long title takes two lines and starts a little higher.
-        const bool shortTitle = gChapterTestItems(i, 1).size() < 17;
-        lblLessonDesc(i).setTop((r - 1) * RowPitch + (shortTitle ? 18 : 14));
+        // The lesson name is set in a smaller font than the number and letters of its row: its
+        // first line goes on their baseline, and a name that wraps takes its second line below.
+        const double numberBaseline =
+            lblTestProbNo(i).top() + platform::fonts::ascent(lblTestProbNo(i).font());
+        lblLessonDesc(i).setTop(numberBaseline - platform::fonts::ascent(lblLessonDesc(i).font()));
     }
 
     const int percent = n > 0 ? static_cast<int>(RoundWhole(double(correct) / n * 100)) : 0;

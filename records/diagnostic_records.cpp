@@ -3,7 +3,6 @@
 #include "records/activity_records.h"
 #include "records/retry.h"
 #include "records/state.h"
-#include "shell/state.h"
 
 #include "platform/basic.h"
 #include "platform/recordfile.h"

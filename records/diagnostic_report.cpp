@@ -5,7 +5,7 @@
 #include "records/report_print.h"
 #include "records/roster.h"
 #include "records/state.h"
-#include "shell/course_info.h"
+#include "engine/flow/course_info.h"
 
 #include "platform/basic.h"
 #include "platform/printer.h"

@@ -1,17 +1,31 @@
 #include "records/login.h"
 
+#include "engine/flow/layer_hooks.h"
 #include "engine/text/frmpr.h"
+#include "records/progress_codes.h"
+#include "records/retry.h"
+#include "records/layer_hooks.h"
 #include "records/roster.h"
 #include "records/state.h"
 #include "records/students_window.h"
-#include "shell/info_windows.h"
 
 #include "platform/basic.h"
 #include "platform/runtime.h"
 
+#include <utility>
+
 namespace {
 
 const char *const ReadFailure = "Failed in attempt to read file STUDENTS.DAT";
+
+// Whose progress codes a login window read before it closed, in which records folder.
+struct ProgressRead {
+    bool done = false;
+    std::string folder;
+    int classNum = 0;
+    int studentNum = 0;
+};
+ProgressRead progressReadAtLogin;
 
 platform::Font makeFont(const char *name, double size, bool bold)
 {
@@ -39,7 +53,8 @@ FrmLogin::FrmLogin()
       lblInstructions(&picInstructions, "lblInstructions"),
       lstStudents(this, "lstStudents"),
       cmdLogin(this, "cmdLogin"),
-      cmdSkip(this, "cmdSkip")
+      cmdSkip(this, "cmdSkip"),
+      lblWaiting(&picInstructions, "lblWaiting")
 {
     setCaption("Student Login");
     setWidth(5760);
@@ -55,6 +70,14 @@ FrmLogin::FrmLogin()
     lblInstructions.setAlignment(platform::Align::Center);
     lblInstructions.setBackColor(platform::rgb(255, 255, 192));
     lblInstructions.move(4, 4, picInstructions.innerWidth() - 8, picInstructions.innerHeight() - 8);
+
+    // In place of the instructions while the student's records wait for another station.
+    lblWaiting.setCaption(RecordWaitText);
+    lblWaiting.setFont(makeFont("Arial", 9.75, true));
+    lblWaiting.setAlignment(platform::Align::Center);
+    lblWaiting.setBackColor(platform::rgb(255, 255, 192));
+    lblWaiting.move(4, 4, picInstructions.innerWidth() - 8, picInstructions.innerHeight() - 8);
+    lblWaiting.setVisible(false);
 
     lstStudents.setSorted(true);
     lstStudents.setFont(makeFont("MS Sans Serif", 9.75, true));
@@ -76,10 +99,10 @@ FrmLogin::FrmLogin()
 void FrmLogin::Form_Load()
 {
     CenterForm(*this);
-    frmLogo().showModal();
+    Required(gRecordsHooks.showSplashWindow, "showSplashWindow")();
     // The teacher enters the first names before anyone can log in.
     if (rosterOrEnd().empty()) {
-        frmWelcome().showModal();
+        Required(gRecordsHooks.showWelcomeWindow, "showWelcomeWindow")();
         frmStudents().showModal();
     }
     ReadStudents();
@@ -90,6 +113,11 @@ void FrmLogin::Form_Load()
 
 void FrmLogin::Form_QueryUnload(int &cancel, int unloadMode)
 {
+    // The student's records are being read: the window closes when they are.
+    if (m_reading) {
+        cancel = 1;
+        return;
+    }
     // Closed by its close box: the same as Skip Login.
     if (unloadMode == 0 && !m_decided)
         skip();
@@ -138,6 +166,20 @@ void FrmLogin::cmdLogin_Click()
     gStudentName = platform::Left(entry, 21);
     gStudentNum = static_cast<int>(platform::Val(platform::Right(entry, 2)));
     m_decided = true;
+    {
+        // A station that holds the records keeps this window on screen, saying so; nothing in
+        // it can be chosen meanwhile.
+        m_reading = true;
+        RecordWaitNotice notice([this](bool waiting) {
+            lblWaiting.setVisible(waiting);
+            lblInstructions.setVisible(!waiting);
+            for (platform::Control *c :
+                 std::initializer_list<platform::Control *>{&lstStudents, &cmdLogin, &cmdSkip})
+                c->setEnabled(!waiting);
+        });
+        ReadProgressAtLogin();
+        m_reading = false;
+    }
     unload();
 }
 
@@ -154,6 +196,21 @@ void FrmLogin::skip()
     gClassName.clear();
     gStudentName.clear();
     gStudentNum = 0;
+}
+
+void ReadProgressAtLogin()
+{
+    LoadProgressCodes(gClassNum, gStudentNum);
+    progressReadAtLogin = {true, gRecordsPath, gClassNum, gStudentNum};
+}
+
+void LoadLoggedInProgressCodes()
+{
+    const ProgressRead read = std::exchange(progressReadAtLogin, ProgressRead{});
+    if (read.done && read.folder == gRecordsPath && read.classNum == gClassNum &&
+        read.studentNum == gStudentNum)
+        return;
+    LoadProgressCodes(gClassNum, gStudentNum);
 }
 
 FrmLogin &frmLogin()

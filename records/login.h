@@ -4,6 +4,10 @@
 // empty roster the welcome window and the student names window, then the roster's names. Login
 // sets the student's identity; Skip Login, or closing the window any other way, turns record
 // keeping off for the run and leaves the identity empty.
+//
+// After a login the student's progress codes are read while the login window is still on
+// screen: when another station holds RECORDS.DAT, the window stays up under the wait cursor and
+// says that it waits, instead of leaving the screen empty until the course menu appears.
 
 #include "platform/forms.h"
 
@@ -24,11 +28,20 @@ public:
     platform::ListBox lstStudents;
     platform::CommandButton cmdLogin;
     platform::CommandButton cmdSkip;
+    platform::Label lblWaiting; // inside picInstructions, shown while the records wait
 
 private:
     void skip();
     int m_count = 0;      // roster records read into gStudentList
     bool m_decided = false; // Login or Skip has run
+    bool m_reading = false; // the logged-in student's records are being read
 };
 FrmLogin &frmLogin();
 bool frmLoginLoaded();
+
+// Both login windows: reads the logged-in student's progress codes (LoadProgressCodes) before
+// the window closes.
+void ReadProgressAtLogin();
+// The start-up's read of the student's progress codes: nothing to do when the login window has
+// just read them for the same student and records folder.
+void LoadLoggedInProgressCodes();

@@ -1,9 +1,12 @@
 #include "records/network_login.h"
 
+#include "engine/flow/layer_hooks.h"
 #include "engine/text/frmpr.h"
+#include "records/login.h"
+#include "records/retry.h"
 #include "records/state.h"
-#include "shell/info_windows.h"
-#include "shell/settings.h"
+#include "records/layer_hooks.h"
+#include "records/settings.h"
 
 #include "platform/basic.h"
 #include "platform/recordfile.h"
@@ -23,6 +26,12 @@ const char *const ClassesFile = "classes.dat";
 const char *const StudentsFile = "students.dat";
 const char *const ClassesReadFailure = "Failed in attempt to read file CLASSES.DAT";
 const char *const StudentsReadFailure = "Failed in attempt to read file STUDENTS.DAT";
+const char *const ClassesMissing =
+    "There is no class list (CLASSES.DAT) in the records folder, so no class can be chosen.\r\n"
+    "Please ask your teacher to set up the classes.";
+const char *const StudentsMissing =
+    "There is no student list (STUDENTS.DAT) in the records folder, so no name can be chosen.\r\n"
+    "Please ask your teacher to set up the classes.";
 const char *const ChooseNameFirst = "You must first select a class and then\r\nselect your name";
 
 // Presses of OK in the password dialog in this run: they outlive the dialog.
@@ -58,17 +67,19 @@ bool samePassword(const std::string &a, const std::string &b)
     return diff == 0;
 }
 
-// The records of a file of the class-management program, read shared and read-only (students
-// often may not write the shared folder). A missing file is made empty when the folder allows
-// it and reads as empty either way; a file that is there but cannot be read ends the program.
-std::vector<std::string> readClassProgramFile(const char *name, int length, const char *failure)
+// The records of a file of the class-management program, read shared and read-only: this
+// program never creates or changes the class-management program's files. A missing file reads
+// as an empty list, with a message that says which file is missing; a file that is there but
+// cannot be read ends the program.
+std::vector<std::string> readClassProgramFile(const char *name, int length, const char *failure,
+                                              const char *missing)
 {
     auto file = platform::RecordFile::open(gRecordsPath, name, length,
                                            platform::OpenMode::ReadShared, platform::Create::Never);
     if (!file) {
         if (file.error() != platform::FileErrc::NotFound)
             platform::endProgram(failure);
-        platform::RecordFile::open(gRecordsPath, name, length, platform::OpenMode::Shared);
+        platform::msgBox(missing);
         return {};
     }
     auto all = file->readAll();
@@ -118,7 +129,8 @@ FrmNetworkLogin::FrmNetworkLogin()
       Label1(this, "Label1"),
       Label2(this, "Label2"),
       cmdLogin(this, "cmdLogin"),
-      cmdSkip(this, "cmdSkip")
+      cmdSkip(this, "cmdSkip"),
+      lblWaiting(this, "lblWaiting")
 {
     setCaption("Student Login");
     setWidth(8400);
@@ -162,6 +174,14 @@ FrmNetworkLogin::FrmNetworkLogin()
     cmdSkip.setFont(makeFont("MS Sans Serif", 8.25, true));
     cmdSkip.move(4320, 5040, 1335, 375);
 
+    // In place of the two instructions while the student's records wait for another station.
+    lblWaiting.setCaption(RecordWaitText);
+    lblWaiting.setFont(makeFont("MS Sans Serif", 9.75, true));
+    lblWaiting.setAlignment(platform::Align::Center);
+    lblWaiting.setBackTransparent(true);
+    lblWaiting.move(480, 4440, 7335, 375);
+    lblWaiting.setVisible(false);
+
     lstClasses.onClick = [this] { lstClasses_Click(); };
     lstStudents.onClick = [this] { lstStudents_Click(); };
     cmdLogin.onClick = [this] { cmdLogin_Click(); };
@@ -171,7 +191,7 @@ FrmNetworkLogin::FrmNetworkLogin()
 void FrmNetworkLogin::Form_Load()
 {
     CenterForm(*this);
-    frmLogo().showModal();
+    Required(gRecordsHooks.showSplashWindow, "showSplashWindow")();
     ReadClasses();
     FillClassList();
     // A list that takes the focus first would choose its top class by itself.
@@ -180,6 +200,11 @@ void FrmNetworkLogin::Form_Load()
 
 void FrmNetworkLogin::Form_QueryUnload(int &cancel, int unloadMode)
 {
+    // The student's records are being read: the window closes when they are.
+    if (m_reading) {
+        cancel = 1;
+        return;
+    }
     if (unloadMode == 0 && !m_decided)
         skip();
 }
@@ -190,7 +215,7 @@ void FrmNetworkLogin::ReadClasses()
     gClassNum = 0;
     gClassList.erase();
     const std::vector<std::string> records =
-        readClassProgramFile(ClassesFile, ClassRecordLength, ClassesReadFailure);
+        readClassProgramFile(ClassesFile, ClassRecordLength, ClassesReadFailure, ClassesMissing);
     if (static_cast<int>(records.size()) > gClassList.ubound())
         platform::endProgram(ClassesReadFailure);
     m_classCount = static_cast<int>(records.size());
@@ -226,7 +251,8 @@ void FrmNetworkLogin::ReadStudents(int classNumber)
     gStudentNum = 0;
     gStudentList.erase();
     const std::vector<std::string> records =
-        readClassProgramFile(StudentsFile, NetworkRosterRecordLength, StudentsReadFailure);
+        readClassProgramFile(StudentsFile, NetworkRosterRecordLength, StudentsReadFailure,
+                             StudentsMissing);
     int k = 0;
     for (const std::string &r : records) {
         if (static_cast<int>(platform::Val(Mid(r, 24, 2))) != classNumber)
@@ -271,7 +297,8 @@ void FrmNetworkLogin::cmdLogin_Click()
     std::string field;
     bool found = false;
     for (const std::string &r :
-         readClassProgramFile(StudentsFile, NetworkRosterRecordLength, StudentsReadFailure)) {
+         readClassProgramFile(StudentsFile, NetworkRosterRecordLength, StudentsReadFailure,
+                             StudentsMissing)) {
         if (static_cast<int>(platform::Val(Mid(r, 24, 2))) == m_chosenClass &&
             static_cast<int>(platform::Val(Mid(r, 22, 2))) == number && Left(r, 21) == name) {
             field = Mid(r, 26, 6);
@@ -297,14 +324,30 @@ void FrmNetworkLogin::cmdLogin_Click()
         accepted = gDialogOK != 0;
         wipe(gStudentPassword);
     }
+    // Cancelled or failed: no identity, and the window stays open for another choice; only
+    // Skip Login (or the close box) leaves the login without a student.
+    if (!accepted)
+        return;
+    gClassName = Left(classEntry, 25);
+    gClassNum = static_cast<int>(platform::Val(platform::Right(classEntry, 2)));
+    gStudentName = name;
+    gStudentNum = number;
     m_decided = true;
-    if (accepted) {
-        gClassName = Left(classEntry, 25);
-        gClassNum = static_cast<int>(platform::Val(platform::Right(classEntry, 2)));
-        gStudentName = name;
-        gStudentNum = number;
-    } else {
-        skip();
+    {
+        // A station that holds the records keeps this window on screen, saying so; nothing in
+        // it can be chosen meanwhile.
+        m_reading = true;
+        RecordWaitNotice notice([this](bool waiting) {
+            lblWaiting.setVisible(waiting);
+            Label1.setVisible(!waiting);
+            Label2.setVisible(!waiting);
+            for (platform::Control *c :
+                 std::initializer_list<platform::Control *>{&lstClasses, &lstStudents, &cmdLogin,
+                                                            &cmdSkip})
+                c->setEnabled(!waiting);
+        });
+        ReadProgressAtLogin();
+        m_reading = false;
     }
     unload();
 }

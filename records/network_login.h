@@ -9,11 +9,15 @@
 //                (24-25), password (26-31), each character's code raised by the class-management
 //                program's shift (course.ini key PasswordShift); blank: no password.
 //
+// A missing file reads as an empty list, with a message; neither file is ever created or
+// changed here.
+//
 // The student picks a class, then a name, and types the password when there is one. The
-// identity is set only when the login has succeeded. Skip Login, Cancel in the password dialog,
-// the third wrong password, or closing the window by its close box all leave the identity empty
-// and turn record keeping off for the run. Only the chosen student's password is ever decoded;
-// it is compared and cleared at once, and never shown or written anywhere.
+// identity is set only when the login has succeeded. Cancel in the password dialog, or the
+// third wrong password, leaves the identity empty and the window open for another choice; only
+// Skip Login, or closing the window by its close box, leaves the login without a student and
+// turns record keeping off for the run. Only the chosen student's password is ever decoded; it
+// is compared and cleared at once, and never shown or written anywhere.
 
 #include "platform/forms.h"
 
@@ -50,6 +54,7 @@ public:
     platform::Label Label2;
     platform::CommandButton cmdLogin;
     platform::CommandButton cmdSkip;
+    platform::Label lblWaiting; // "Waiting for another station..." while the records wait
 
 private:
     void skip();
@@ -57,6 +62,7 @@ private:
     int m_studentCount = 0;
     int m_chosenClass = 0; // class number of the class clicked last
     bool m_decided = false;
+    bool m_reading = false; // the logged-in student's records are being read
 };
 FrmNetworkLogin &frmNetworkLogin();
 bool frmNetworkLoginLoaded();

@@ -20,10 +20,6 @@ void LoadProgressCodes(int &classNum, int &studentNum);
 // Recomputes entry 0 (the unit summary) of units 1 to gChapterCount.
 void SummarizeUnitProgress();
 
-// Clears both progress pictures of the course menu, then draws the codes of the unit's lesson
-// lines beside the lesson list and every unit's summary beside the unit list.
-void ShowProgressCodes(double unit);
-
-// The drawing of ShowProgressCodes into two given pictures: `units` scaled (0, 0)-(1, 14),
+// The drawing of the progress codes (ShowProgressCodes, shell/frmmenu.h) into two given pictures: `units` scaled (0, 0)-(1, 14),
 // `lessons` scaled (0, 0)-(1, 10), one vertical unit per list row.
 void DrawProgressCodes(platform::PictureBox &units, platform::PictureBox &lessons, int unit);

@@ -3,8 +3,7 @@
 #include "engine/text/frmpr.h"
 #include "records/roster.h"
 #include "records/state.h"
-#include "shell/course_info.h"
-#include "shell/state.h"
+#include "engine/flow/course_info.h"
 
 #include "platform/basic.h"
 #include "platform/fonts.h"
@@ -475,6 +474,12 @@ FrmDisplay::FrmDisplay()
 
     setHeight(8280 + (platform::frame::Caption + 2 * platform::frame::Border) * tpp);
 
+    // Every load starts at Name and Increasing, whatever sort was last in force (an all-students
+    // list keeps the last field chosen until the teacher picks an option). Set before the
+    // handlers are connected, so that no reload runs.
+    optSort(1).setValue(true);
+    optSortDir(1).setValue(true);
+
     optSort.setOnClick([this](int i) { optSort_Click(i); });
     optSortDir.setOnClick([this](int i) { optSortDir_Click(i); });
     cmdOK.onClick = [this] { cmdOK_Click(); };
@@ -487,13 +492,6 @@ void FrmDisplay::Form_Load()
     lblPracticeGradeComment.setCaption(
         " * - Practice grades are given when 5 or more problems are attempted ");
     CenterForm(*this);
-    // The options show the sort in force: an all-students list keeps the last field chosen.
-    if (gRecordSortField < 1 || gRecordSortField > 4)
-        gRecordSortField = 1;
-    if (gRecordSortDirection != 2)
-        gRecordSortDirection = 1;
-    optSort(gRecordSortField).setValue(true);
-    optSortDir(gRecordSortDirection).setValue(true);
     cmdOK.setFocus(); // not the list, which would mark its top line by itself
 }
 

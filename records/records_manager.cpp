@@ -1,13 +1,14 @@
 #include "records/records_manager.h"
 
+#include "engine/flow/layer_hooks.h"
 #include "engine/text/frmpr.h"
 #include "records/activity_records.h"
+#include "records/layer_hooks.h"
 #include "records/progress_codes.h"
 #include "records/records_list.h"
 #include "records/report_print.h"
 #include "records/roster.h"
 #include "records/state.h"
-#include "shell/frmmenu.h"
 
 #include "platform/basic.h"
 #include "platform/recordfile.h"
@@ -67,8 +68,7 @@ bool EraseStudentRecords(int studentNumber, int mode, bool allCourses)
     if (gRecordKeepingEnabled == 1)
         LoadProgressCodes(gClassNum, gStudentNum);
     SummarizeUnitProgress();
-    if (frmMenuLoaded())
-        frmMenu().DisplayLessonData();
+    Required(gRecordsHooks.menuLessonDataChanged, "menuLessonDataChanged")();
     return status.ok();
 }
 
@@ -212,9 +212,7 @@ void FrmRecords::optTestPassingPercent_Click(int index)
     if (index < 1 || index > 5)
         return;
     gTestPassingPercent = 50 + 10 * index;
-    if (frmMenuLoaded())
-        frmMenu().lblTestPassPercent.setCaption(
-            "Test Passing Percent: " + platform::NumStr(gTestPassingPercent) + "%");
+    Required(gRecordsHooks.menuTestPassingPercentChanged, "menuTestPassingPercentChanged")();
 }
 
 int FrmRecords::selectedNumber() const

@@ -2,8 +2,7 @@
 
 #include "engine/text/frmpr.h"
 #include "records/state.h"
-#include "shell/course_info.h"
-#include "shell/state.h"
+#include "engine/flow/course_info.h"
 
 #include "platform/basic.h"
 

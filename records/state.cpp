@@ -1,26 +1,16 @@
 #include "records/state.h"
 
+#include "engine/flow/shared_state.h"
+
 void resetRecordsState()
 {
-    gProbsAttempted = 0;
-    gProbsCorrect = 0;
+    resetSharedCourseState();
 
-    gLessonTestMode = 0;
-    gLessonTestItem = 0;
-    gLessonTestReviewItem = 0;
-    gLessonTestExplain = 0;
-    gLessonTestAnswers.erase();
-
-    gChapterTestMode = 0;
-    gChapterTestStatus = 0;
-    gChapterTestType = 0;
-    gChapterTestNumLessons = 0;
-    gChapterTestProbsPerLesson = 0;
-    gChapterTestNumProbs = 0;
-    gChapterTestItem = 0;
-    gChapterTestReviewItem = 0;
-    gChapterTestExplain = 0;
-    gChapterTestItems.erase();
+    gChapterCount = 0;
+    gChapterTitle.erase();
+    gLessonCount.erase();
+    gLessonTitle.erase();
+    gLessonShortTitle.erase();
 
     gDiagnosticRecordNum = -1;
     gDiagnosticRecord.clear();

@@ -1,41 +1,26 @@
 #pragma once
 
-// Globals of the tests and student records: the counters of the current activity, the lesson
-// test and unit test state, the student's identity and record-keeping setting, the session list
-// and the progress codes. One set for the whole program; resetRecordsState() puts them back to
-// their start values.
+// Globals of the tests and student records: the course catalogue, the student's identity and
+// record-keeping setting, the session list and the progress codes, the records lists and the
+// logins. One set for the whole program; resetRecordsState() puts them back to their start
+// values.
+//
+// The counters of the current activity and the state of the lesson test and the unit test are
+// the lesson flow's as much as the records': they live in engine/flow/state.h, included here.
+
+#include "engine/flow/state.h"
 
 #include "platform/array.h"
 
 #include <string>
 
-// ---- counters of the current activity (practice, lesson test or unit test) -------------------
+// ---- course catalogue -----------------------------------------------------------------------
 
-inline int gProbsAttempted = 0;
-inline int gProbsCorrect = 0;
-
-// ---- lesson test --------------------------------------------------------------------------------
-
-inline int gLessonTestMode = 0;       // 1 while a lesson test runs
-inline int gLessonTestItem = 0;       // current problem 1 to 5; 6 once all five are answered
-inline int gLessonTestReviewItem = 0; // problem under review, 0 for none
-inline int gLessonTestExplain = 0;    // 1: the reviewed problem's explanation is wanted
-// Per problem: column 1 the letter of the right box, column 2 the letter clicked.
-inline platform::Array2<std::string> gLessonTestAnswers{1, 5, 1, 2, "gLessonTestAnswers"};
-
-// ---- unit test ----------------------------------------------------------------------------------
-
-inline int gChapterTestMode = 0;           // 1 while a unit test runs
-inline int gChapterTestStatus = 0;         // 0 start dialog, 1 build items, 2 running, 3 finished
-inline int gChapterTestType = 0;           // 1 when started from the course menu
-inline int gChapterTestNumLessons = 0;     // lessons of the unit on the test
-inline int gChapterTestProbsPerLesson = 0; // 2, 3 or 4
-inline int gChapterTestNumProbs = 0;       // items on the test
-inline int gChapterTestItem = 0;           // item being answered
-inline int gChapterTestReviewItem = 0;     // item under review, 0 for none
-inline int gChapterTestExplain = 0;        // 1: the reviewed item's explanation is wanted
-// Per item: 1 lesson title, 2 seed as decimal text, 3 right letter, 4 clicked letter, 5 short title.
-inline platform::Array2<std::string> gChapterTestItems{1, 30, 1, 5, "gChapterTestItems"};
+inline int gChapterCount = 0;
+inline platform::Array<std::string> gChapterTitle{1, 20, "gChapterTitle"};
+inline platform::Array<int> gLessonCount{1, 20, "gLessonCount"}; // entries, "Unit Test" included
+inline platform::Array2<std::string> gLessonTitle{1, 20, 1, 20, "gLessonTitle"};
+inline platform::Array2<std::string> gLessonShortTitle{1, 20, 1, 20, "gLessonShortTitle"};
 
 // ---- diagnostic record ------------------------------------------------------------------------
 

@@ -4,7 +4,6 @@
 #include "engine/text/frmpr.h"
 #include "engine/text/state.h"
 #include "records/state.h"
-#include "shell/state.h"
 
 #include "platform/basic.h"
 #include "platform/runtime.h"

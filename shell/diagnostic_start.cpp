@@ -10,7 +10,7 @@
 #include "platform/runtime.h"
 #include "records/activity_records.h"
 #include "records/state.h"
-#include "shell/course_info.h"
+#include "engine/flow/course_info.h"
 #include "shell/run_lesson.h"
 #include "shell/state.h"
 

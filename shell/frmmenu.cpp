@@ -15,7 +15,7 @@
 #include "records/state.h"
 #include "records/students_window.h"
 #include "shell/catalogue.h"
-#include "shell/course_info.h"
+#include "engine/flow/course_info.h"
 #include "shell/display_checks.h"
 #include "shell/info_windows.h"
 #include "shell/run_lesson.h"
@@ -344,7 +344,8 @@ void FrmMenu::Form_Load()
     if (gRecordKeepingEnabled != 1) {
         mnuRecordsProgress.setEnabled(false);
     } else {
-        LoadProgressCodes(gClassNum, gStudentNum);
+        // Read by the login window while it was still on screen.
+        LoadLoggedInProgressCodes();
         SummarizeUnitProgress();
         lblStudent.setCaption("Student: " + CRLF + gStudentName);
         lblStudent.setVisible(true);

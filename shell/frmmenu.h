@@ -103,6 +103,10 @@ public:
 FrmMenu &frmMenu();
 bool frmMenuLoaded();
 
+// Clears both progress pictures of the course menu, then draws the codes of the unit's lesson
+// lines beside the lesson list and every unit's summary beside the unit list.
+void ShowProgressCodes(double unit);
+
 // Shows or hides the progress column by gRecordKeepingEnabled and gShowProgressCodes.
 void ShowMenuProgress();
 

@@ -3,7 +3,7 @@
 #include "engine/text/frmpr.h"
 #include "platform/basic.h"
 #include "platform/runtime.h"
-#include "shell/course_info.h"
+#include "engine/flow/course_info.h"
 
 #include <QDate>
 

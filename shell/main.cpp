@@ -2,7 +2,8 @@
 // (logins included) before it is first shown.
 
 #include "platform/runtime.h"
-#include "shell/course_info.h"
+#include "shell/connect.h"
+#include "engine/flow/course_info.h"
 #include "shell/frmmenu.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    ConnectCourseLayers();
     platform::setProgramTitle(CourseTitle());
     LoadInstallationSetting();
     frmMenu().show();

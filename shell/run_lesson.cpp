@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "records/activity_records.h"
 #include "records/chapter_test.h"
+#include "records/diagnostic_records.h"
 #include "records/progress_codes.h"
 #include "records/state.h"
 #include "shell/catalogue.h"
@@ -23,6 +24,22 @@ int checkedItem(int item)
     if (item < 1 || item > 30)
         platform::endProgram();
     return item;
+}
+
+// Passes over the diagnostic items whose lesson is not part of the program yet, so that the test
+// asks every item that can be asked. When no item is left, the test is finished as the answer of
+// its last item would finish it: the answers are stored and false is returned.
+bool skipToAskableDiagnosticItem()
+{
+    while (!FindLessonMain(platform::UCase(gDiagnosticItems(checkedItem(gDiagnosticItem), 1)))) {
+        ++gDiagnosticItem;
+        if (gDiagnosticItem > gDiagnosticItemCount) {
+            gDiagnosticStatus = 2;
+            SaveDiagnosticRecord(gDiagnosticRecordNum);
+            return false;
+        }
+    }
+    return true;
 }
 
 void dispatch(const std::string &upperTitle)
@@ -162,6 +179,8 @@ void RunLesson()
                 LoadDiagnosticTestItems();
             else if (gDiagnosticStatus != 1)
                 platform::endProgram();
+            if (!skipToAskableDiagnosticItem())
+                break;
             gSelectedLesson = gDiagnosticItems(checkedItem(gDiagnosticItem), 1);
             gStartSection = 6;
         }

@@ -2,25 +2,8 @@
 
 void resetShellState()
 {
-    gChapter = 0;
-    gLesson = 0;
-    gLessonStartTime = 0;
-    gSelectedLesson.clear();
-    gExamplesToShow = 0;
-    gExamplesShown = 0;
-
-    gChapterCount = 0;
-    gChapterTitle.erase();
-    gLessonCount.erase();
-    gLessonTitle.erase();
-    gLessonShortTitle.erase();
-
-    gDiagnosticMode = 0;
-    gDiagnosticItem = 0;
-    gDiagnosticStatus = 0;
-    gDiagnosticAborted = 0;
-    gDiagnosticItemCount = 30;
-    gDiagnosticItems.erase();
+    // The catalogue, the records and the shared state that shell/state.h shows are put back too.
+    resetRecordsState();
 
     gShowProgressCodes = 0;
     gDocumentationKey = 0;

@@ -4,7 +4,7 @@
 #include "engine/panels/state.h"
 #include "engine/text/frmpr.h"
 #include "engine/text/state.h"
-#include "shell/course_info.h"
+#include "engine/flow/course_info.h"
 #include "shell/frmmenu.h"
 #include "shell/state.h"
 

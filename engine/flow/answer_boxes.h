@@ -69,6 +69,16 @@ void picAnswerPrintRadicalFraction(int n, const std::string &num, const std::str
                                    std::optional<double> barShift = std::nullopt,
                                    std::optional<double> close = std::nullopt);
 
+// ---- fitting a choice into its box -------------------------------------------------------------
+
+// The pixel at which the ink of a choice ends when picAnswerShow writes it (from x 55, the lesson
+// font bold at `fontSize`; raised characters and special codes one 16-pixel cell each, and the
+// font back at 20 after a raised character, as the writer does). Raised characters are given as
+// the lesson font's superscript codes, as the choices hold them.
+int picAnswerTextRight(const std::string &choice, double fontSize = 20);
+// Whether that ink ends inside the inner area of a box `widthColumns` lesson columns wide.
+bool picAnswerTextFits(const std::string &choice, double widthColumns, double fontSize = 20);
+
 // ---- showing, waiting, judging --------------------------------------------------------------
 
 // mode 1 four boxes, 2 four and "None of the above", 3 five; negative keeps the choices' order.

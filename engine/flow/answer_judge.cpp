@@ -5,14 +5,12 @@
 
 #include "engine/flow/fail.h"
 #include "engine/flow/random.h"
+#include "engine/flow/layer_hooks.h"
 #include "engine/flow/state.h"
 #include "engine/flow/utilities.h"
 #include "engine/text/frmcorrect.h"
 #include "engine/text/frmpr.h"
 #include "engine/text/state.h"
-#include "records/activity_records.h"
-#include "records/state.h"
-#include "shell/state.h"
 
 #include "platform/basic.h"
 #include "platform/runtime.h"
@@ -55,12 +53,14 @@ std::string practiceCaption()
 void judgePractice(bool right)
 {
     FrmPR &f = frmPR();
-    gProblemRetry = gScreenType == 1 ? 1 : 0;
-    // A second try at the same problem is judged but not counted.
+    // A second try at the same problem is judged but not counted. The same problem shown again
+    // because the rules were shown or hidden before its first answer is no second try.
+    gProblemRetry = gScreenType == 1 && gPracticeAnswerCounted == 1 ? 1 : 0;
     if (gProblemRetry == 0) {
         if (right)
             ++gProbsCorrect;
         ++gProbsAttempted;
+        gPracticeAnswerCounted = 1;
         f.lblPracticeResults.setCaption(practiceCaption());
     }
     FrmCorrect &c = frmCorrect();
@@ -116,7 +116,7 @@ void judgeTest(int chosen, double correct, const platform::Array<int> &order)
             for (int i = 1; i <= 5; ++i)
                 if (gLessonTestAnswers(i, 1) == gLessonTestAnswers(i, 2))
                     ++gProbsCorrect;
-            SaveTestRecord();
+            Required(gEngineHooks.saveTestRecord, "saveTestRecord")();
         }
     } else if (gChapterTestMode == 1) {
         ++gChapterTestItem;
@@ -127,13 +127,13 @@ void judgeTest(int chosen, double correct, const platform::Array<int> &order)
             for (int i = 1; i <= gChapterTestNumProbs; ++i)
                 if (gChapterTestItems(i, 3) == gChapterTestItems(i, 4))
                     ++gProbsCorrect;
-            SaveTestRecord();
+            Required(gEngineHooks.saveTestRecord, "saveTestRecord")();
         }
     } else {
         ++gDiagnosticItem;
         if (gDiagnosticItem > gDiagnosticItemCount) {
             gDiagnosticStatus = 2;
-            SaveDiagnosticRecord(gDiagnosticRecordNum);
+            Required(gEngineHooks.saveDiagnosticRecord, "saveDiagnosticRecord")();
         }
     }
 }

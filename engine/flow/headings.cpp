@@ -6,8 +6,6 @@
 #include "engine/text/frmpr.h"
 #include "engine/text/headings.h"
 #include "engine/text/textgrid.h"
-#include "records/state.h"
-#include "shell/state.h"
 
 #include "platform/runtime.h"
 

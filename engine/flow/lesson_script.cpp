@@ -2,6 +2,7 @@
 
 #include "engine/flow/answer_boxes.h"
 #include "engine/flow/headings.h"
+#include "engine/flow/layer_hooks.h"
 #include "engine/flow/random.h"
 #include "engine/flow/screen.h"
 #include "engine/flow/state.h"
@@ -10,9 +11,6 @@
 #include "engine/text/frmpr.h"
 #include "engine/text/state.h"
 #include "engine/text/textgrid.h"
-#include "records/state.h"
-#include "records/test_windows.h"
-#include "shell/state.h"
 
 #include "platform/basic.h"
 #include "platform/runtime.h"
@@ -156,7 +154,7 @@ void LessonScript::ExampleEnd()
             GoExamples();
         GoPractice();
     case 8:
-        frmLessonTestResults().showModal();
+        Required(gEngineHooks.showLessonTestResults, "showLessonTestResults")();
         Restart();
     case 12:
         gChapterTestReviewItem = 0;
@@ -184,7 +182,7 @@ void LessonScript::ProblemEnd()
     // results once all five are answered.
     if (gLessonTestItem < 6 || gLessonTestExplain == 1)
         Restart();
-    frmLessonTestResults().showModal();
+    Required(gEngineHooks.showLessonTestResults, "showLessonTestResults")();
     Restart();
 }
 
@@ -287,7 +285,7 @@ void LessonScript::AnswerCheckOwnBoxes()
 {
     // A test problem under review is shown, not asked.
     if (gLessonTestReviewItem > 0 || gChapterTestReviewItem > 0) {
-        frmTestProbReview().showModal();
+        Required(gEngineHooks.showTestProblemReview, "showTestProblemReview")();
         return;
     }
     Locate(rp + 6, 1);

@@ -5,12 +5,10 @@
 #include "engine/flow/screen.h"
 
 #include "engine/flow/random.h"
+#include "engine/flow/layer_hooks.h"
 #include "engine/flow/state.h"
 #include "engine/text/frmpr.h"
 #include "engine/text/state.h"
-#include "records/activity_records.h"
-#include "records/state.h"
-#include "shell/state.h"
 
 #include "platform/basic.h"
 #include "platform/runtime.h"
@@ -54,7 +52,7 @@ void SetUpScreen()
     const int s = gStartSection;
     // Leaving practice for another section records the practice done so far.
     if (s != 3 && gPrevSection == "3")
-        SavePracticeRecord();
+        Required(gEngineHooks.savePracticeRecord, "savePracticeRecord")();
 
     showSectionBar();
 
@@ -96,6 +94,7 @@ void SetUpScreen()
         } else {
             NewRandomSeed();
             gScreenType = 2;
+            gPracticeAnswerCounted = 0;
         }
         UseRandomSeed(gRandomSeed);
         gRedisplayScreen = 0;

@@ -1,5 +1,7 @@
 #include "engine/flow/state.h"
 
+#include "engine/flow/shared_state.h"
+
 void resetFlowState()
 {
     gScreenType = 0;
@@ -43,4 +45,43 @@ void resetFlowState()
     gAnswerRow.erase();
     gTestingCounter = 0;
     gProblemRetry = 0;
+    gPracticeAnswerCounted = 0;
+    resetSharedCourseState();
+}
+
+void resetSharedCourseState()
+{
+    gChapter = 0;
+    gLesson = 0;
+    gLessonStartTime = 0;
+    gSelectedLesson.clear();
+    gExamplesToShow = 0;
+    gExamplesShown = 0;
+
+    gDiagnosticMode = 0;
+    gDiagnosticItem = 0;
+    gDiagnosticStatus = 0;
+    gDiagnosticAborted = 0;
+    gDiagnosticItemCount = 30;
+    gDiagnosticItems.erase();
+
+    gProbsAttempted = 0;
+    gProbsCorrect = 0;
+
+    gLessonTestMode = 0;
+    gLessonTestItem = 0;
+    gLessonTestReviewItem = 0;
+    gLessonTestExplain = 0;
+    gLessonTestAnswers.erase();
+
+    gChapterTestMode = 0;
+    gChapterTestStatus = 0;
+    gChapterTestType = 0;
+    gChapterTestNumLessons = 0;
+    gChapterTestProbsPerLesson = 0;
+    gChapterTestNumProbs = 0;
+    gChapterTestItem = 0;
+    gChapterTestReviewItem = 0;
+    gChapterTestExplain = 0;
+    gChapterTestItems.erase();
 }

@@ -2,8 +2,9 @@
 
 // Globals of the lesson flow: the screen type and the requests a run leaves for the next one,
 // the problem seeds, the concept-screen counters, the per-screen settings that Header clears,
-// the answer-box layout, cursors and counters. One set for the whole program; resetFlowState()
-// puts them back to their start values.
+// the answer-box layout, cursors and counters; and the state of the current run, the lesson
+// and unit tests and the diagnostic test that the records and the shell share with the flow. One
+// set for the whole program; resetFlowState() puts them back to their start values.
 
 #include "platform/array.h"
 
@@ -74,6 +75,59 @@ inline platform::Array<float> gAnswerRow{1, 5, "gAnswerRow"};
 
 inline int gTestingCounter = 0; // authoring aid: answer waits skipped by themselves while above 0
 inline int gProblemRetry = 0;   // 1 while the practice problem answered is a second try
+// 1 once the first answer to the practice problem on screen has been counted. Showing or hiding
+// the rules redraws the same problem like a retry; only this tells the two apart.
+inline int gPracticeAnswerCounted = 0;
+
+// ---- state the lesson flow shares with the records and the shell ------------------------------
+// Kept here, in the lowest layer that uses it; records/state.h and shell/state.h include this.
+
+// ---- the current lesson run ---------------------------------------------------------------------
+
+inline int gChapter = 0;          // unit of the run
+inline int gLesson = 0;           // entry of the unit's lesson list
+inline int gLessonStartTime = 0;  // whole seconds since midnight when the run began
+inline std::string gSelectedLesson; // the title the dispatcher runs
+inline int gExamplesToShow = 0;   // examples in a row without asking; only ever 0
+inline int gExamplesShown = 0;
+
+// ---- diagnostic test ---------------------------------------------------------------------------
+
+inline int gDiagnosticMode = 0;      // 1 while the diagnostic test runs
+inline int gDiagnosticItem = 0;      // current item 1 to 30
+inline int gDiagnosticStatus = 0;    // 0 items not loaded, 1 running, 2 finished
+inline int gDiagnosticAborted = 0;   // 1 when the student ended the test
+inline int gDiagnosticItemCount = 30;
+// Per item: 1 lesson title in upper case, 2 seed as decimal text, 3 clicked letter, 4 right letter.
+inline platform::Array2<std::string> gDiagnosticItems{1, 30, 1, 4, "gDiagnosticItems"};
+
+// ---- counters of the current activity (practice, lesson test or unit test) -------------------
+
+inline int gProbsAttempted = 0;
+inline int gProbsCorrect = 0;
+
+// ---- lesson test --------------------------------------------------------------------------------
+
+inline int gLessonTestMode = 0;       // 1 while a lesson test runs
+inline int gLessonTestItem = 0;       // current problem 1 to 5; 6 once all five are answered
+inline int gLessonTestReviewItem = 0; // problem under review, 0 for none
+inline int gLessonTestExplain = 0;    // 1: the reviewed problem's explanation is wanted
+// Per problem: column 1 the letter of the right box, column 2 the letter clicked.
+inline platform::Array2<std::string> gLessonTestAnswers{1, 5, 1, 2, "gLessonTestAnswers"};
+
+// ---- unit test ----------------------------------------------------------------------------------
+
+inline int gChapterTestMode = 0;           // 1 while a unit test runs
+inline int gChapterTestStatus = 0;         // 0 start dialog, 1 build items, 2 running, 3 finished
+inline int gChapterTestType = 0;           // 1 when started from the course menu
+inline int gChapterTestNumLessons = 0;     // lessons of the unit on the test
+inline int gChapterTestProbsPerLesson = 0; // 2, 3 or 4
+inline int gChapterTestNumProbs = 0;       // items on the test
+inline int gChapterTestItem = 0;           // item being answered
+inline int gChapterTestReviewItem = 0;     // item under review, 0 for none
+inline int gChapterTestExplain = 0;        // 1: the reviewed item's explanation is wanted
+// Per item: 1 lesson title, 2 seed as decimal text, 3 right letter, 4 clicked letter, 5 short title.
+inline platform::Array2<std::string> gChapterTestItems{1, 30, 1, 5, "gChapterTestItems"};
 
 // Puts every global above back to its start value.
 void resetFlowState();

@@ -5,7 +5,7 @@
 #include "engine/panels/gridtext.h"
 #include "engine/panels/panels.h"
 #include "engine/panels/panels_internal.h"
-#include "engine/panels/panel_glyphs.h"
+#include "engine/text/glyphs.h"
 #include "engine/text/state.h"
 #include "platform/basic.h"
 #include "platform/runtime.h"
@@ -13,11 +13,6 @@
 using panels::roundPixel;
 
 namespace {
-
-bool reasonsSpecial(int code)
-{
-    return panels::isPanelSpecialCode(panels::GridPanel::Reasons, code);
-}
 
 void setUtilityBoxForeColor(platform::Color c)
 {
@@ -100,17 +95,9 @@ void picUtilityovTextOut(const std::string &s)
     const int y = gpicUtilityCurY;
     if (gpicUtilityDontEraseBackground != 1)
         surf.fillRect(x0, y + 4, x0 + len * gColWidth, y + 4 + gRowHeight, gpicUtilityBackColor);
-    int x = x0;
-    for (const panels::TextRun &run : panels::splitRuns(s, &reasonsSpecial)) {
-        if (run.code == 0) {
-            surf.textOut(x, y, run.text);
-            x += platform::Len(run.text) * gColWidth;
-        } else {
-            panels::drawPanelSpecialChar(panels::GridPanel::Reasons, box, run.code, x, y);
-            x += gColWidth;
-        }
-        box.refresh();
-    }
+    const glyphs::Target target{glyphs::Reasons, surf, &picUtilitySetFontSize,
+                                &picUtilityRestoreZemboFont};
+    glyphs::write(target, s, x0, y, [&box](int) { box.refresh(); });
 }
 
 void picUtilityovPrint()

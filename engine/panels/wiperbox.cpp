@@ -4,11 +4,11 @@
 #include "engine/panels/gridtext.h"
 #include "engine/panels/panels.h"
 #include "engine/panels/panels_internal.h"
-#include "engine/panels/panel_glyphs.h"
 #include "engine/flow/random.h"
 #include "engine/graphics/anim.h"
 #include "engine/graphics/state.h"
 #include "engine/text/frmpr.h"
+#include "engine/text/glyphs.h"
 #include "engine/text/state.h"
 #include "engine/text/textgrid.h"
 #include "engine/text/wordwrap.h"
@@ -21,11 +21,6 @@
 using panels::roundPixel;
 
 namespace {
-
-bool wbSpecial(int code)
-{
-    return panels::isPanelSpecialCode(panels::GridPanel::WiperBox, code);
-}
 
 void wbSetBoxForeColor(platform::Color c)
 {
@@ -227,18 +222,8 @@ void wbovTextOut(const std::string &s)
     const int len = platform::Len(s);
     if (gwbDontEraseBackground != 1)
         surf.fillRect(gwbCurX, gwbCurY + 4, gwbCurX + len * gColWidth, gwbCurY + 29, gwbBackColor);
-    int x = gwbCurX;
-    const int y = gwbCurY;
-    for (const panels::TextRun &run : panels::splitRuns(s, &wbSpecial)) {
-        if (run.code == 0) {
-            surf.textOut(x, y, run.text);
-            x += platform::Len(run.text) * gColWidth;
-        } else {
-            panels::drawPanelSpecialChar(panels::GridPanel::WiperBox, box, run.code, x, y);
-            x += gColWidth;
-        }
-        box.refresh();
-    }
+    const glyphs::Target target{glyphs::WiperBox, surf, &wbSetFontSize, &wbRestoreZemboFont};
+    glyphs::write(target, s, gwbCurX, gwbCurY, [&box](int) { box.refresh(); });
 }
 
 void wbovPrint()

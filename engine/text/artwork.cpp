@@ -1,5 +1,7 @@
 #include "engine/text/artwork.h"
 
+#include "engine/text/glyphs.h"
+
 #include "platform/basic.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
@@ -9,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 using platform::Color;
 using platform::rgb;
@@ -58,15 +63,108 @@ constexpr GlyphSet kSets[3] = {
     {370, rgb(128, 255, 255), rgb(0, 0, 0)},
 };
 
-// Cell origin of a code in a set.
-QPoint glyphCell(int set, int code)
+// Rows of the lesson font's ink, relative to the top of its text: where letters beside a
+// sheet image stand.
+struct FontRows {
+    int xTop;       // top of "x"
+    int baseline;   // bottom of "x"
+    int ascender;   // top of "b"
+    int descender;  // bottom of "p"
+    double middle;  // middle of "+"
+};
+
+QRect inkOf(const std::string &text, const platform::Font &f)
 {
-    const int base = kSets[set].base;
-    if (code <= 169)
-        return {(code - 127) * 16 + 20, base};
-    if (code <= 212)
-        return {(code - 170) * 16 + 20, base + 25};
-    return {(code - 213) * 16 + 20, base + 50};
+    const int pad = 40;
+    platform::Surface s(120, 120, rgb(0, 0, 0));
+    s.textOut(pad, pad, text, f, rgb(255, 255, 255));
+    QRect r;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            if (s.pixel(x, y) != rgb(0, 0, 0))
+                r |= QRect(x - pad, y - pad, 1, 1);
+    return r;
+}
+
+const FontRows &lessonRows()
+{
+    static const FontRows rows = [] {
+        const platform::Font f = makeFont("Courier New", 20, true);
+        const QRect x = inkOf("x", f), b = inkOf("b", f), p = inkOf("p", f), plus = inkOf("+", f);
+        return FontRows{x.top(), x.bottom(), b.top(), p.bottom(), (plus.top() + plus.bottom()) / 2.0};
+    }();
+    return rows;
+}
+
+// A sheet image: a Symbol character fitted to the font beside it.
+struct SheetSymbol {
+    int code;           // special character code
+    int symbolCode;     // its Symbol-font character
+    enum Fit { Letter, Tall, Middle } fit;
+    int width;          // Middle: the width of its ink
+};
+const SheetSymbol kSheetSymbols[] = {
+    {135, 172, SheetSymbol::Middle, 14}, // left arrow
+    {136, 174, SheetSymbol::Middle, 14}, // right arrow
+    {218, 165, SheetSymbol::Middle, 14}, // infinity
+    {226, 187, SheetSymbol::Middle, 13}, // approximately, as wide as "="
+    {230, 97, SheetSymbol::Letter, 0},   // alpha, as high as "x"
+    {231, 98, SheetSymbol::Tall, 0},     // beta, from the top of "b" down
+    {249, 112, SheetSymbol::Letter, 0},  // pi, as high as "x"
+};
+
+struct Placed {
+    int symbolCode;
+    platform::Font font;
+    int dx;
+    int dy;
+};
+
+// The Symbol size and offset that put the character's ink where the font's letters would be.
+// `shift` is the row of the target at which the cell's top row lands after its copy.
+Placed placeSymbol(const SheetSymbol &sym, const FontRows &rows, int shift)
+{
+    // Fitting renders the character at many sizes: do it once per image and copy row.
+    static std::map<std::pair<int, int>, Placed> done;
+    const auto known = done.find({sym.code, shift});
+    if (known != done.end())
+        return known->second;
+    const int cellRows = 25;
+    // Ink rows wanted, in the target's rows below the text's top.
+    int top = rows.xTop, bottom = rows.baseline;
+    if (sym.fit == SheetSymbol::Tall) {
+        top = rows.ascender;
+        bottom = std::min(rows.descender, shift + cellRows - 1);
+    }
+    Placed best{sym.symbolCode, makeFont("Symbol", 16, true), 0, 0};
+    QRect bestInk;
+    int bestMiss = 1 << 20;
+    for (int px = 10; px <= 40; ++px) {
+        const platform::Font f = makeFont("Symbol", px * 0.75, true);
+        const QRect ink = inkOf(platform::Chr(sym.symbolCode), f);
+        if (ink.isEmpty() || ink.width() > 15 || ink.height() > cellRows)
+            continue;
+        const int miss = sym.fit == SheetSymbol::Middle ? std::abs(ink.width() - sym.width)
+                                                         : std::abs(ink.height() - (bottom - top + 1));
+        if (miss < bestMiss) {
+            bestMiss = miss;
+            best.font = f;
+            bestInk = ink;
+        }
+    }
+    best.dx = (16 - bestInk.width()) / 2 - bestInk.left();
+    int inkTop;
+    if (sym.fit == SheetSymbol::Middle)
+        inkTop = int(std::lround(rows.middle - (bestInk.height() - 1) / 2.0));
+    else if (sym.fit == SheetSymbol::Tall)
+        inkTop = top;
+    else
+        inkTop = bottom - bestInk.height() + 1; // on the baseline
+    // Inside the cell whatever the fit.
+    inkTop = std::clamp(inkTop, shift, shift + cellRows - bestInk.height());
+    best.dy = inkTop - shift - bestInk.top();
+    done.emplace(std::make_pair(sym.code, shift), best);
+    return best;
 }
 
 void drawGlyphSheet(platform::Surface &s)
@@ -89,19 +187,17 @@ void drawGlyphSheet(platform::Surface &s)
         for (int col = 0; set == 0 && col < 43; col += 6)
             s.textOut(20 + col * 16, g.base - 14, platform::NumStr(col + 1), label, 0);
 
-        const platform::Font sym = makeFont("Symbol", 16, true);
-        const platform::Font sym18 = makeFont("Symbol", 18, true);
-        auto glyph = [&](int code, int symCode, const platform::Font &f, int dx, int dy) {
-            const QPoint c = glyphCell(set, code);
-            s.textOut(c.x() + dx, c.y() + dy, platform::Chr(symCode), f, g.fore);
-        };
-        glyph(135, 172, sym, 0, 0);   // left arrow
-        glyph(136, 174, sym, 0, 0);   // right arrow
-        glyph(218, 165, sym18, 0, -2); // infinity
-        glyph(226, 187, sym18, 0, -1); // approximately
-        glyph(230, 97, sym, 2, 0);     // alpha
-        glyph(231, 98, sym, 2, -1);    // beta, its tail kept inside the cell
-        glyph(249, 112, sym18, 0, 0);  // pi, read one row lower than the cell
+        // Each image stands where the font's characters beside it will stand after the copy:
+        // letters on the baseline at the height of their kind, the arrows, approximately and
+        // infinity on the middle of "+", all inside the 16 x 25 cell.
+        const int copyRow = glyphs::sheetCopyRow(set + 1);
+        for (const SheetSymbol &sym : kSheetSymbols) {
+            const glyphs::SheetCell c = glyphs::sheetCell(set + 1, sym.code);
+            // Pi is read one row below its cell.
+            const int shift = copyRow - (sym.code == 249 ? 1 : 0);
+            const Placed at = placeSymbol(sym, lessonRows(), shift);
+            s.textOut(c.x + at.dx, c.y + at.dy, platform::Chr(at.symbolCode), at.font, g.fore);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/text/frmpr.h"
 
+#include "engine/flow/course_info.h"
+#include "engine/flow/layer_hooks.h"
 #include "engine/flow/random.h"
 #include "engine/flow/state.h"
 #include "engine/graphics/state.h"
@@ -8,10 +10,6 @@
 #include "engine/text/frmrulesandhints.h"
 #include "engine/text/state.h"
 #include "engine/text/textgrid.h"
-#include "records/activity_records.h"
-#include "records/state.h"
-#include "shell/info_windows.h"
-#include "shell/state.h"
 #include "platform/runtime.h"
 
 #include <QCoreApplication>
@@ -79,7 +77,7 @@ FrmPR::FrmPR()
       mnuHelpSeparator1(&mnuHelp, "mnuHelpSeparator1", "-"),
       mnuHelpTechSupport(&mnuHelp, "mnuHelpTechSupport", "&Technical Support"),
       mnuHelpSeparator3(&mnuHelp, "mnuHelpSeparator3", "-"),
-      mnuHelpAbout(&mnuHelp, "mnuHelpAbout", "&About Quillona Algebra"),
+      mnuHelpAbout(&mnuHelp, "mnuHelpAbout", "&About Quillona " + CourseTitle()),
       pnlLesson(this, "pnlLesson"),
       cmdNavigate(this, "cmdNavigate", 0, 10),
       fraNav(this, "fraNav"),
@@ -652,7 +650,7 @@ void FrmPR::mnuFileExit_Click()
         return;
     // Practice done so far is kept; an unfinished test stays unrecorded.
     if (gProbsAttempted > 0 && gLessonTestMode != 1 && gChapterTestMode != 1 && gDiagnosticMode != 1)
-        SavePracticeRecord();
+        Required(gEngineHooks.savePracticeRecord, "savePracticeRecord")();
     const std::string menu =
         QCoreApplication::applicationDirPath().toStdString() + "/../QuillonaMenu";
     platform::startSeriesMenu(menu);
@@ -663,28 +661,28 @@ void FrmPR::mnuHelpProgramOverview_Click()
 {
     if (busy())
         return;
-    frmHelp().showModal();
+    Required(gEngineHooks.showHelpWindow, "showHelpWindow")(HelpWindow::ProgramOverview);
 }
 
 void FrmPR::mnuHelpTechSupport_Click()
 {
     if (busy())
         return;
-    frmTechSupport().showModal();
+    Required(gEngineHooks.showHelpWindow, "showHelpWindow")(HelpWindow::TechSupport);
 }
 
 void FrmPR::mnuHelpAbout_Click()
 {
     if (busy())
         return;
-    frmAbout().showModal();
+    Required(gEngineHooks.showHelpWindow, "showHelpWindow")(HelpWindow::About);
 }
 
 void FrmPR::ShowSymbolFontChart()
 {
     if (busy())
         return;
-    frmZemboCharsDisplay().showModal();
+    Required(gEngineHooks.showHelpWindow, "showHelpWindow")(HelpWindow::SymbolChart);
 }
 
 void FrmPR::optAnimSpeed_Click(int index)

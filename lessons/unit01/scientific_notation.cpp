@@ -217,7 +217,12 @@ void ScientificNotation::ShowProblem()
 
 void ScientificNotation::AskProblem()
 {
-    picAnswerSetParameters(2, 16, 1, 21, 0, 19, 50, 27);
+    const int size = scientific_notation::answerFontSize(problem);
+    if (size == 20)
+        picAnswerSetParameters(2, 16, 1, 21, 0, scientific_notation::AnswerBoxColumns, 50, 27);
+    else
+        picAnswerSetParameters(2, 16, 1, 21, 0, scientific_notation::AnswerBoxColumns, 50, 27,
+                               "Courier New", size);
     answerMode = 3;
     rightChoice = 1;
     rp = 12;

@@ -1,5 +1,6 @@
 #include "lessons/unit01/scientific_notation_model.h"
 
+#include "engine/flow/answer_boxes.h"
 #include "engine/flow/random.h"
 
 #include "platform/chars.h"
@@ -125,6 +126,18 @@ Problem generateProblem()
         } while (anyTwoEqual(p.choice));
     }
     return p;
+}
+
+int answerFontSize(const Problem &p)
+{
+    for (int size = 20; size > 12; --size) {
+        bool fits = true;
+        for (int i = 1; i <= 5 && fits; ++i)
+            fits = picAnswerTextFits(p.choice[static_cast<std::size_t>(i)], AnswerBoxColumns, size);
+        if (fits)
+            return size;
+    }
+    return 12;
 }
 
 } // namespace scientific_notation

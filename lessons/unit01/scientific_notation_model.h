@@ -36,6 +36,12 @@ struct Problem {
 // The draws of the lesson's generator in their order, choices included.
 Problem generateProblem();
 
+// The answer boxes are 19 lesson columns wide. A decimal choice can be 16 characters (a point,
+// ten zeros and five digits), one more than the lesson font at 20 points leaves room for; such a
+// problem writes all its choices in the largest size at which every one fits whole.
+inline constexpr int AnswerBoxColumns = 19;
+int answerFontSize(const Problem &p);
+
 // "10" and the exponent t in raised codes (a raised minus when t is negative, a tens digit when
 // |t| is 10 or more).
 std::string powerText(int t);

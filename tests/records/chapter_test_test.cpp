@@ -8,7 +8,14 @@
 
 #include "tests/records/records_fixture.h"
 
+#include "platform/fonts.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <algorithm>
 #include <iostream>
+#include <map>
 
 namespace {
 
@@ -167,12 +174,71 @@ TEST_F(ChapterTestTest, ItemsElevenToTwentyStandInTheRightBlockAtTheSameHeights)
         EXPECT_EQ(r.cmdReview(i + 10).parent(), &r.picRight);
         EXPECT_EQ(r.lblTestProbNo(i + 10).top(), r.lblTestProbNo(i).top()) << i;
         EXPECT_EQ(r.cmdReview(i + 10).top(), r.cmdReview(i).top()) << i;
-        // The short title stands lower for a full title under 17 characters (odd items here).
-        const double expected = (i - 1) * 40 + (i % 2 == 1 ? 18 : 14);
-        EXPECT_EQ(r.lblLessonDesc(i).top(), expected) << i;
-        EXPECT_EQ(r.lblLessonDesc(i + 10).top(), expected) << i + 10;
+        EXPECT_EQ(r.lblLessonDesc(i + 10).top(), r.lblLessonDesc(i).top()) << i;
     }
     testsupport::savePng(r, "/tmp/records_unit_test_results20.png");
+}
+
+// The baseline of a label's first line, read from its pixels: the lowest ink of its first
+// character (a capital, a digit or a letter without descender in every caption used here).
+int inkBaseline(const QImage &block, const platform::Label &label, QWidget *blockWidget)
+{
+    const QPoint at = label.widget()->mapTo(blockWidget, QPoint(0, 0));
+    const int lineHeight = platform::fonts::textHeight(label.font());
+    const auto ink = [&](int x, int y) { return qGray(block.pixel(x, y)) < 128; };
+    const int right = at.x() + label.widget()->width();
+    int first = -1;
+    for (int x = at.x(); x < right && first < 0; ++x)
+        for (int y = at.y(); y < at.y() + lineHeight && first < 0; ++y)
+            if (ink(x, y))
+                first = x;
+    if (first < 0)
+        return -1;
+    const std::string caption = label.caption();
+    const int width = platform::fonts::charAdvance(label.font(), static_cast<unsigned char>(caption[0]));
+    int bottom = -1;
+    for (int x = first; x < std::min(right, first + width); ++x)
+        for (int y = at.y(); y < at.y() + lineHeight; ++y)
+            if (ink(x, y))
+                bottom = std::max(bottom, y);
+    return bottom;
+}
+
+TEST_F(ChapterTestTest, EveryRowStandsOnOneBaseline)
+{
+    // Unit 1's titles: full titles of every length, short names of one line and of two.
+    const std::vector<std::pair<std::string, std::string>> titles = {
+        {"Order of Operations", "Order of Operations"},
+        {"Using Exponents", "Using Exponents"},
+        {"Variables and Expressions", "Variables and Exp."},
+        {"The Number Line and Absolute Value", "The Number Line"},
+        {"Scientific Notation", "Scientific Notation"},
+        {"Adding and Subtracting Polynomials", "Add/Subtract Polynomials"},
+    };
+    gChapterTestNumProbs = 12;
+    for (int i = 1; i <= 12; ++i) {
+        const auto &t = titles[std::size_t((i - 1) % titles.size())];
+        gChapterTestItems(i, 1) = t.first;
+        gChapterTestItems(i, 5) = t.second;
+        gChapterTestItems(i, 3) = "C";
+        gChapterTestItems(i, 4) = i % 3 == 0 ? "A" : "C";
+    }
+    FrmChapterTestResults &r = frmChapterTestResults();
+    r.show();
+    platform::doEvents();
+    testsupport::savePng(r, "/tmp/records_unit_test_results_baselines.png");
+    for (int i = 1; i <= 12; ++i) {
+        platform::PictureBox &block = i <= 10 ? r.picLeft : r.picRight;
+        const QImage image = block.widget()->grab().toImage();
+        const int number = inkBaseline(image, r.lblTestProbNo(i), block.widget());
+        ASSERT_GT(number, 0) << i;
+        EXPECT_NEAR(inkBaseline(image, r.lblLessonDesc(i), block.widget()), number, 1)
+            << "row " << i << ": " << gChapterTestItems(i, 5);
+        EXPECT_NEAR(inkBaseline(image, r.lblCorrectAns(i), block.widget()), number, 1) << i;
+        EXPECT_NEAR(inkBaseline(image, r.lblYourAns(i), block.widget()), number, 1) << i;
+        EXPECT_NEAR(inkBaseline(image, r.lblIsCorrect(i), block.widget()), number, 1) << i;
+    }
+    r.unload();
 }
 
 TEST_F(ChapterTestTest, ReviewAsksForTheItemAgainAndTheCloseBoxContinues)

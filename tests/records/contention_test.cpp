@@ -4,12 +4,19 @@
 // and writers wait for one another.
 
 #include "records/activity_records.h"
+#include "records/network_login.h"
+#include "records/login.h"
+#include "records/progress_codes.h"
+#include "records/roster.h"
+#include "shell/info_windows.h"
 
 #include "tests/records/records_fixture.h"
 
 #include "platform/runtime.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 
 #include <chrono>
 #include <cstdlib>
@@ -257,6 +264,116 @@ TEST_F(ContentionTest, WritersAndReadersWaitForAStationThatHoldsTheFile)
             EXPECT_EQ(gProgressCode(1, 2), "W"); // the record the other station wrote
         }
     }
+}
+
+TEST_F(ContentionTest, LoginWindowStaysShownWhileAnotherStationHoldsTheRecords)
+{
+    // Real time: the other station keeps RECORDS.DAT for a second and a half while a student of
+    // its class logs in here.
+    platform::setClock(nullptr);
+    platform::setDelayScale(1);
+    gversion = 3;
+    gRecordKeepingEnabled = 1;
+    putFile("classes.dat", std::string("Algebra 1") + std::string(16, ' ') + "zz 6012");
+    putFile("students.dat", std::string("Sam Reed") + std::string(13, ' ') + "2012" +
+                                std::string(6, ' '));
+    auto settings = station("hold");
+    settings[HoldVariable] = "1500";
+    const pid_t holder = startChild(settings);
+    ASSERT_GT(holder, 0);
+    touch(folder + "go");
+    ASSERT_TRUE(waitForFile(folder + "held"));
+
+    student.when([] { return frmLogoLoaded() && frmLogo().visible(); },
+                 [] { testsupport::click(frmLogo().Command1); }, "close the splash");
+    student.when([] { return frmNetworkLoginLoaded() && frmNetworkLogin().visible(); },
+                 [] {
+                     FrmNetworkLogin &w = frmNetworkLogin();
+                     testsupport::clickListItem(w.lstClasses, 0);
+                     testsupport::clickListItem(w.lstStudents, 0);
+                     testsupport::click(w.cmdLogin);
+                 },
+                 "log in");
+    bool sawWait = false;
+    student.when([] { return QGuiApplication::overrideCursor() != nullptr; },
+                 [&sawWait] {
+                     // Waiting for the other station: the login window is still there, under
+                     // the wait cursor, and says why.
+                     sawWait = true;
+                     FrmNetworkLogin &w = frmNetworkLogin();
+                     EXPECT_TRUE(w.visible());
+                     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+                     EXPECT_TRUE(w.lblWaiting.visible());
+                     EXPECT_EQ(w.lblWaiting.caption(), "Waiting for another station\x85");
+                     EXPECT_FALSE(w.Label1.visible());
+                     // Nothing can be chosen meanwhile, and the close box waits too.
+                     EXPECT_FALSE(w.cmdSkip.enabled());
+                     EXPECT_FALSE(w.lstStudents.enabled());
+                     w.closeByUser();
+                     EXPECT_TRUE(w.visible());
+                     testsupport::savePng(w, "/tmp/login_waiting.png");
+                 },
+                 "look at the login window while it waits");
+    QElapsedTimer waited;
+    waited.start();
+    frmNetworkLogin().showModal();
+    const qint64 ms = waited.elapsed();
+    EXPECT_EQ(finish(holder), 0);
+    EXPECT_TRUE(sawWait);
+    EXPECT_TRUE(student.finished());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_GE(ms, 1000) << "it did not wait for the other station";
+    EXPECT_EQ(gStudentNum, 20);
+    EXPECT_EQ(gClassNum, 12);
+    // The student's records were read after the other station let go: its record counts.
+    EXPECT_EQ(gProgressCode(1, 2), "W");
+}
+
+TEST_F(ContentionTest, SingleUserLoginWindowStaysShownWhileAnotherProgramHoldsTheRecords)
+{
+    platform::setClock(nullptr);
+    platform::setDelayScale(1);
+    gversion = 2;
+    gRecordKeepingEnabled = 1;
+    putFile("STUDENTS.DAT", MakeRosterRecord("Sam Reed", 20));
+    putFile("RECORDS.DAT", activity("Q5", 99, 20, 3, 1, 5, 4));
+    auto settings = station("hold");
+    settings[HoldVariable] = "1500";
+    const pid_t holder = startChild(settings);
+    ASSERT_GT(holder, 0);
+    touch(folder + "go");
+    ASSERT_TRUE(waitForFile(folder + "held"));
+
+    student.when([] { return frmLogoLoaded() && frmLogo().visible(); },
+                 [] { testsupport::click(frmLogo().Command1); }, "close the splash");
+    student.when([] { return frmLoginLoaded() && frmLogin().visible(); },
+                 [] {
+                     testsupport::clickListItem(frmLogin().lstStudents, 0);
+                     testsupport::click(frmLogin().cmdLogin);
+                 },
+                 "log in");
+    bool sawWait = false;
+    student.when([] { return QGuiApplication::overrideCursor() != nullptr; },
+                 [&sawWait] {
+                     sawWait = true;
+                     FrmLogin &w = frmLogin();
+                     EXPECT_TRUE(w.visible());
+                     EXPECT_TRUE(w.lblWaiting.visible());
+                     EXPECT_FALSE(w.lblInstructions.visible());
+                     EXPECT_FALSE(w.cmdSkip.enabled());
+                     testsupport::savePng(w, "/tmp/login_single_waiting.png");
+                 },
+                 "look at the login window while it waits");
+    QElapsedTimer waited;
+    waited.start();
+    frmLogin().showModal();
+    const qint64 ms = waited.elapsed();
+    EXPECT_EQ(finish(holder), 0);
+    EXPECT_TRUE(sawWait);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_GE(ms, 1000) << "it did not wait for the other program";
+    EXPECT_EQ(gStudentNum, 20);
+    EXPECT_EQ(gProgressCode(3, 1), "W");
 }
 
 } // namespace

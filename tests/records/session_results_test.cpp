@@ -5,7 +5,7 @@
 
 #include "records/activity_records.h"
 
-#include "shell/course_info.h"
+#include "engine/flow/course_info.h"
 
 #include "tests/records/records_fixture.h"
 

@@ -1,6 +1,8 @@
 // Test main: every test runs headless on Qt's offscreen platform with one 1280 x 1024 screen at
 // 96 dots per inch, whatever machine runs it.
 
+#include "shell/connect.h"
+
 #include "tests/support/services.h"
 
 #include <QApplication>
@@ -36,6 +38,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // Delay scale 0 and scripted dialogs: no test can wait on a real dialog or a real pause.
     testsupport::installDefaults();
+    // The layers handed their routines to one another, as the program does at start-up.
+    ConnectCourseLayers();
     const int result = RUN_ALL_TESTS();
     std::remove(config.c_str());
     return result;

@@ -3,15 +3,19 @@
 #include "engine/flow/answer_boxes.h"
 
 #include "engine/flow/random.h"
+#include "engine/flow/screen.h"
+#include "engine/flow/state.h"
 #include "engine/text/frmcorrect.h"
 #include "records/test_windows.h"
 
+#include "platform/fonts.h"
 #include "platform/recordfile.h"
 
 #include "flow_fixture.h"
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -132,6 +136,93 @@ TEST_F(AnswerJudgeTest, AWrongAnswerIsCountedOnlyOnTheFirstTry)
     EXPECT_EQ(gProbsCorrect, 0);
     EXPECT_EQ(frmPR().lblPracticeResults.caption(), " Practice Probs Attempted: 1  Correct: 0 ");
     EXPECT_EQ(gScreenType, 5); // "Leave Lesson"
+}
+
+TEST_F(AnswerJudgeTest, ShowingTheRulesBeforeTheFirstAnswerDoesNotMakeItARetry)
+{
+    gHasRulesAndReminders = -1;
+    gStartSection = 3;
+    // Each step: whether the rules are toggled before it, the choice clicked (3 is right), the
+    // feedback option picked, and the counts afterwards.
+    struct Step {
+        bool toggleRules;
+        int clicked, option, attempted, correct;
+        const char *what;
+    };
+    const Step steps[] = {
+        {true, 2, 0, 1, 0, "first answer after showing the rules counts"},
+        {false, 3, 0, 1, 0, "a real retry does not count"},
+        {true, 3, 1, 1, 0, "a retry after hiding the rules does not count either"},
+        {true, 3, 1, 2, 1, "the next problem's first answer after the rules counts"},
+    };
+    for (const Step &st : steps) {
+        SCOPED_TRACE(st.what);
+        SetUpScreen();
+        if (st.toggleRules) {
+            frmPR().cmdShowRulesandReminders_Click();
+            gContinue = 0;
+            gRestartLesson = 0;
+            SetUpScreen(); // the same problem again, with the panel in its new state
+            EXPECT_EQ(gScreenType, 1);
+        }
+        answer(2, 3, st.clicked, st.option);
+        EXPECT_EQ(gProbsAttempted, st.attempted);
+        EXPECT_EQ(gProbsCorrect, st.correct);
+        // The option picked decides the next screen: 1 the same problem, 2 a different one.
+        if (gScreenType == 1)
+            gRedisplayScreen = 1;
+    }
+    EXPECT_EQ(frmPR().lblPracticeResults.caption(), " Practice Probs Attempted: 2  Correct: 1 ");
+}
+
+TEST_F(AnswerJudgeTest, AChoiceEndsWhereItsMeasureSays)
+{
+    // Decimal answers of 15 and 16 characters, a large number, and scientific notation with
+    // raised codes (a raised minus and digits) and the times sign.
+    choices(1) = ".00000000004965";
+    choices(2) = ".000000000049653";
+    choices(3) = "4965300000000.";
+    choices(4) = "4.9653 \x8D 10\x82\x90\x94";
+    choices(5) = "7. \x8D 10\x91";
+    for (int size : {20, 19}) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        picAnswerSetParameters(2, 16, 1, 21, 0, 19, 50, 27, "Courier New", size);
+        picAnswerShow(-3, choices, order, 1);
+        for (int k = 1; k <= 5; ++k) {
+            const platform::PictureBox &box = frmPR().picAnswer(k);
+            const platform::Surface &s = box.surface();
+            int ink = -1;
+            for (int y = 4; y < s.height() - 4; ++y)
+                for (int x = 45; x < s.width(); ++x)
+                    if (s.pixel(x, y) != platform::rgb(128, 255, 255))
+                        ink = std::max(ink, x);
+            const int right = picAnswerTextRight(choices(k), size);
+            // The ink ends in the last character's cell.
+            const bool fits = picAnswerTextFits(choices(k), 19, size);
+            EXPECT_EQ(fits, right <= box.innerWidth()) << choices(k);
+            if (fits) {
+                EXPECT_LT(ink, right) << choices(k);
+                EXPECT_GE(ink, right - 16) << choices(k);
+            } else {
+                EXPECT_GE(ink, box.innerWidth() - 8) << "cut at the edge: " << choices(k);
+            }
+        }
+        if (size == 20) {
+            EXPECT_TRUE(picAnswerTextFits(choices(1), 19));
+            EXPECT_FALSE(picAnswerTextFits(choices(2), 19)) << "16 characters are one too many";
+            testsupport::savePng(frmPR(), "/tmp/flow_answer_long_20.png");
+        } else {
+            for (int k = 1; k <= 5; ++k)
+                EXPECT_TRUE(picAnswerTextFits(choices(k), 19, 19)) << choices(k);
+            testsupport::savePng(frmPR(), "/tmp/flow_answer_long_19.png");
+        }
+    }
+    // Box E's "None of the above" (Times New Roman bold 18) fits the narrowest unit-1 box.
+    platform::Font tnr;
+    tnr.name = "Times New Roman";
+    tnr.bold = true;
+    tnr.size = 18;
+    EXPECT_LE(55 + platform::fonts::textWidth(tnr, "None of the above"), 16 * 16 - 4);
 }
 
 TEST_F(AnswerJudgeTest, NegativeModesKeepTheChoicesInTheirOrder)

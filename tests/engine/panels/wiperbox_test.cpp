@@ -401,7 +401,7 @@ TEST_F(WiperBoxTest, SymbolCharacterTurnsTheRestOfTheTextBlack)
     const std::vector<Text> t = texts(surf());
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0], (Text{"a", 16, 5, Red}));
-    EXPECT_EQ(t[1].x, 32); // pi, through the Symbol font
+    EXPECT_EQ(t[1].x, 31); // pi, through the Symbol font, a pixel left to stay inside its cell
     EXPECT_EQ(t[2], (Text{"b", 48, 5, Black}));
     EXPECT_EQ(gwbForeColor, Black);
 }

@@ -44,18 +44,18 @@ TEST_F(SpecialCharsTest, LineDrawnCodesCoverTheirStrokesOnly)
         {131, {{7, 21}, {1, 5}, {13, 11}}, {{2, 12}, {7, 25}}},
         {132, {{7, 21}, {1, 11}, {13, 5}}, {{12, 11}, {7, 25}}},
         {133, {{12, 11}, {9, 22}}, {{3, 20}, {14, 20}}},
-        {134, {{8, 15}, {8, 9}, {8, 22}, {2, 14}}, {{8, 12}, {8, 19}}},
+        {134, {{8, 15}, {8, 9}, {8, 22}, {2, 14}}, {{8, 12}, {8, 17}}},
         {141, {{3, 11}, {12, 11}, {3, 19}, {12, 19}}, {{7, 7}, {7, 24}}},
         {157, {{9, 10}, {8, 6}, {8, 15}}, {{12, 14}, {4, 14}}},
         {161, {{8, 15}, {14, 15}, {2, 15}, {8, 9}}, {{11, 15}, {5, 15}}},
-        {162, {{8, 3}, {0, 3}, {15, 3}}, {{8, 27}}},
+        {162, {{8, 4}, {1, 5}, {14, 4}}, {{8, 3}, {0, 4}, {15, 4}, {8, 27}}},
         {168, {{7, 16}, {7, 20}}, {{7, 18}}},
         {169, {{5, 14}, {10, 14}}, {{7, 14}, {1, 14}, {13, 14}}},
         {170, {{7, 14}, {1, 21}, {13, 21}}, {{3, 14}, {11, 14}}},
         {171, {{10, 8}, {5, 22}}, {{8, 15}}},
         {173, {{4, 15}, {12, 15}, {8, 8}, {8, 22}}, {{8, 15}}},
         {174, {{8, 11}, {8, 22}}, {{8, 16}}},
-        {176, {{8, 3}}, {}},
+        {176, {{8, 4}}, {{8, 3}}},
         {191, {{7, 12}, {7, 17}, {1, 21}, {13, 21}}, {{3, 17}, {11, 8}}},
         {217, {{1, 21}, {12, 21}, {12, 5}}, {{10, 16}}},
         {219, {{7, 10}, {8, 10}, {9, 10}, {8, 26}}, {{5, 10}, {11, 10}}},
@@ -85,7 +85,8 @@ TEST_F(SpecialCharsTest, LetterCodesPrintAtTheirOffsets)
         int dx, dy;
     } table[] = {
         {129, "0", 0, 0},  {162, "a", 0, 0}, {167, "o", 0, 0},  {176, "p", 0, 0},
-        {168, "~", 0, -6}, {177, "~", 0, 0}, {216, "o", 2, -3}, {248, Chr(183), 0, 2},
+        {168, "~", 0, -6}, {177, "~", 0, 0}, {216, "o", 2, -3}, {248, Chr(183), 0, -1},
+        {163, "b", 0, 2}, {165, "d", 0, 2},
     };
     for (const auto &t : table) {
         printCode(t.code);
@@ -154,7 +155,7 @@ TEST_F(SpecialCharsTest, RunsOfOrdinaryCharactersAndSpecialCodes)
     panel().fillRect(0, 0, 300, 300, platform::colors::Red);
     Locate(4, 3);
     ovPrints("ab" + Chr(248) + "c");
-    const std::vector<Text> expected = {{"ab", X, Y}, {Chr(183), X + 32, Y + 2}, {"c", X + 48, Y}};
+    const std::vector<Text> expected = {{"ab", X, Y}, {Chr(183), X + 32, Y - 1}, {"c", X + 48, Y}};
     EXPECT_EQ(texts(panel()), expected);
     // The erase band covers the four cells: 4 pixels below the cursor, 25 high.
     EXPECT_EQ(panel().pixel(X, Y + 4), Blue);
@@ -168,7 +169,7 @@ TEST_F(SpecialCharsTest, RunsOfOrdinaryCharactersAndSpecialCodes)
     panel().cls();
     Locate(4, 3);
     ovPrints(Chr(216) + Chr(248) + Chr(172) + Chr(189));
-    const std::vector<Text> runs = {{"o", X + 2, Y - 3}, {Chr(183), X + 16, Y + 2},
+    const std::vector<Text> runs = {{"o", X + 2, Y - 3}, {Chr(183), X + 16, Y - 1},
                                     {Chr(172) + Chr(189), X + 32, Y}};
     EXPECT_EQ(texts(panel()), runs);
 }

@@ -324,9 +324,16 @@ TEST_F(WindowTest, HelpWindowsOpenOnlyWhenNothingRuns)
     EXPECT_TRUE(platform::Form::loadedForms().size() == 1u);
     gDelayBusy = 0;
 
+    std::string aboutCaption;
     student.when([] { return testsupport::findVisibleForm("frmAbout") != nullptr; },
-                 [] { testsupport::click(frmAbout().cmdOK); }, "close About");
+                 [&aboutCaption] {
+                     aboutCaption = frmAbout().caption();
+                     testsupport::click(frmAbout().cmdOK);
+                 },
+                 "close About");
     w.mnuHelpAbout_Click();
+    // The item names the window it opens.
+    EXPECT_EQ(w.mnuHelpAbout.caption(), "&" + aboutCaption);
     student.when([] { return testsupport::findVisibleForm("frmZemboCharsDisplay") != nullptr; },
                  [] {
                      testsupport::savePng(frmZemboCharsDisplay(), "/tmp/text_symbol_chart.png");

@@ -6,6 +6,7 @@
 #include "lessons/unit01/number_line_and_absolute_value_model.h"
 
 #include "engine/flow/random.h"
+#include "engine/flow/answer_boxes.h"
 
 #include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
@@ -136,6 +137,24 @@ TEST_F(NumberLineModelTest, SeedsKeepTheProblemsTheyAlwaysGave)
     EXPECT_EQ(problem(), "8,2,T=22,B=-22,C=13,D=-15,E=15| 22|-22| 13|-15| 15|1|3|"
                          "Which number does T represent?");
     EXPECT_EQ(testsupport::seedFingerprint(2000, problem), 0x71781A73940885F7ull);
+}
+
+TEST_F(NumberLineModelTest, EveryChoiceFitsWholeInsideItsBox)
+{
+    // The lesson's boxes are 16 columns wide.
+    std::string longest;
+    for (int seed = 0; seed < 2000; ++seed) {
+        UseRandomSeed(seed);
+        Problem p = generateProblem();
+        makeChoices(p);
+        for (int k = 1; k <= 5; ++k) {
+            const std::string &t = p.choice[static_cast<std::size_t>(k)];
+            EXPECT_TRUE(picAnswerTextFits(t, 16)) << "seed " << seed << ": " << t;
+            if (t.size() > longest.size())
+                longest = t;
+        }
+    }
+    EXPECT_GE(longest.size(), 2u) << longest;
 }
 
 } // namespace

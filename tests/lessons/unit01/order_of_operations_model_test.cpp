@@ -7,6 +7,7 @@
 #include "order_of_operations_eval.h"
 
 #include "engine/flow/random.h"
+#include "engine/flow/answer_boxes.h"
 
 #include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
@@ -289,6 +290,23 @@ TEST_F(OrderOfOperationsModelTest, SeedsKeepTheProblemsTheyAlwaysGave)
     UseRandomSeed(1);
     EXPECT_EQ(problem(), "125\x86" "5\x91-30\x86" "5 = ?|-26|-46|35|-23|15|5|-1");
     EXPECT_EQ(testsupport::seedFingerprint(2000, problem), 0x65C3B42C9E226FF5ull);
+}
+
+TEST_F(OrderOfOperationsModelTest, EveryChoiceFitsWholeInsideItsBox)
+{
+    // The lesson's boxes are 16 columns wide; box E says "None of the above".
+    std::string longest;
+    for (int seed = 0; seed < 2000; ++seed) {
+        UseRandomSeed(seed);
+        Problem q = generateProblem();
+        makeChoices(q);
+        for (std::size_t i = 1; i <= 4; ++i) {
+            EXPECT_TRUE(picAnswerTextFits(q.choice[i], 16)) << "seed " << seed << ": " << q.choice[i];
+            if (q.choice[i].size() > longest.size())
+                longest = q.choice[i];
+        }
+    }
+    EXPECT_GE(longest.size(), 3u) << longest;
 }
 
 } // namespace

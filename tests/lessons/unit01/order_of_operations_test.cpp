@@ -250,8 +250,11 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
         testsupport::savePng(f, "/tmp/ooo_problem.png");
     });
     feedback(1, &v3, "a different problem");
-    answerWhenAsked(2, true, &p3, "answer the third problem right",
-                    [&] { pictureOnThird = frmPR().picGalleryImage(1).visible(); });
+    std::string countsAtThird;
+    answerWhenAsked(2, true, &p3, "answer the third problem right", [&] {
+        pictureOnThird = frmPR().picGalleryImage(1).visible();
+        countsAtThird = frmPR().lblPracticeResults.caption();
+    });
     feedback(1, &v4, "a different problem");
     answerWhenAsked(2, false, &p4, "answer the fourth problem wrong");
     feedback(1, &v5, "a different problem");
@@ -311,6 +314,8 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
     EXPECT_EQ(p2again, p2);
     EXPECT_TRUE(pictureAfterToggle);
     EXPECT_EQ(v3, "Incorrect");
+    // The second problem's first answer came after the rules were shown: it counts.
+    EXPECT_EQ(countsAtThird, " Practice Probs Attempted: 2  Correct: 1 ");
     EXPECT_TRUE(pictureOnThird);
     EXPECT_EQ(v4, "Correct");
     EXPECT_EQ(v5, "Incorrect");
@@ -321,10 +326,11 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
     EXPECT_EQ(testValue, std::to_string(ootest::evaluateText(tests[2])));
     EXPECT_EQ(gProgressCode(1, 1), "C");
 
-    // The practice (3 counted, 2 right: the retries do not count), then the test: 3 of 5.
+    // The practice (4 counted, 2 right: the retry of the first does not count), then the test:
+    // 3 of 5.
     const std::string records = activityFile();
     ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "01" "01" "003" "002");
+    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "01" "01" "004" "002");
     EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "01" "51" "005" "003");
     EXPECT_FALSE(frmPRLoaded());
 }

@@ -6,6 +6,7 @@
 #include "lessons/unit01/scientific_notation_model.h"
 
 #include "engine/flow/random.h"
+#include "engine/flow/answer_boxes.h"
 
 #include "platform/chars.h"
 
@@ -186,6 +187,39 @@ TEST_F(ScientificNotationModelTest, SeedsKeepTheProblemsTheyAlwaysGave)
     EXPECT_EQ(problem(), "5.558 \x8D 10\x98|5558000000.|555800000.|55580000000.|555800.|"
                          ".000000005558");
     EXPECT_EQ(testsupport::seedFingerprint(2000, problem), 0x4E518A11525A14F2ull);
+}
+
+TEST_F(ScientificNotationModelTest, EveryChoiceFitsWholeInsideItsBox)
+{
+    bool longestSeen = false;
+    int shrunk = 0;
+    const int seeds = 3000;
+    for (int seed = 0; seed < seeds; ++seed) {
+        UseRandomSeed(seed);
+        const Problem p = generateProblem();
+        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + p.decimal);
+        const int size = answerFontSize(p);
+        bool allFitAt20 = true;
+        for (int i = 1; i <= 5; ++i) {
+            const std::string &t = p.choice[static_cast<std::size_t>(i)];
+            EXPECT_TRUE(picAnswerTextFits(t, AnswerBoxColumns, size))
+                << "choice " << i << " " << t << " ends at " << picAnswerTextRight(t, size);
+            allFitAt20 &= picAnswerTextFits(t, AnswerBoxColumns, 20);
+            longestSeen |= t.size() == 16u;
+        }
+        // Only a problem with a choice too long for the lesson font leaves its size, and then by
+        // as little as it must.
+        if (allFitAt20) {
+            EXPECT_EQ(size, 20);
+        } else {
+            ++shrunk;
+            EXPECT_FALSE(p.toScientific());
+            EXPECT_EQ(size, 19);
+        }
+    }
+    EXPECT_TRUE(longestSeen);
+    EXPECT_GT(shrunk, 0);
+    EXPECT_LT(shrunk, seeds / 10);
 }
 
 } // namespace

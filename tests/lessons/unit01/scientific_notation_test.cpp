@@ -6,6 +6,9 @@
 // converts it itself.
 
 #include "lessons/unit01/scientific_notation.h"
+#include "lessons/unit01/scientific_notation_model.h"
+
+#include "engine/flow/random.h"
 
 #include "engine/flow/utilities.h"
 #include "engine/graphics/plotgrid.h"
@@ -345,6 +348,49 @@ TEST_F(ScientificNotationLessonTest, BothExplanationsRunToTheirEndForUnitTestIte
         EXPECT_EQ(gChapterTestReviewItem, 0);
     }
     EXPECT_EQ(directions.size(), 2u);
+}
+
+TEST_F(ScientificNotationLessonTest, ASixteenCharacterChoiceStandsWholeInItsBox)
+{
+    // The first seed whose choices include a decimal of 16 characters.
+    int seed = 1;
+    for (;; ++seed) {
+        UseRandomSeed(seed);
+        const scientific_notation::Problem p = scientific_notation::generateProblem();
+        bool longest = false;
+        for (int i = 1; i <= 5; ++i)
+            longest |= p.choice[static_cast<std::size_t>(i)].size() == 16u;
+        if (longest)
+            break;
+        ASSERT_LT(seed, 5000);
+    }
+    gStartSection = 5;
+    gChapterTestMode = 1;
+    gChapterTestStatus = 2;
+    gChapterTestNumProbs = 10;
+    gChapterTestItem = 3;
+    gChapterTestItems(3, 1) = "Scientific Notation";
+    gChapterTestItems(3, 2) = std::to_string(seed);
+    int longBoxes = 0;
+    answerWhenAsked(10, true, nullptr, "answer the item", [&] {
+        for (int k = 1; k <= 5; ++k) {
+            const platform::PictureBox &box = frmPR().picAnswer(k);
+            const platform::Surface &s = box.surface();
+            if (boxText(k).size() == 16u)
+                ++longBoxes;
+            // No ink in the last four columns of the box: the text ends well inside it.
+            int ink = 0;
+            for (int y = 0; y < s.height(); ++y)
+                for (int x = box.innerWidth() - 4; x < box.innerWidth(); ++x)
+                    ink += s.pixel(x, y) != platform::rgb(128, 255, 255);
+            EXPECT_EQ(ink, 0) << "box " << k << ": " << boxText(k);
+        }
+        testsupport::savePng(frmPR(), "/tmp/sn_longest_choice.png");
+    });
+    playOneCall(Scientific_Notation);
+    EXPECT_TRUE(student.finished());
+    EXPECT_GE(longBoxes, 1);
+    EXPECT_EQ(gChapterTestItems(3, 3), gChapterTestItems(3, 4));
 }
 
 } // namespace

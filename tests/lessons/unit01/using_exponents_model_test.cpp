@@ -5,12 +5,14 @@
 #include "lessons/unit01/using_exponents_model.h"
 
 #include "engine/flow/random.h"
+#include "engine/flow/answer_boxes.h"
 
 #include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <numeric>
@@ -227,6 +229,40 @@ TEST_F(UsingExponentsModelTest, SeedsKeepTheProblemsTheyAlwaysGave)
     UseRandomSeed(1);
     EXPECT_EQ(problem(), "8^2^|64|8|1/64|1/8|1|1");
     EXPECT_EQ(testsupport::seedFingerprint(2000, problem), 0xE7513718C9156FF6ull);
+}
+
+TEST_F(UsingExponentsModelTest, EveryChoiceFitsWholeInsideItsBox)
+{
+    // The lesson writes its own 16-column boxes from column 5.5 (x 72): a whole number one
+    // column per character, a fraction as wide as its longer part (at least 2 columns), its
+    // minus sign in front of that column. The inner area ends at x 252.
+    int widest = 0;
+    std::string widestText;
+    for (int seed = 0; seed < 3000; ++seed) {
+        UseRandomSeed(seed);
+        Problem p = generateProblem();
+        makeChoices(p);
+        for (std::size_t i = 1; i <= 4; ++i) {
+            const std::string t = p.choice[i];
+            const auto slash = t.find('/');
+            int columns = 0;
+            if (slash == std::string::npos) {
+                columns = static_cast<int>(t.size());
+            } else {
+                std::string num = t.substr(0, slash);
+                if (!num.empty() && num[0] == '-')
+                    num.erase(0, 1);
+                columns = std::max<int>({2, static_cast<int>(num.size()),
+                                         static_cast<int>(t.size() - slash - 1)});
+            }
+            EXPECT_LE(72 + 16 * columns, 252) << "seed " << seed << ": " << t;
+            if (columns > widest) {
+                widest = columns;
+                widestText = t;
+            }
+        }
+    }
+    EXPECT_GE(widest, 3) << widestText;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "lessons/unit01/variables_and_expressions_model.h"
 
 #include "engine/flow/random.h"
+#include "engine/flow/answer_boxes.h"
 
 #include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
@@ -186,6 +187,24 @@ TEST_F(VariablesAndExpressionsModelTest, SeedsKeepTheProblemsTheyAlwaysGave)
                        "-179| 137|1");
     EXPECT_EQ(testsupport::seedFingerprint(2000, example), 0xF849A09873887773ull);
     EXPECT_EQ(testsupport::seedFingerprint(2000, asked), 0x7B43F4E3AA71EDBDull);
+}
+
+TEST_F(VariablesAndExpressionsModelTest, EveryChoiceFitsWholeInsideItsBox)
+{
+    // The lesson's boxes are 16 columns wide; box E says "None of the above".
+    std::string longest;
+    for (int seed = 0; seed < 2000; ++seed) {
+        UseRandomSeed(seed);
+        Problem p = generateAskedProblem();
+        makeChoices(p);
+        for (int k = 1; k <= 4; ++k) {
+            const std::string &t = p.choice[static_cast<std::size_t>(k)];
+            EXPECT_TRUE(picAnswerTextFits(t, 16)) << "seed " << seed << ": " << t;
+            if (t.size() > longest.size())
+                longest = t;
+        }
+    }
+    EXPECT_GE(longest.size(), 2u) << longest;
 }
 
 } // namespace

@@ -42,15 +42,34 @@ using Strings = std::vector<std::string>;
 
 // ---- list box -------------------------------------------------------------------------------
 
-TEST_F(Controls, SortedListKeepsBinaryWindows1252Order)
+TEST_F(Controls, SortedListIsInTheOrderAPersonReadsAClassList)
 {
-    platform::ListBox &l = form->lstNames;
-    l.setSorted(true);
-    // Capitals before small letters, the euro sign (128) after '~' (126), e-acute (233) last.
-    for (const char *s : {"walker", "\xE9t\xE9", "Walker", "~tilde", "\x80uro", "Abbott", "abbott"})
-        l.addItem(s);
-    EXPECT_EQ(entries(l),
-              (Strings{"Abbott", "Walker", "abbott", "walker", "~tilde", "\x80uro", "\xE9t\xE9"}));
+    // Case does not matter, an accented letter sorts with its base letter (the ligature as its
+    // two letters), signs keep their places; names equal but for case or accents stand in byte
+    // order, whatever the order in which they were added or whether the list was sorted after.
+    const Strings expected{"Abbott",    "abbott",         "\xC6sa",       "amy Fox",
+                           "Emile Roy", "\xC9mile Roy",   "\xE9t\xE9",    "Walker",
+                           "walker",    "Zoe Park",       "~tilde",       "\x80uro"};
+    const Strings backwards(expected.rbegin(), expected.rend());
+    const Strings shuffled{"walker",  "\xE9t\xE9",  "Zoe Park",  "\xC9mile Roy", "~tilde", "Walker",
+                           "\x80uro", "abbott",    "amy Fox",   "Emile Roy",    "Abbott", "\xC6sa"};
+    for (const Strings *order : {&expected, &backwards, &shuffled}) {
+        for (bool sortFirst : {true, false}) {
+            SCOPED_TRACE(sortFirst ? "sorted, then added" : "added, then sorted");
+            platform::ListBox &l = form->lstNames;
+            l.clear();
+            l.setSorted(false);
+            if (sortFirst)
+                l.setSorted(true);
+            for (const std::string &s : *order)
+                l.addItem(s);
+            if (!sortFirst)
+                l.setSorted(true);
+            EXPECT_EQ(entries(l), expected);
+        }
+    }
+    EXPECT_TRUE(platform::listOrderLess("\xE9mile", "Zoe"));
+    EXPECT_FALSE(platform::listOrderLess("Amy", "Amy"));
 }
 
 TEST_F(Controls, SortedListOrdersByNameAndKeepsHiddenKeys)

@@ -156,6 +156,46 @@ TEST(SurfaceText, EachLessonFontCharacterSitsInItsOwnCell)
     EXPECT_EQ(whole, cells);
 }
 
+TEST(SurfaceText, MonospacedGlyphsStayInTheBandOfTheirRow)
+{
+    // The text grid erases and moves the 25 rows from 4 below a row's top: every printable ASCII
+    // character, and the Latin-1 signs lessons print, of the lesson font and of the answer boxes'
+    // font keeps to them and to its 16 columns, with the baseline where Courier New has it.
+    std::string chars = "\xB2\xB3\xB7\xD7\xF7\xB0\xB1";
+    for (char c = 33; c < 127; ++c)
+        chars += c;
+    for (const Font &f : {kLessonFont, Font{"Courier New", 20.25, true}, Font{"Courier New", 20}}) {
+        const fonts::GlyphBand band = fonts::monospacedBand(f);
+        EXPECT_EQ(band.first, 4);
+        EXPECT_EQ(band.count, 25);
+        int top = 100, bottom = -100;
+        for (char c : chars) {
+            for (const auto &[x, y] : inkOf(std::string(1, c), f)) {
+                EXPECT_TRUE(x >= 0 && x < 16 && y >= 4 && y < 29)
+                    << "character " << int(static_cast<unsigned char>(c)) << " at (" << x << ", " << y << ")";
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        EXPECT_EQ(top, 4) << "the tallest glyph starts at the band's top";
+        int base = -1;
+        for (const auto &p : inkOf("x", f))
+            base = std::max(base, p.second);
+        EXPECT_EQ(base, 22);
+    }
+    // Smaller sizes keep the same proportions: 14 points (19 pixels) in rows 3 to 20.
+    const Font small{"Courier New", 14, true};
+    EXPECT_EQ(fonts::monospacedBand(small).first, 3);
+    EXPECT_EQ(fonts::monospacedBand(small).count, 18);
+    for (char c = 33; c < 127; ++c)
+        for (const auto &[x, y] : inkOf(std::string(1, c), small))
+            EXPECT_TRUE(y >= 3 && y < 21) << "character " << int(c) << " at row " << y;
+    // A proportional font draws at its own size on its own baseline.
+    const Font sans{"Arial", 12, true};
+    EXPECT_EQ(fonts::glyphPlacement(sans).facePixels, 16);
+    EXPECT_EQ(fonts::glyphPlacement(sans).baseline, fonts::ascent(sans));
+}
+
 TEST(SurfaceText, SymbolFontCodesDrawTheSymbolGlyphs)
 {
     for (const auto &[code, unicode, points] :

@@ -130,23 +130,35 @@ TEST_F(LoginTest, SkippingInAnyWayTurnsRecordKeepingOff)
     }
 }
 
-TEST_F(LoginTest, LoginWithoutANameWarns)
+TEST_F(LoginTest, FailedLoginsKeepTheWindowOpenUntilARightChoice)
 {
-    writeRoster({{"Pat Doe", 7}});
-    dialogs.answerMessageWith(
-        [](const platform::MessageRequest &r) {
-            EXPECT_EQ(r.text, "Be sure to select a student before clicking the LOGIN button");
-            EXPECT_EQ(r.title, std::optional<std::string>("Login Warning"));
-            EXPECT_EQ(r.icon, platform::MsgIcon::Exclamation);
-            return MsgResult::Ok;
-        },
-        "Be sure to select");
+    writeRoster({{"Pat Doe", 7}, {"Zoe Park", 2}});
+    for (int i = 0; i < 3; ++i)
+        dialogs.answerMessageWith(
+            [](const platform::MessageRequest &r) {
+                EXPECT_EQ(r.text, "Be sure to select a student before clicking the LOGIN button");
+                EXPECT_EQ(r.title, std::optional<std::string>("Login Warning"));
+                EXPECT_EQ(r.icon, platform::MsgIcon::Exclamation);
+                return MsgResult::Ok;
+            },
+            "Be sure to select");
     runLogin([](FrmLogin &w) {
-        w.cmdLogin_Click();
-        EXPECT_TRUE(w.visible());
-        testsupport::click(w.cmdSkip);
+        // Three times Login with no name chosen: a warning each time, the window stays, and
+        // nobody is logged in.
+        for (int i = 0; i < 3; ++i) {
+            w.cmdLogin_Click();
+            EXPECT_TRUE(w.visible());
+            EXPECT_EQ(gStudentName, "");
+            EXPECT_EQ(gStudentNum, 0);
+        }
+        choose(w, "Zoe Park");
+        testsupport::click(w.cmdLogin);
     });
-    EXPECT_EQ(gStudentName, "");
+    EXPECT_EQ(dialogs.pendingAnswers(), 0u);
+    EXPECT_FALSE(frmLoginLoaded());
+    EXPECT_EQ(gStudentName, PadField("Zoe Park", 21));
+    EXPECT_EQ(gStudentNum, 2);
+    EXPECT_EQ(gRecordKeepingEnabled, 1);
 }
 
 TEST_F(LoginTest, NobodyAddedLeavesOnlySkip)

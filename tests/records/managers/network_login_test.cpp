@@ -199,44 +199,93 @@ TEST_F(NetworkLoginTest, TwoWrongPasswordsThenTheRightOne)
     EXPECT_EQ(PasswordAttempts(), 3);
 }
 
-TEST_F(NetworkLoginTest, ThirdWrongPasswordEndsTheLoginAsASkip)
+TEST_F(NetworkLoginTest, FailedOrCancelledPasswordKeepsTheWindowOpenForAnotherChoice)
 {
-    loginAs("Period 2", "Pat Doe");
-    typePassword("AAA");
-    typePassword("BBB");
-    typePassword("CCC");
-    dialogs.answerMessage(MsgResult::Ok, "Password is incorrect.");
-    dialogs.answerMessage(MsgResult::Ok, "Password is incorrect.");
-    dialogs.answerMessage(MsgResult::Ok, "3 Password attempts have failed.");
-    frmNetworkLogin().showModal();
-    EXPECT_FALSE(frmNetworkLoginLoaded() && frmNetworkLogin().visible());
-    expectSkipped();
+    enum class Failure { Cancel, CloseBox, ThreeWrong };
+    struct Case {
+        const char *how;
+        Failure failure;
+        const char *student;
+        const char *then; // the right choice that logs in
+        const char *password;
+        int number;
+    };
+    const Case cases[] = {
+        {"Cancel", Failure::Cancel, "Bob Stone", "Zoe Park", "", 3},
+        {"password close box", Failure::CloseBox, "Bob Stone", "Zoe Park", "", 3},
+        // The right password is still accepted after three failures.
+        {"three wrong passwords", Failure::ThreeWrong, "Pat Doe", "Pat Doe", "K9X", 7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        ResetPasswordAttempts();
+        gRecordKeepingEnabled = 1;
+        loginAs("Period 2", c.student);
+        switch (c.failure) {
+        case Failure::Cancel:
+            student.when(passwordShown, [] { testsupport::click(frmPassword().cmdCancel); },
+                         "Cancel");
+            break;
+        case Failure::CloseBox:
+            student.when(passwordShown, [] { frmPassword().closeByUser(); }, "close box");
+            break;
+        case Failure::ThreeWrong:
+            typePassword("AAA");
+            typePassword("BBB");
+            typePassword("CCC");
+            dialogs.answerMessage(MsgResult::Ok, "Password is incorrect.");
+            dialogs.answerMessage(MsgResult::Ok, "Password is incorrect.");
+            dialogs.answerMessage(MsgResult::Ok, "3 Password attempts have failed.");
+            break;
+        }
+        const std::string then = c.then;
+        student.when([] { return loginShown() && !frmPasswordLoaded(); },
+                     [then] {
+                         // Back in the login window, with no student logged in.
+                         EXPECT_TRUE(frmNetworkLogin().visible());
+                         EXPECT_EQ(gStudentName, "");
+                         EXPECT_EQ(gClassName, "");
+                         EXPECT_EQ(gStudentNum, 0);
+                         EXPECT_EQ(gRecordKeepingEnabled, 1);
+                         FrmNetworkLogin &w = frmNetworkLogin();
+                         choose(w.lstStudents, then);
+                         testsupport::click(w.cmdLogin);
+                     },
+                     "then log in as " + then);
+        if (*c.password)
+            typePassword(c.password);
+        frmNetworkLogin().showModal();
+        EXPECT_FALSE(frmNetworkLoginLoaded());
+        EXPECT_EQ(gStudentName, PadField(c.then, 21));
+        EXPECT_EQ(gStudentNum, c.number);
+        EXPECT_EQ(gClassName, PadField("Period 2", 25));
+        EXPECT_EQ(gClassNum, 2);
+        EXPECT_EQ(gRecordKeepingEnabled, 1);
+        EXPECT_TRUE(student.finished());
+        testsupport::closeAllForms();
+    }
 }
 
-TEST_F(NetworkLoginTest, CancelOrCloseBoxIsASkip)
+TEST_F(NetworkLoginTest, SkipOrCloseBoxAfterAFailedPasswordLeavesNoStudent)
 {
     struct Case {
         const char *how;
         std::function<void()> act;
     };
     const Case cases[] = {
-        {"Cancel", [] { testsupport::click(frmPassword().cmdCancel); }},
-        {"password close box", [] { frmPassword().closeByUser(); }},
+        {"Skip Login", [] { testsupport::click(frmNetworkLogin().cmdSkip); }},
+        {"close box", [] { frmNetworkLogin().closeByUser(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.how);
         gRecordKeepingEnabled = 1;
         loginAs("Period 2", "Bob Stone");
-        student.when(passwordShown, c.act, c.how);
+        student.when(passwordShown, [] { testsupport::click(frmPassword().cmdCancel); }, "Cancel");
+        student.when([] { return loginShown() && !frmPasswordLoaded(); }, c.act, c.how);
         frmNetworkLogin().showModal();
         expectSkipped();
         testsupport::closeAllForms();
     }
-    gRecordKeepingEnabled = 1;
-    dismissSplash();
-    student.when(loginShown, [] { frmNetworkLogin().closeByUser(); }, "close the login");
-    frmNetworkLogin().showModal();
-    expectSkipped();
 }
 
 TEST_F(NetworkLoginTest, PasswordBoxTakesCapitalsAndDigitsOnly)
@@ -257,6 +306,8 @@ TEST_F(NetworkLoginTest, PasswordBoxTakesCapitalsAndDigitsOnly)
                      testsupport::click(frmPassword().cmdCancel);
                  },
                  "type into the password box");
+    student.when([] { return loginShown() && !frmPasswordLoaded(); },
+                 [] { testsupport::click(frmNetworkLogin().cmdSkip); }, "skip");
     frmNetworkLogin().showModal();
 }
 
@@ -281,10 +332,11 @@ TEST_F(NetworkLoginTest, LoginWithoutANameAsksForOne)
     expectSkipped();
 }
 
-TEST_F(NetworkLoginTest, MissingFilesLeaveOnlySkip)
+TEST_F(NetworkLoginTest, MissingFilesAreReadAsEmptyWithAMessageAndNotCreated)
 {
+    // No class list: a message, an empty list, only Skip; nothing is written to the folder.
     std::remove((folder + "classes.dat").c_str());
-    std::remove((folder + "students.dat").c_str());
+    dialogs.answerMessage(MsgResult::Ok, "There is no class list (CLASSES.DAT)");
     dismissSplash();
     student.when(loginShown,
                  [] {
@@ -294,7 +346,26 @@ TEST_F(NetworkLoginTest, MissingFilesLeaveOnlySkip)
                  },
                  "skip");
     frmNetworkLogin().showModal();
-    EXPECT_TRUE(exists("classes.dat"));
+    EXPECT_FALSE(exists("classes.dat"));
+    EXPECT_EQ(dialogs.pendingAnswers(), 0u);
+    expectSkipped();
+    testsupport::closeAllForms();
+
+    // Classes but no student list: choosing a class says so and lists nobody.
+    write("classes.dat", classRecord("Period 2", " 70", 2));
+    std::remove((folder + "students.dat").c_str());
+    dialogs.answerMessage(MsgResult::Ok, "There is no student list (STUDENTS.DAT)");
+    dismissSplash();
+    student.when(loginShown,
+                 [] {
+                     choose(frmNetworkLogin().lstClasses, "Period 2");
+                     EXPECT_EQ(frmNetworkLogin().lstStudents.listCount(), 0);
+                     testsupport::click(frmNetworkLogin().cmdSkip);
+                 },
+                 "choose the class");
+    frmNetworkLogin().showModal();
+    EXPECT_FALSE(exists("students.dat"));
+    EXPECT_FALSE(exists("STUDENTS.DAT"));
     expectSkipped();
 }
 

@@ -164,21 +164,46 @@ TEST_F(RecordsListTest, OneStudentOpensByDateWithNameDisabled)
     EXPECT_TRUE(frmDisplay().optSort(1).value());
 }
 
-TEST_F(RecordsListTest, OptionsShowTheSortInForce)
+TEST_F(RecordsListTest, OptionsStartAtNameAndIncreasingAtEveryLoad)
 {
     write("RECORDS.DAT", join({activity("Q5", 1, "011524", 1, 1, 5, 3, 1),
                                activity("Q5", 2, "011024", 1, 1, 5, 5, 2)}));
+    // The list is sorted by the sort in force; the options start at Name and Increasing.
     gRecordSortField = 2;
     gRecordSortDirection = 2;
     LoadRecordList(-1);
     FrmDisplay &w = frmDisplay();
-    EXPECT_TRUE(w.optSort(2).value());
-    EXPECT_TRUE(w.optSortDir(2).value());
+    EXPECT_TRUE(w.optSort(1).value());
+    EXPECT_TRUE(w.optSortDir(1).value());
+    EXPECT_EQ(gRecordSortField, 2);
     EXPECT_EQ(minutesShown(), (std::vector<int>{2, 1}));
     EXPECT_EQ(w.lblTestPassingGradeComment.caption(),
               " ** - The passing grade for a test is 60 percent ");
     EXPECT_EQ(w.lblPracticeGradeComment.caption(),
               " * - Practice grades are given when 5 or more problems are attempted ");
+    // Picking Name then sorts by name, in the direction in force.
+    w.show();
+    testsupport::click(w.optSort(2));
+    testsupport::click(w.optSort(1));
+    EXPECT_EQ(gRecordSortField, 1);
+    EXPECT_EQ(minutesShown(), (std::vector<int>{2, 1})); // Zoe Park, then Ann Lee
+    testsupport::closeAllForms();
+
+    // After one student's list (by date, decreasing), the next list opens at Name and
+    // Increasing again.
+    gRecordSortField = 1;
+    LoadRecordList(1);
+    frmDisplay().show();
+    testsupport::click(frmDisplay().optSortDir(2));
+    EXPECT_TRUE(frmDisplay().optSort(3).value());
+    testsupport::closeAllForms();
+    LoadRecordList(-1);
+    EXPECT_TRUE(frmDisplay().optSort(1).value());
+    EXPECT_TRUE(frmDisplay().optSort(1).enabled());
+    EXPECT_TRUE(frmDisplay().optSortDir(1).value());
+    EXPECT_FALSE(frmDisplay().optSort(3).value());
+    EXPECT_FALSE(frmDisplay().optSortDir(2).value());
+    EXPECT_EQ(gRecordSortField, 3); // the list itself keeps the last field chosen
 }
 
 TEST_F(RecordsListTest, MissingFileIsCreatedAndFindsNothing)

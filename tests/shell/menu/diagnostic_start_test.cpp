@@ -118,6 +118,42 @@ TEST_F(DiagnosticTest, RunsThirtyItemsInDiagnosticModeAndStoresTheAnswers)
     EXPECT_EQ(diag.substr(0, 6), "Q59907");
 }
 
+TEST_F(DiagnosticTest, ItemsWithoutALessonArePassedOverAndTheTestStillEnds)
+{
+    // Only items 2, 16 and 28 have a lesson here; the first item and the last ones have none.
+    LoadDiagnosticTestItems();
+    for (int i = 1; i <= 30; ++i)
+        if (i != 2 && i != 16 && i != 28)
+            lessons_testing::removeLesson(gDiagnosticItems(i, 1));
+    FrmMenu &m = startSingleUser();
+    dialogs.answerMessage(platform::MsgResult::Yes, "Would you like to begin the test?");
+    answerItems(3);
+    dialogs.answerMessage(platform::MsgResult::Ok, "You have completed the First-Year Algebra Diagnostic Test.");
+    testsupport::click(m.mnuDiagnosticsTest);
+    EXPECT_TRUE(student.finished());
+
+    ASSERT_EQ(lessonCalls().size(), 3u);
+    const int asked[] = {2, 16, 28};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(lessonCalls()[std::size_t(k)].diagnosticItem, asked[k]);
+        EXPECT_EQ(lessonCalls()[std::size_t(k)].selected, gDiagnosticItems(asked[k], 1));
+        EXPECT_EQ(lessonCalls()[std::size_t(k)].diagnosticSeed, gDiagnosticItems(asked[k], 2));
+    }
+    EXPECT_EQ(gDiagnosticStatus, 2);
+    EXPECT_EQ(gDiagnosticAborted, 0);
+    EXPECT_EQ(gDiagnosticMode, 0);
+    // The record holds the three answers (box A clicked) and blanks for the items not asked.
+    const std::string diag = diagFile(program + "/");
+    ASSERT_EQ(diag.size(), 72u);
+    for (int i = 1; i <= 30; ++i) {
+        const bool wasAsked = i == 2 || i == 16 || i == 28;
+        EXPECT_EQ(diag[std::size_t(11 + i)], wasAsked ? 'A' : ' ') << "item " << i;
+        EXPECT_EQ(diag[std::size_t(41 + i)] != ' ', wasAsked) << "item " << i;
+    }
+    EXPECT_TRUE(m.visible());
+    EXPECT_FALSE(frmPRLoaded());
+}
+
 TEST_F(DiagnosticTest, TheOpeningPromptFitsTheSettingAndNoChangesNothing)
 {
     for (int setting : {2, 3}) {

@@ -4,7 +4,7 @@
 #include "menu_fixture.h"
 
 #include "records/progress_codes.h"
-#include "shell/course_info.h"
+#include "engine/flow/course_info.h"
 #include "shell/display_checks.h"
 
 #include <QFile>

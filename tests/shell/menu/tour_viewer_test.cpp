@@ -3,7 +3,7 @@
 #include "menu_fixture.h"
 
 #include "engine/panels/panels.h"
-#include "shell/course_info.h"
+#include "engine/flow/course_info.h"
 #include "shell/gallery_viewer.h"
 #include "shell/tour.h"
 

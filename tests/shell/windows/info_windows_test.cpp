@@ -3,7 +3,7 @@
 
 #include "engine/text/state.h"
 #include "platform/basic.h"
-#include "shell/course_info.h"
+#include "engine/flow/course_info.h"
 #include "shell/info_windows.h"
 #include "shell/state.h"
 

@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "records/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

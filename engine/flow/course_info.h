@@ -1,5 +1,8 @@
 #pragma once
 
+// The lesson window, the records' lists and reports and the shell all show these, so they live
+// in the lowest layer that does.
+
 #include <string>
 
 // The course's own name, shown in the menu's title line, the splash window and messages.

@@ -1,4 +1,4 @@
-#include "shell/course_info.h"
+#include "engine/flow/course_info.h"
 
 const std::string &CourseTitle()
 {

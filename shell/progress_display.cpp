@@ -2,7 +2,6 @@
 // rest of the progress codes so that code which only keeps the codes does not need the menu.
 
 #include "records/progress_codes.h"
-
 #include "shell/frmmenu.h"
 
 #include "platform/basic.h"

@@ -1,0 +1,325 @@
+// The diagnostic test as a student takes it and a teacher reads it, headless: the student logs in,
+// chooses Diagnostics > Diagnostic Test, answers every item whose lesson is part of the program
+// (each with its fixed seed, in order), and is told the test is complete; the answers stand in
+// Diag.dat, and the diagnostics manager shows the report made from them.
+
+#include "engine/flow/state.h"
+#include "engine/graphics/state.h"
+#include "engine/panels/state.h"
+#include "engine/text/frmpr.h"
+#include "engine/text/state.h"
+#include "lessons/lessons.h"
+#include "platform/basic.h"
+#include "platform/recordfile.h"
+#include "records/diagnostics_manager.h"
+#include "records/login.h"
+#include "records/roster.h"
+#include "records/state.h"
+#include "shell/catalogue.h"
+#include "shell/frmmenu.h"
+#include "shell/info_windows.h"
+#include "shell/settings.h"
+#include "shell/state.h"
+
+#include "tests/support/services.h"
+#include "tests/support/ui.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <vector>
+
+namespace {
+
+std::string surfaceText(const platform::Surface &s)
+{
+    std::string all;
+    for (const platform::TextRecord &r : s.transcript())
+        all += r.text;
+    return all;
+}
+
+std::string panelLines()
+{
+    std::string all;
+    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
+        all += r.text + "\n";
+    return all;
+}
+
+bool atDiagnosticAnswer()
+{
+    return frmPRLoaded() && frmPR().visible() && gScreenType == 13 && frmPR().lblSelect.visible() &&
+        frmPR().picAnswer(1).visible() && gAnswerChosen == 0 && gRestartLesson == 0 &&
+        gReturnToMenu == 0;
+}
+
+// What the student saw and did at one item.
+struct Asked {
+    int item = 0;
+    std::string seed;
+    std::string panel;
+    std::vector<std::string> boxes; // the texts of the shown boxes, A first
+    int clicked = 0;
+};
+
+class DiagnosticEndToEnd : public testsupport::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        resetAll();
+        lessons_testing::clearLessonOverrides();
+        ASSERT_TRUE(dir.isValid());
+        program = dir.path().toStdString() + "/course";
+        QDir().mkpath(QString::fromStdString(program));
+        SetProgramFolder(program);
+        auto roster = platform::RecordFile::open(program + "/", "STUDENTS.DAT", RosterRecordLength);
+        ASSERT_TRUE(roster);
+        ASSERT_TRUE(roster->append(MakeRosterRecord("Pat Doe", 7)));
+        clock.setToday(QDate(2024, 3, 12));
+        clock.setTime(9, 0, 0);
+    }
+    void TearDown() override
+    {
+        testsupport::closeAllForms();
+        SetProgramFolder({});
+        resetAll();
+        AppTest::TearDown();
+    }
+    static void resetAll()
+    {
+        resetFlowState();
+        resetTextState();
+        resetGraphicsState();
+        resetPanelsState();
+        resetRecordsState();
+        resetShellState();
+    }
+
+    FrmMenu &startLoggedIn()
+    {
+        student.when([] { return frmLogoLoaded() && frmLogo().visible(); },
+                     [] { testsupport::click(frmLogo().Command1); }, "continue past the splash");
+        student.when([] { return frmLoginLoaded() && frmLogin().visible(); },
+                     [] {
+                         FrmLogin &l = frmLogin();
+                         for (int i = 0; i < l.lstStudents.listCount(); ++i)
+                             if (platform::Trim(platform::Left(l.lstStudents.list(i), 21)) == "Pat Doe")
+                                 testsupport::clickListItem(l.lstStudents, i);
+                         testsupport::click(l.cmdLogin);
+                     },
+                     "log in as Pat Doe");
+        LoadInstallationSetting();
+        FrmMenu &menu = frmMenu();
+        menu.show();
+        platform::doEvents();
+        EXPECT_TRUE(student.finished());
+        return menu;
+    }
+
+    std::string diagFile() const
+    {
+        const auto path = platform::findFile(program + "/", "Diag.dat");
+        if (!path)
+            return {};
+        QFile f(QString::fromStdString(*path));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return f.readAll().toStdString();
+    }
+
+    QTemporaryDir dir;
+    std::string program;
+};
+
+// The items the program can ask: those whose lesson fills its row of the dispatch table.
+std::vector<int> askableItems()
+{
+    LoadDiagnosticTestItems();
+    std::vector<int> items;
+    for (int i = 1; i <= 30; ++i)
+        if (FindLessonMain(platform::UCase(gDiagnosticItems(i, 1))))
+            items.push_back(i);
+    return items;
+}
+
+// The five unit-1 items with their fixed seeds, worked by hand from the screens: the number line
+// of item 15 marks T between 20 and 24; item 19 asks (-9)^2; item 20 (5-4)x6+2, which no box
+// but "None of the above" shows; item 21 5^2; item 25 9xm + 8xm + 5x with m = -2 and x = 7.
+struct KnownItem {
+    int item;
+    const char *right; // the right answer as its box shows it
+    const char *click; // what the student clicks
+};
+const KnownItem kKnown[] = {
+    {15, "22", "22"},
+    {19, "81", "-729"},
+    {20, "None of the above", "None of the above"},
+    {21, "25", "5"},
+    {25, "-203", "-203"},
+};
+
+const KnownItem *known(int item)
+{
+    for (const KnownItem &k : kKnown)
+        if (k.item == item)
+            return &k;
+    return nullptr;
+}
+
+// The box (1 to 5) whose text is `text`, blanks aside; 0 when none.
+int boxWith(const std::vector<std::string> &boxes, const std::string &text)
+{
+    for (std::size_t b = 0; b < boxes.size(); ++b)
+        if (platform::Trim(boxes[b]) == text)
+            return int(b) + 1;
+    return 0;
+}
+
+TEST_F(DiagnosticEndToEnd, TheTestAsksEveryItemThatHasALessonAndLeavesItsRecordAndReport)
+{
+    const std::vector<int> askable = askableItems();
+    for (const KnownItem &k : kKnown)
+        EXPECT_NE(std::find(askable.begin(), askable.end(), k.item), askable.end()) << k.item;
+
+    FrmMenu &menu = startLoggedIn();
+
+    // ---- the test -------------------------------------------------------------------------------
+    std::vector<Asked> asked;
+    dialogs.answerMessage(platform::MsgResult::Yes, "Would you like to begin the test?");
+    for (std::size_t k = 0; k < askable.size(); ++k)
+        student.when(atDiagnosticAnswer,
+                     [&asked] {
+                         Asked a;
+                         a.item = gDiagnosticItem;
+                         a.seed = gDiagnosticItems(gDiagnosticItem, 2);
+                         a.panel = panelLines();
+                         for (int b = 1; b <= 5; ++b)
+                             if (frmPR().picAnswer(b).visible())
+                                 a.boxes.push_back(surfaceText(frmPR().picAnswer(b).surface()));
+                         // An item this test does not know (a lesson added later) gets box A.
+                         const KnownItem *k = known(a.item);
+                         a.clicked = k ? boxWith(a.boxes, k->click) : 1;
+                         EXPECT_EQ(frmPR().cmdNavigate(3).caption(), "End Diagnostic Test");
+                         if (a.item == 20)
+                             testsupport::savePng(frmPR(), "/tmp/e2e_diagnostic_item20.png");
+                         asked.push_back(a);
+                         if (a.clicked == 0)
+                             ADD_FAILURE() << "item " << a.item << " shows no box " << k->click << "\n" << a.panel;
+                         else
+                             testsupport::click(frmPR().picAnswer(a.clicked));
+                     },
+                     "answer diagnostic item " + std::to_string(askable[k]));
+    dialogs.answerMessage(platform::MsgResult::Ok,
+                          "You have completed the First-Year Algebra Diagnostic Test.");
+    testsupport::click(menu.mnuDiagnosticsTest);
+    ASSERT_TRUE(student.finished());
+    EXPECT_TRUE(menu.visible());
+    EXPECT_FALSE(frmPRLoaded());
+    EXPECT_EQ(gDiagnosticMode, 0);
+
+    // Every item with a lesson, in order, with its own seed and problem.
+    std::vector<int> items;
+    for (const Asked &a : asked)
+        items.push_back(a.item);
+    EXPECT_EQ(items, askable);
+    for (const Asked &a : asked)
+        EXPECT_EQ(a.seed, gDiagnosticItems(a.item, 2)) << a.item;
+    const auto find = [&asked](int item) {
+        return *std::find_if(asked.begin(), asked.end(), [item](const Asked &a) { return a.item == item; });
+    };
+    EXPECT_EQ(find(19).seed, "15380");
+    EXPECT_EQ(find(20).seed, "2950");
+    EXPECT_EQ(find(21).seed, "28024");
+    EXPECT_NE(find(15).panel.find("Which number does T represent?"), std::string::npos);
+    EXPECT_NE(find(20).panel.find("Diagnostic Test Problem 20"), std::string::npos);
+    EXPECT_NE(find(25).panel.find("m = -2"), std::string::npos);
+
+    // ---- the record -----------------------------------------------------------------------------
+    const std::string record = diagFile();
+    ASSERT_EQ(record.size(), 72u) << record;
+    EXPECT_EQ(record.substr(0, 12), "Q5" "99" "07" "031224");
+    const std::string letters = "ABCDE";
+    int score = 0;
+    for (int i = 1; i <= 30; ++i) {
+        const char chosen = record[std::size_t(11 + i)];
+        const char right = record[std::size_t(41 + i)];
+        const auto at = std::find_if(asked.begin(), asked.end(), [i](const Asked &a) { return a.item == i; });
+        if (at == asked.end()) {
+            // Not asked: no answer and no right letter.
+            EXPECT_EQ(chosen, ' ') << "item " << i;
+            EXPECT_EQ(right, ' ') << "item " << i;
+            continue;
+        }
+        EXPECT_EQ(chosen, letters[std::size_t(at->clicked - 1)]) << "item " << i;
+        if (const KnownItem *k = known(i))
+            EXPECT_EQ(right, letters[std::size_t(boxWith(at->boxes, k->right) - 1)]) << "item " << i;
+        else
+            EXPECT_NE(letters.find(right), std::string::npos) << "item " << i;
+        score += chosen == right;
+    }
+
+    // ---- the report -----------------------------------------------------------------------------
+    std::vector<std::string> report;
+    student.when([] { return frmDiagnosticsLoaded() && frmDiagnostics().visible(); },
+                 [] {
+                     FrmDiagnostics &d = frmDiagnostics();
+                     ASSERT_EQ(d.lstStudents.listCount(), 1);
+                     testsupport::clickListItem(d.lstStudents, 0);
+                     testsupport::click(d.cmdSelected(0));
+                 },
+                 "display Pat's results");
+    student.when([] { return frmDisplayDiagnosticsLoaded() && frmDisplayDiagnostics().visible(); },
+                 [&report] {
+                     FrmDisplayDiagnostics &w = frmDisplayDiagnostics();
+                     for (int i = 0; i < w.lstRecords.listCount(); ++i)
+                         report.push_back(w.lstRecords.list(i));
+                     testsupport::savePng(w, "/tmp/e2e_diagnostic_report.png");
+                     testsupport::click(w.cmdOK);
+                 },
+                 "read the report");
+    student.when([] { return frmDiagnosticsLoaded() && frmDiagnostics().visible() && !frmDisplayDiagnosticsLoaded(); },
+                 [] { testsupport::click(frmDiagnostics().cmdMenu); }, "back to the menu");
+    testsupport::click(menu.mnuDiagnosticsResults);
+    ASSERT_TRUE(student.finished());
+    ASSERT_GT(report.size(), 40u);
+    EXPECT_EQ(platform::Trim(report[2]), "Student: Pat Doe");
+    EXPECT_EQ(report[3], "Date:    03/12/24");
+    // Each known item's row: its number, the letters and the verdict.
+    for (const KnownItem &k : kKnown) {
+        const std::string &line = report[std::size_t(8 + (k.item - 1) % 15 + 1)];
+        const std::string half = k.item <= 15 ? line.substr(0, 30) : line.substr(33);
+        const Asked &a = find(k.item);
+        const std::string expected = (k.item < 10 ? "  " : " ") + std::to_string(k.item) +
+            std::string(7, ' ') + letters[std::size_t(a.clicked - 1)] + std::string(7, ' ') +
+            letters[std::size_t(boxWith(a.boxes, k.right) - 1)];
+        EXPECT_EQ(half.substr(0, expected.size()), expected) << line;
+        EXPECT_EQ(platform::Trim(half.substr(expected.size())), std::string(k.right == std::string(k.click) ? "Yes" : "No"))
+            << line;
+    }
+    const std::string scoreLine = "# CORRECT: " + std::string(score < 10 ? " " : "") + std::to_string(score);
+    EXPECT_NE(std::find_if(report.begin(), report.end(),
+                           [&](const std::string &l) { return l.find(scoreLine) != std::string::npos; }),
+              report.end())
+        << scoreLine;
+    // The plan of study names the lesson of the two items answered wrong, and not those of the
+    // items answered right.
+    const auto planNames = [&report](const std::string &lesson) {
+        return std::any_of(report.begin(), report.end(), [&](const std::string &l) {
+            return l.find("LESSON - " + lesson) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(planNames("Using Exponents"));
+    EXPECT_FALSE(planNames("The Number Line"));
+    EXPECT_FALSE(planNames("Order of Operations"));
+    EXPECT_FALSE(planNames("Variables and Expressions"));
+}
+
+} // namespace
