@@ -1,31 +1,32 @@
 #include "lessons/lessons.h"
 
-#include "lessons/unit01/order_of_operations.h"
 #include "lessons/unit01/number_line_and_absolute_value.h"
+#include "lessons/unit01/order_of_operations.h"
 #include "lessons/unit01/scientific_notation.h"
 #include "lessons/unit01/using_exponents.h"
 #include "lessons/unit01/variables_and_expressions.h"
-// unit 6
-#include "lessons/unit06/adding_and_subtracting_polynomials.h"
-#include "lessons/unit06/dividing_polynomials.h"
-#include "lessons/unit06/multiplying_binomials.h"
-#include "lessons/unit06/simplifying_polynomials.h"
 
-// unit 2
 #include "lessons/unit02/distributive_property.h"
 #include "lessons/unit02/properties_of_addition.h"
 #include "lessons/unit02/properties_of_multiplication.h"
-// unit 5
+
+#include "lessons/unit03/like_terms.h"
+#include "lessons/unit03/properties_of_equations.h"
+#include "lessons/unit03/simplifying_expressions.h"
+#include "lessons/unit03/solving_linear_equations_with_1_operation.h"
+#include "lessons/unit03/solving_linear_equations_with_2_operations.h"
+#include "lessons/unit03/solving_more_complex_linear_equations.h"
+
 #include "lessons/unit05/dividing_with_exponents.h"
 #include "lessons/unit05/multiplying_with_exponents.h"
 #include "lessons/unit05/power_of_a_monomial.h"
 #include "lessons/unit05/power_of_a_power.h"
 #include "lessons/unit05/power_of_a_product.h"
 
-// unit 3
-#include "lessons/unit03/like_terms.h"
-#include "lessons/unit03/properties_of_equations.h"
-#include "lessons/unit03/simplifying_expressions.h"
+#include "lessons/unit06/adding_and_subtracting_polynomials.h"
+#include "lessons/unit06/dividing_polynomials.h"
+#include "lessons/unit06/multiplying_binomials.h"
+#include "lessons/unit06/simplifying_polynomials.h"
 
 #include <map>
 
@@ -47,9 +48,9 @@ const std::vector<DispatchRow> kTable = {
     {"LIKE TERMS", Like_Terms},
     {"SIMPLIFYING EXPRESSIONS", Simplifying_Expressions},
     {"PROPERTIES OF EQUATIONS", Properties_of_Equations},
-    {"SOLVING LINEAR EQUATIONS WITH 1 OPERATION", nullptr},
-    {"SOLVING LINEAR EQUATIONS WITH 2 OPERATIONS", nullptr},
-    {"SOLVING MORE COMPLEX LINEAR EQUATIONS", nullptr},
+    {"SOLVING LINEAR EQUATIONS WITH 1 OPERATION", Solving_Linear_Equations_With_1_Operation},
+    {"SOLVING LINEAR EQUATIONS WITH 2 OPERATIONS", Solving_Linear_Equations_With_2_Operations},
+    {"SOLVING MORE COMPLEX LINEAR EQUATIONS", Solving_More_Complex_Linear_Equations},
     {"SOLVING LITERAL EQUATIONS AND FORMULAS", nullptr},
     // unit 4
     {"TRANSLATING WORDS INTO EXPRESSIONS", nullptr},
