@@ -12,6 +12,8 @@
 #include "shell/info_windows.h"
 #include "shell/settings.h"
 
+#include "tests/support/installed_course.h"
+
 #include "unit06_play.h"
 
 #include <QDir>
@@ -25,57 +27,7 @@ namespace {
 using namespace lessonplay;
 using namespace unit06play;
 
-class Unit6TestFromMenuTest : public testsupport::AppTest {
-protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        resetAllState();
-        ASSERT_TRUE(dir.isValid());
-        program = dir.path().toStdString() + "/course";
-        QDir().mkpath(QString::fromStdString(program));
-        SetProgramFolder(program);
-        SetSettingsFilePath({});
-        clock.setToday(QDate(2024, 3, 12));
-        clock.setTime(9, 30, 0);
-        auto roster = platform::RecordFile::open(program + "/", "STUDENTS.DAT", RosterRecordLength);
-        ASSERT_TRUE(roster);
-        ASSERT_TRUE(roster->append(MakeRosterRecord("Pat Doe", 7)));
-        student.when([] { return frmLogoLoaded() && frmLogo().visible(); },
-                     [] { testsupport::click(frmLogo().Command1); }, "continue past the splash");
-        student.when([] { return frmLoginLoaded() && frmLogin().visible(); },
-                     [] {
-                         FrmLogin &f = frmLogin();
-                         for (int i = 0; i < f.lstStudents.listCount(); ++i)
-                             if (platform::Trim(platform::Left(f.lstStudents.list(i), 21)) == "Pat Doe")
-                                 testsupport::clickListItem(f.lstStudents, i);
-                         testsupport::click(f.cmdLogin);
-                     },
-                     "log in as Pat Doe");
-    }
-    void TearDown() override
-    {
-        testsupport::closeAllForms();
-        SetProgramFolder({});
-        SetSettingsFilePath({});
-        resetAllState();
-        AppTest::TearDown();
-    }
-
-    std::string records() const
-    {
-        const auto path = platform::findFile(program + "/", "records.dat");
-        if (!path)
-            return {};
-        std::ifstream in(*path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    QTemporaryDir dir;
-    std::string program;
-};
+class Unit6TestFromMenuTest : public testsupport::InstalledCourseTest {};
 
 TEST_F(Unit6TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTheRecord)
 {
