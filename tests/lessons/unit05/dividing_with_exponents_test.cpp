@@ -10,9 +10,9 @@ namespace {
 
 using namespace unit05play;
 
-LessonSpec spec()
+LessonPlay lessonPlay()
 {
-    LessonSpec s;
+    LessonPlay s;
     s.main = Dividing_With_Exponents;
     s.lesson = 2;
     s.title = "Dividing with Exponents";
@@ -53,7 +53,7 @@ class DividingWithExponentsTest : public Unit5LessonTest {};
 
 TEST_F(DividingWithExponentsTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
-    playWholeLesson(spec());
+    playWholeLesson(lessonPlay());
 }
 
 } // namespace

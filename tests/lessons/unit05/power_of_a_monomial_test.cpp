@@ -28,9 +28,9 @@ std::string raisedMonomial(const std::string &problem)
         m[4].str() + "^" + std::to_string(std::stoi(m[5].str()) * p) + "^";
 }
 
-LessonSpec spec()
+LessonPlay lessonPlay()
 {
-    LessonSpec s;
+    LessonPlay s;
     s.main = Power_of_a_Monomial;
     s.lesson = 5;
     s.title = "Power of a Monomial";
@@ -47,7 +47,7 @@ class PowerOfAMonomialTest : public Unit5LessonTest {};
 
 TEST_F(PowerOfAMonomialTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
-    playWholeLesson(spec());
+    playWholeLesson(lessonPlay());
 }
 
 } // namespace

@@ -32,9 +32,9 @@ Read read(const std::string &problem)
     return r;
 }
 
-LessonSpec spec()
+LessonPlay lessonPlay()
 {
-    LessonSpec s;
+    LessonPlay s;
     s.main = Power_of_a_Power;
     s.lesson = 4;
     s.title = "Power of a Power";
@@ -58,7 +58,7 @@ class PowerOfAPowerTest : public Unit5LessonTest {};
 
 TEST_F(PowerOfAPowerTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
-    playWholeLesson(spec());
+    playWholeLesson(lessonPlay());
 }
 
 } // namespace

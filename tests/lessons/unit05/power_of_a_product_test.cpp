@@ -25,9 +25,9 @@ std::string raisedProduct(const std::string &problem)
     return f + "^" + n + "^\xB7" + s + "^" + n + "^";
 }
 
-LessonSpec spec()
+LessonPlay lessonPlay()
 {
-    LessonSpec s;
+    LessonPlay s;
     s.main = Power_of_a_Product;
     s.lesson = 3;
     s.title = "Power of a Product";
@@ -53,7 +53,7 @@ class PowerOfAProductTest : public Unit5LessonTest {};
 
 TEST_F(PowerOfAProductTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
-    playWholeLesson(spec());
+    playWholeLesson(lessonPlay());
 }
 
 } // namespace

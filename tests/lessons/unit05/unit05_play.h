@@ -131,7 +131,7 @@ inline std::string boxMarkup(int k)
 }
 
 // What a lesson of the unit gives the scripted student to play it whole.
-struct LessonSpec {
+struct LessonPlay {
     void (*main)() = nullptr;
     int lesson = 0;           // its number in the unit
     std::string title;
@@ -154,7 +154,7 @@ protected:
     }
 
     // The box whose markup is the right answer of the problem on the screen; 0 when none.
-    int rightBox(const LessonSpec &s, int *count = nullptr)
+    int rightBox(const LessonPlay &s, int *count = nullptr)
     {
         const std::string right = s.answer(s.problem());
         int box = 0, n = 0;
@@ -168,7 +168,7 @@ protected:
         return box;
     }
 
-    void answerWhenAsked(const LessonSpec &s, int type, bool right, std::string *shown,
+    void answerWhenAsked(const LessonPlay &s, int type, bool right, std::string *shown,
                          std::vector<std::string> *boxes, const std::string &what,
                          std::function<void()> look = {})
     {
@@ -196,7 +196,7 @@ protected:
 
     // Plays an example or explanation to its end: *explained is the problem at its first pause,
     // *final what its last pause shows of the answer.
-    void explainThrough(const LessonSpec &s, int type, std::function<bool()> done,
+    void explainThrough(const LessonPlay &s, int type, std::function<bool()> done,
                         std::string *explained, std::string *final, const std::string &png)
     {
         auto first = std::make_shared<bool>(true);
@@ -213,7 +213,7 @@ protected:
 
     // The whole lesson: its concept screens, an example, practice with "Try problem again" and
     // the explanation, a lesson test with a reviewed and explained problem, the records.
-    void playWholeLesson(const LessonSpec &s)
+    void playWholeLesson(const LessonPlay &s)
     {
         std::map<int, int> pauses;
         std::string caption, screenBox;
