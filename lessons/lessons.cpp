@@ -29,6 +29,7 @@
 #include "lessons/unit06/simplifying_polynomials.h"
 
 // unit 7
+#include "lessons/unit07/perfect_square_trinomials.h"
 #include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
 
 #include <map>
@@ -78,7 +79,7 @@ const std::vector<DispatchRow> kTable = {
     {"REMOVING THE GREATEST COMMON FACTOR", nullptr},
     {"TRINOMIALS OF THE FORM X\xB2+BX+C", Trinomials_of_the_Form_x2_bx_c},
     {"TRINOMIALS OF THE FORM AX\xB2+BX+C", nullptr},
-    {"PERFECT SQUARE TRINOMIALS", nullptr},
+    {"PERFECT SQUARE TRINOMIALS", Perfect_Square_Trinomials},
     {"DIFFERENCE OF TWO SQUARES", nullptr},
     {"USING GROUPING TO FACTOR TRINOMIALS", nullptr},
     // unit 8
