@@ -28,6 +28,11 @@
 #include "lessons/unit06/multiplying_binomials.h"
 #include "lessons/unit06/simplifying_polynomials.h"
 
+// unit 7
+#include "lessons/unit07/difference_of_two_squares.h"
+#include "lessons/unit07/perfect_square_trinomials.h"
+#include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
+
 #include <map>
 
 namespace {
@@ -73,10 +78,10 @@ const std::vector<DispatchRow> kTable = {
     // unit 7 ("\xB2" is the superscript two; upper-casing keeps it)
     {"PRIME FACTORIZATION", nullptr},
     {"REMOVING THE GREATEST COMMON FACTOR", nullptr},
-    {"TRINOMIALS OF THE FORM X\xB2+BX+C", nullptr},
+    {"TRINOMIALS OF THE FORM X\xB2+BX+C", Trinomials_of_the_Form_x2_bx_c},
     {"TRINOMIALS OF THE FORM AX\xB2+BX+C", nullptr},
-    {"PERFECT SQUARE TRINOMIALS", nullptr},
-    {"DIFFERENCE OF TWO SQUARES", nullptr},
+    {"PERFECT SQUARE TRINOMIALS", Perfect_Square_Trinomials},
+    {"DIFFERENCE OF TWO SQUARES", Difference_of_Two_Squares},
     {"USING GROUPING TO FACTOR TRINOMIALS", nullptr},
     // unit 8
     {"LINEAR EQUATIONS IN TWO VARIABLES", nullptr},
