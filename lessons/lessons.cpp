@@ -28,6 +28,8 @@
 #include "lessons/unit06/multiplying_binomials.h"
 #include "lessons/unit06/simplifying_polynomials.h"
 
+#include "lessons/unit07/trinomials_of_the_form_ax2_bx_c.h"
+
 #include <map>
 
 namespace {
@@ -74,7 +76,7 @@ const std::vector<DispatchRow> kTable = {
     {"PRIME FACTORIZATION", nullptr},
     {"REMOVING THE GREATEST COMMON FACTOR", nullptr},
     {"TRINOMIALS OF THE FORM X\xB2+BX+C", nullptr},
-    {"TRINOMIALS OF THE FORM AX\xB2+BX+C", nullptr},
+    {"TRINOMIALS OF THE FORM AX\xB2+BX+C", Trinomials_of_the_Form_ax2_bx_c},
     {"PERFECT SQUARE TRINOMIALS", nullptr},
     {"DIFFERENCE OF TWO SQUARES", nullptr},
     {"USING GROUPING TO FACTOR TRINOMIALS", nullptr},
