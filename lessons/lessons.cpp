@@ -29,6 +29,7 @@
 #include "lessons/unit06/simplifying_polynomials.h"
 
 #include "lessons/unit07/trinomials_of_the_form_ax2_bx_c.h"
+#include "lessons/unit07/using_grouping_to_factor_trinomials.h"
 
 #include <map>
 
@@ -79,7 +80,7 @@ const std::vector<DispatchRow> kTable = {
     {"TRINOMIALS OF THE FORM AX\xB2+BX+C", Trinomials_of_the_Form_ax2_bx_c},
     {"PERFECT SQUARE TRINOMIALS", nullptr},
     {"DIFFERENCE OF TWO SQUARES", nullptr},
-    {"USING GROUPING TO FACTOR TRINOMIALS", nullptr},
+    {"USING GROUPING TO FACTOR TRINOMIALS", Using_Grouping_to_Factor_Trinomials},
     // unit 8
     {"LINEAR EQUATIONS IN TWO VARIABLES", nullptr},
     {"THE COORDINATE SYSTEM", nullptr},
