@@ -18,7 +18,7 @@ float Rnd()
     return platform::random().next();
 }
 
-// Int(Rnd × range) + 1.
+// Int(Rnd * range) + 1.
 int draw(int range)
 {
     return static_cast<int>(std::floor(Rnd() * static_cast<float>(range))) + 1;

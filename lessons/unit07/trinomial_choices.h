@@ -1,7 +1,7 @@
 #pragma once
 
 // What the two lessons on factoring ax^2 + bx + c share: a factorable trinomial made as the
-// product of two binomials (p·x + m)(q·x + n), the rules that keep a, b and c free of common
+// product of two binomials (p*x + m)(q*x + n), the rules that keep a, b and c free of common
 // factors, the trinomial's text, and the answer choices: the right factorisation, the same with
 // both constants' signs changed, and two random wrong factorisations with their sign-changed
 // twins. Each lesson has its own problem generator on top of these; the wrong choices come from
@@ -15,7 +15,7 @@
 
 namespace trinomial_choices {
 
-// (p·x + m)(q·x + n).
+// (p*x + m)(q*x + n).
 struct Binomials {
     int p = 0, m = 0, q = 0, n = 0;
 
@@ -27,15 +27,15 @@ struct Binomials {
 };
 
 // p and q from 1 to range; then m and n from 1 to range, each made negative on a draw below
-// 0.5, drawn again until the middle coefficient p·n + q·m is not 0.
+// 0.5, drawn again until the middle coefficient p*n + q*m is not 0.
 Binomials drawBinomials(int range);
 
 // The rules both generators apply: a = 1; c below -12; a and c, a and b, or c and b with a common
 // factor.
 bool rejected(const Binomials &f);
 
-// The binomials in the order the lessons write them: when |q·m| > |p·n| the two trade places, so
-// that afterwards |p·n| >= |q·m|.
+// The binomials in the order the lessons write them: when |q*m| > |p*n| the two trade places, so
+// that afterwards |p*n| >= |q*m|.
 void orderBinomials(Binomials &f);
 
 // The trinomial as the lessons print it, the square as the raised-2 code: "6x" raised 2
@@ -54,7 +54,7 @@ struct Slot {
     int g = 1, Q = 0, N = 0, P = 0, M = 0;
 };
 
-// (g1·g2, q / g2, n / g2, p / g1, m / g1), g1 and g2 the common factors of each binomial.
+// (g1*g2, q / g2, n / g2, p / g1, m / g1), g1 and g2 the common factors of each binomial.
 Slot slotOf(const Binomials &f);
 // Both constants change sign: the factorisation of the trinomial with middle term -b.
 Slot signChanged(Slot s);

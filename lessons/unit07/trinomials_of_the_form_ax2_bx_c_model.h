@@ -1,6 +1,6 @@
 #pragma once
 
-// The mathematics of "Trinomials of the Form ax²+bx+c": a factorable trinomial with a leading
+// The mathematics of "Trinomials of the Form ax^2+bx+c": a factorable trinomial with a leading
 // coefficient other than 1, made from two binomials with coefficients 1 to 9, with the factor
 // pairs of a and the signed factor pairs of c that the worked example lists, the trial factors it
 // tries until the middle term matches, and the answer choices (shared with the grouping lesson).
@@ -18,7 +18,7 @@ using Pair = std::pair<int, int>;
 struct Problem {
     trinomial_choices::Binomials f; // the factors, in the order the lesson writes them
     int a = 0, b = 0, c = 0;        // the trinomial ax^2 + bx + c
-    int outer = 0, inner = 0;       // p·n and q·m as drawn (their sum is b)
+    int outer = 0, inner = 0;       // p*n and q*m as drawn (their sum is b)
     std::vector<Pair> factorsOfA;   // first above second, first factors descending
     std::vector<Pair> factorsOfC;   // signed: (i, c / i) then (-i, -c / i), i descending
     std::string text;               // the trinomial, the square as the raised-2 code
@@ -36,8 +36,8 @@ Problem generateProblem();
 // The draws of the choices, after generateProblem.
 void makeChoices(Problem &p);
 
-// One trial of the worked example: (A1·x + C1)(A2·x + C2), whose outer and inner products are
-// A1·C2 and A2·C1.
+// One trial of the worked example: (A1*x + C1)(A2*x + C2), whose outer and inner products are
+// A1*C2 and A2*C1.
 struct Trial {
     int A1 = 0, A2 = 0, C1 = 0, C2 = 0;
     int O() const { return A1 * C2; }

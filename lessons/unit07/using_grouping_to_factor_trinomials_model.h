@@ -1,8 +1,8 @@
 #pragma once
 
 // The mathematics of "Using Grouping to Factor Trinomials": a factorable trinomial made from two
-// binomials with coefficients 1 to 5 and a middle coefficient other than ±1, the signed pairs
-// m, n with m·n = a·c that the worked example lists, the pair whose sum is b, and the answer
+// binomials with coefficients 1 to 5 and a middle coefficient other than +/-1, the signed pairs
+// m, n with m*n = a*c that the worked example lists, the pair whose sum is b, and the answer
 // choices (shared with the trial-factor lesson).
 
 #include "lessons/unit07/trinomial_choices.h"
@@ -16,9 +16,9 @@ namespace using_grouping_to_factor_trinomials {
 using Pair = std::pair<int, int>;
 
 struct Problem {
-    trinomial_choices::Binomials f; // the factors, the one with p·n first
+    trinomial_choices::Binomials f; // the factors, the one with p*n first
     int a = 0, b = 0, c = 0;        // the trinomial ax^2 + bx + c
-    std::vector<Pair> pairsOfAC;    // signed pairs of a·c, the larger size first
+    std::vector<Pair> pairsOfAC;    // signed pairs of a*c, the larger size first
     std::string text;               // the trinomial, the square as the raised-2 code
 
     // Filled by makeChoices.

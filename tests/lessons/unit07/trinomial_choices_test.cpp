@@ -85,7 +85,7 @@ TEST(TrinomialChoices, NoChoiceStandsForTheRightAnswerOrAnEarlierChoice)
 
 TEST(TrinomialChoices, FactorTextsAndTheOrderOfTheBinomials)
 {
-    // |q·m| > |p·n|: the binomials trade places.
+    // |q*m| > |p*n|: the binomials trade places.
     Binomials f{2, 1, 3, -1};
     orderBinomials(f);
     EXPECT_EQ(f.p, 3);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The scripted student of the two lessons that factor ax² + bx + c: it reads the trinomial off
+// The scripted student of the two lessons that factor ax^2 + bx + c: it reads the trinomial off
 // the lesson panel, multiplies out the factorisation in every answer box (polynomial.h) to find
 // the right one itself, reads the factored form that an explanation ends on, and plays a whole
 // lesson run: concept screens, an example, practice with "Try problem again" and the explanation,

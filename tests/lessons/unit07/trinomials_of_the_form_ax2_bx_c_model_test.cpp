@@ -1,4 +1,4 @@
-// Trinomials of the Form ax²+bx+c over many seeds: the trinomial is rebuilt here from its
+// Trinomials of the Form ax^2+bx+c over many seeds: the trinomial is rebuilt here from its
 // binomials and read back from its text; the factor lists hold every pair and nothing else; the
 // example's trials stop at the first one whose product is the trinomial; the four boxes show the
 // right factorisation exactly once (or not at all when "None of the above" is right), no two boxes

@@ -1,4 +1,4 @@
-// Trinomials of the Form ax²+bx+c played by the scripted student through the real lesson window:
+// Trinomials of the Form ax^2+bx+c played by the scripted student through the real lesson window:
 // the student reads the trinomial, multiplies out the factorisation in each box itself, and checks
 // that every explanation ends on factors of the trinomial it was asked about; an example with
 // more than twelve trials scrolls its table and still ends on the right factors.

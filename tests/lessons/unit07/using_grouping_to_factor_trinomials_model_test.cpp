@@ -1,6 +1,6 @@
 // Using Grouping to Factor Trinomials over many seeds: the trinomial is rebuilt here from its
 // binomials and read back from its text; the list of pairs m, n holds every signed pair with
-// m·n = a·c once; the first pair whose sum is b is p·n and q·m, so the grouping the example
+// m*n = a*c once; the first pair whose sum is b is p*n and q*m, so the grouping the example
 // writes is the factorisation; the boxes show the right factorisation exactly once (or not at all
 // when "None of the above" is right) and no two boxes stand for the same polynomial.
 
@@ -62,7 +62,7 @@ TEST(UsingGroupingModel, TheTrinomialItsPairsItsGroupingAndItsChoices)
         EXPECT_EQ(std::gcd(a, b), 1);
         EXPECT_EQ(std::gcd(b, c), 1);
 
-        // Every (x, y) with x·y = ac and |x| >= |y|, once, larger sizes first, the positive
+        // Every (x, y) with x*y = ac and |x| >= |y|, once, larger sizes first, the positive
         // first number before its negative twin.
         const long long ac = a * c;
         std::vector<Pair> pairs;
@@ -73,10 +73,10 @@ TEST(UsingGroupingModel, TheTrinomialItsPairsItsGroupingAndItsChoices)
             }
         EXPECT_EQ(p.pairsOfAC, pairs);
         EXPECT_LE(pairs.size(), 10u);
-        // The rules leave at most eight pairs (a·c = -30 and the like).
+        // The rules leave at most eight pairs (a*c = -30 and the like).
         eightPairs += pairs.size() == 8;
 
-        // The match: m + n = b with m·n = ac, and the grouping written with it factors.
+        // The match: m + n = b with m*n = ac, and the grouping written with it factors.
         const std::size_t k = matchingPair(p);
         ASSERT_LT(k, pairs.size());
         const auto [m, n] = pairs[k];
@@ -135,7 +135,7 @@ TEST(UsingGroupingModel, PairsOfKnownProducts)
     EXPECT_EQ(pairText({10, -3}), " 10 and  -3");
     EXPECT_EQ(pairText({-30, 1}), "-30 and   1");
 
-    // Drawn as (5x - 1)(3x + 2): 15x^2 + 7x - 2, a·c = -30, eight pairs, the match (10, -3)
+    // Drawn as (5x - 1)(3x + 2): 15x^2 + 7x - 2, a*c = -30, eight pairs, the match (10, -3)
     // on the fifth row.
     Problem p;
     p.f = {5, -1, 3, 2};
