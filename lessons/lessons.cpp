@@ -31,7 +31,9 @@
 // unit 7
 #include "lessons/unit07/difference_of_two_squares.h"
 #include "lessons/unit07/perfect_square_trinomials.h"
+#include "lessons/unit07/trinomials_of_the_form_ax2_bx_c.h"
 #include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
+#include "lessons/unit07/using_grouping_to_factor_trinomials.h"
 
 #include <map>
 
@@ -79,10 +81,10 @@ const std::vector<DispatchRow> kTable = {
     {"PRIME FACTORIZATION", nullptr},
     {"REMOVING THE GREATEST COMMON FACTOR", nullptr},
     {"TRINOMIALS OF THE FORM X\xB2+BX+C", Trinomials_of_the_Form_x2_bx_c},
-    {"TRINOMIALS OF THE FORM AX\xB2+BX+C", nullptr},
+    {"TRINOMIALS OF THE FORM AX\xB2+BX+C", Trinomials_of_the_Form_ax2_bx_c},
     {"PERFECT SQUARE TRINOMIALS", Perfect_Square_Trinomials},
     {"DIFFERENCE OF TWO SQUARES", Difference_of_Two_Squares},
-    {"USING GROUPING TO FACTOR TRINOMIALS", nullptr},
+    {"USING GROUPING TO FACTOR TRINOMIALS", Using_Grouping_to_Factor_Trinomials},
     // unit 8
     {"LINEAR EQUATIONS IN TWO VARIABLES", nullptr},
     {"THE COORDINATE SYSTEM", nullptr},
