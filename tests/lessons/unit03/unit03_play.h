@@ -196,25 +196,134 @@ protected:
         });
     }
 
-    // At the answer boxes of screen `type`: the shown equation into *eq, the prompt
-    // "Solve the following equation for x" followed by `promptEnd`, box E reading `boxE`, a PNG of
-    // the first practice problem; the student clicks the box `box` finds (or another).
-    void answerEquation(int type, Answer a, std::string *eq, const std::string &what,
-                        const std::string &promptEnd, const std::string &boxE, const char *png,
-                        std::function<int(const std::string &)> box)
+    // One of lessons 4 to 6 as its play-through tests see it.
+    struct EquationLesson {
+        int number = 0;           // in the unit, 4 to 6
+        std::string title;        // as the catalogue lists it
+        std::string caption;      // as the lesson window shows it
+        void (*main)() = nullptr; // the lesson's main procedure
+        std::string promptEnd;    // after "Solve the following equation for x"
+        std::string boxE;         // what box E reads
+        std::function<int(const std::string &)> rightBox; // the right box of a shown equation
+        // The equation of a seed, from the lesson's model.
+        std::function<std::string(int)> equationOfSeed;
+        int conceptPauses = 0;    // the pauses of all the concept screens
+        std::string conceptPng;   // saved at the concept pause that conceptPngWhen accepts
+        std::function<bool()> conceptPngWhen;
+        std::string problemPng, examplePng;
+    };
+
+    // At the answer boxes of screen `type`: the shown equation into *eq, the prompt, box E and a
+    // PNG of the first practice problem checked; the student clicks the right box (or another).
+    void answer(const EquationLesson &l, int type, Answer a, std::string *eq,
+                const std::string &what)
     {
-        answerWhenAsked(type, a, [=] {
+        answerWhenAsked(type, a, [=, &l] {
             const std::string shown = shownEquation();
             if (eq)
                 *eq = shown;
-            if (type == 2 && png)
-                testsupport::savePng(frmPR(), png);
+            if (type == 2)
+                testsupport::savePng(frmPR(), QString::fromStdString(l.problemPng));
             EXPECT_NE(panelText().find("Solve the following equation for " + letterOf(shown) +
-                                       promptEnd),
+                                       l.promptEnd),
                       std::string::npos);
-            EXPECT_EQ(boxText(5), boxE);
-            return box(shown);
+            EXPECT_EQ(boxText(5), l.boxE);
+            return l.rightBox(shown);
         }, what);
+    }
+
+    // The concept screens, an example solved to "letter = value" and begun again, practice
+    // answered right and wrong with "Try problem again" and the explanation (of the same
+    // equation), a lesson test with its results and record.
+    void playsConceptExamplesPracticeAndALessonTest(const EquationLesson &l)
+    {
+        int pauses = 0;
+        continueThrough([] { return atPause() && gScreenType == 9; },
+                        [] { return gScreenType != 9; }, 60, "continue the concept screens", [&] {
+                            ++pauses;
+                            if (pauses == 1) {
+                                EXPECT_EQ(frmPR().caption(), l.caption);
+                            }
+                            if (l.conceptPngWhen())
+                                testsupport::savePng(frmPR(), QString::fromStdString(l.conceptPng));
+                        });
+
+        std::string example, replayed, exampleSolved;
+        student.when([] { return atPause() && gScreenType == 4; },
+                     [&] {
+                         example = shownEquation();
+                         clickButton(8);
+                     },
+                     "BEGIN EXAMPLE");
+        explainEquation(4, [this] { return !dialogs.requests().empty(); }, &replayed,
+                        &exampleSolved, l.examplePng.c_str());
+        dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
+
+        std::string p1, p1again, explained, explainedSolved, p2, v1, v2, v3;
+        answer(l, 2, Answer::Right, &p1, "answer the first problem right");
+        feedback(0, &v1, "try the problem again");
+        answer(l, 1, Answer::Wrong, &p1again, "answer the second try wrong");
+        feedback(2, &v2, "see the explanation");
+        explainEquation(3, feedbackShown, &explained, &explainedSolved);
+        feedback(1, nullptr, "a different problem");
+        answer(l, 2, Answer::Wrong, &p2, "answer the second problem wrong");
+        feedback(1, &v3, "a different problem");
+        student.when([] { return atAnswerWait() && gScreenType == 2; },
+                     [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
+        for (int i = 1; i <= 5; ++i)
+            answer(l, 6, i <= 3 ? Answer::Right : Answer::Wrong, nullptr,
+                   "lesson-test problem " + std::to_string(i));
+        std::string percent;
+        student.when(resultsShown,
+                     [&] {
+                         percent = frmLessonTestResults().lblPercent.caption();
+                         testsupport::click(frmLessonTestResults().cmdContinue);
+                     },
+                     "leave the results");
+        student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
+                     "Return to Menu");
+
+        playRun(kUnit, l.number, l.main);
+
+        EXPECT_EQ(pauses, l.conceptPauses);
+        ASSERT_FALSE(example.empty());
+        EXPECT_EQ(replayed, example) << "BEGIN EXAMPLE shows the same equation";
+        EXPECT_EQ(exampleSolved, letterOf(example) + " = " + solve(example));
+        EXPECT_EQ(v1, "Correct");
+        EXPECT_EQ(p1again, p1);
+        EXPECT_EQ(v2, "Incorrect");
+        EXPECT_EQ(explained, p1) << "the explanation explains the equation the student saw";
+        EXPECT_EQ(explainedSolved, letterOf(p1) + " = " + solve(p1));
+        EXPECT_EQ(v3, "Incorrect");
+        EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
+        const std::string records = activityFile();
+        ASSERT_EQ(records.size(), 50u) << records;
+        EXPECT_EQ(records.substr(12, 7), "030" + std::to_string(l.number) + "002");
+        EXPECT_EQ(records.substr(37, 7), "035" + std::to_string(l.number) + "005");
+    }
+
+    // Unit-test items from their seeds, asked (the model's equation) and then explained to
+    // "letter = value" and SOLUTION.
+    void unitTestItemsAreAskedThenExplained(const EquationLesson &l, const std::vector<int> &seeds)
+    {
+        for (int seed : seeds) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            std::string asked;
+            startUnitTestItem(1, l.title, seed);
+            answer(l, 10, Answer::Right, &asked, "answer the unit-test item");
+            playOneCall(l.main);
+            EXPECT_EQ(asked, l.equationOfSeed(seed));
+
+            gChapterTestReviewItem = 1;
+            gChapterTestExplain = 1;
+            std::string explained, solved;
+            explainEquation(12, [] { return gChapterTestReviewItem == 0; }, &explained, &solved);
+            playOneCall(l.main);
+            dropFinishedContinues();
+            EXPECT_EQ(explained, asked);
+            EXPECT_EQ(solved, letterOf(asked) + " = " + solve(asked));
+            EXPECT_NE(panelText().find("SOLUTION"), std::string::npos);
+        }
     }
 };
 
