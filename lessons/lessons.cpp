@@ -15,6 +15,7 @@
 #include "lessons/unit03/simplifying_expressions.h"
 #include "lessons/unit03/solving_linear_equations_with_1_operation.h"
 #include "lessons/unit03/solving_linear_equations_with_2_operations.h"
+#include "lessons/unit03/solving_literal_equations_and_formulas.h"
 #include "lessons/unit03/solving_more_complex_linear_equations.h"
 
 #include "lessons/unit05/dividing_with_exponents.h"
@@ -58,7 +59,7 @@ const std::vector<DispatchRow> kTable = {
     {"SOLVING LINEAR EQUATIONS WITH 1 OPERATION", Solving_Linear_Equations_With_1_Operation},
     {"SOLVING LINEAR EQUATIONS WITH 2 OPERATIONS", Solving_Linear_Equations_With_2_Operations},
     {"SOLVING MORE COMPLEX LINEAR EQUATIONS", Solving_More_Complex_Linear_Equations},
-    {"SOLVING LITERAL EQUATIONS AND FORMULAS", nullptr},
+    {"SOLVING LITERAL EQUATIONS AND FORMULAS", Solving_Literal_Equations_And_Formulas},
     // unit 4
     {"TRANSLATING WORDS INTO EXPRESSIONS", nullptr},
     {"SIMPLE WORD PROBLEMS", nullptr},
