@@ -29,6 +29,9 @@ namespace {
 
 // The student selector of the previous load, for a reload after a new sort option.
 int lastSelector = -1;
+// Loads of one student's list begun, to tell whether a sort option chosen during a load
+// reloaded the list.
+int loadCount = 0;
 
 constexpr std::size_t NameWidth = 21;
 
@@ -719,15 +722,19 @@ void LoadRecordList(int selector)
         platform::msgBox("No records found.");
         return;
     }
-    const std::vector<int> order = listOrder(listed, gRecordSortField, gRecordSortDirection);
 
     FrmDisplay &w = frmDisplay();
     if (selector != -1) {
-        // One student's list opens sorted by date: the name is the same on every line.
+        // One student's list opens sorted by date: the name is the same on every line. Choosing
+        // Date reloads the list; that load has then filled it.
+        const int load = ++loadCount;
         if (w.optSort(1).value())
             w.optSort(3).setValue(true);
         w.optSort(1).setEnabled(false);
+        if (loadCount != load)
+            return;
     }
+    const std::vector<int> order = listOrder(listed, gRecordSortField, gRecordSortDirection);
     // Each record is taken apart once, while reading; here its two lines are written in the
     // list's order: the list line into gRecordListLines, the shown line into the window, which
     // is filled in one step (one notification of the view for the whole list).
