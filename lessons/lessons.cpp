@@ -17,6 +17,9 @@
 #include "lessons/unit03/solving_linear_equations_with_2_operations.h"
 #include "lessons/unit03/solving_more_complex_linear_equations.h"
 
+#include "lessons/unit04/simple_word_problems.h"
+#include "lessons/unit04/translating_words_into_expressions.h"
+
 #include "lessons/unit05/dividing_with_exponents.h"
 #include "lessons/unit05/multiplying_with_exponents.h"
 #include "lessons/unit05/power_of_a_monomial.h"
@@ -53,8 +56,8 @@ const std::vector<DispatchRow> kTable = {
     {"SOLVING MORE COMPLEX LINEAR EQUATIONS", Solving_More_Complex_Linear_Equations},
     {"SOLVING LITERAL EQUATIONS AND FORMULAS", nullptr},
     // unit 4
-    {"TRANSLATING WORDS INTO EXPRESSIONS", nullptr},
-    {"SIMPLE WORD PROBLEMS", nullptr},
+    {"TRANSLATING WORDS INTO EXPRESSIONS", Translating_Words_Into_Expressions},
+    {"SIMPLE WORD PROBLEMS", Simple_Word_Problems},
     {"WORK PROBLEMS", nullptr},
     {"MIXTURE PROBLEMS", nullptr},
     {"DISTANCE-RATE-TIME PROBLEMS", nullptr},
