@@ -19,6 +19,7 @@
 
 #include "lessons/unit04/simple_word_problems.h"
 #include "lessons/unit04/translating_words_into_expressions.h"
+#include "lessons/unit04/work_problems.h"
 
 #include "lessons/unit05/dividing_with_exponents.h"
 #include "lessons/unit05/multiplying_with_exponents.h"
@@ -58,7 +59,7 @@ const std::vector<DispatchRow> kTable = {
     // unit 4
     {"TRANSLATING WORDS INTO EXPRESSIONS", Translating_Words_Into_Expressions},
     {"SIMPLE WORD PROBLEMS", Simple_Word_Problems},
-    {"WORK PROBLEMS", nullptr},
+    {"WORK PROBLEMS", Work_Problems},
     {"MIXTURE PROBLEMS", nullptr},
     {"DISTANCE-RATE-TIME PROBLEMS", nullptr},
     {"ADVANCED DISTANCE-RATE-TIME PROBLEMS", nullptr},

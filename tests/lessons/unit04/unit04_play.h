@@ -53,7 +53,7 @@ inline std::string boxCells(int k)
     return cellsOf(frmPR().picAnswer(k).surface().transcript());
 }
 
-// The lesson panel's lines from row `top` to row `bottom` whose text starts at or right of
+// The lesson panel's lines (the problem heading left out) from row `top` to row `bottom` whose text starts at or right of
 // column `from`, later writes over a line replacing earlier ones, joined by `joint`; blanks at
 // the ends of each line trimmed.
 inline std::string panelLines(double top, double bottom, double from = 1,
@@ -63,8 +63,10 @@ inline std::string panelLines(double top, double bottom, double from = 1,
     std::map<int, std::vector<platform::TextRecord>> lines;
     for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript()) {
         const int row = (r.y - 5 + 12) / 25;
+        // The problem heading (18 points) is no line of the lesson's text.
+        const bool heading = r.size > 17.5 && r.size < 18.5;
         if (row >= (cellY(top) - 5) / 25 && row <= (cellY(bottom) - 5) / 25 &&
-            r.x >= cellX(from) - 8)
+            r.x >= cellX(from) - 8 && !heading)
             lines[row].push_back(r);
     }
     std::string out;
@@ -101,10 +103,13 @@ inline std::string lastTextWith(double row, const std::string &part)
     return found;
 }
 
-// Every text of the wiper box, one per line.
+// Every text of the wiper box, joined by blanks.
 inline std::string wiperText()
 {
-    return frmPR().picWiperBox.surface().transcriptText();
+    std::string s;
+    for (const platform::TextRecord &r : frmPR().picWiperBox.surface().transcript())
+        s += (s.empty() ? "" : " ") + r.text;
+    return s;
 }
 
 // What a lesson of the unit gives the scripted student to play it whole.
