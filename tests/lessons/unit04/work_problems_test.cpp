@@ -3,6 +3,9 @@
 // the above" when no box holds it); the explanation ends by saying the same time.
 
 #include "lessons/unit04/work_problems.h"
+#include "lessons/unit04/work_problems_model.h"
+
+#include "engine/flow/random.h"
 
 #include "unit04_play.h"
 #include "work_reader.h"
@@ -44,6 +47,66 @@ class WorkProblemsTest : public Unit4LessonTest {};
 TEST_F(WorkProblemsTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
     playWholeLesson(lessonPlay());
+}
+
+// The first seed whose problem has the kind asked for and a time given in whole hours of one
+// digit count or another, or a time given that is no whole number of hours.
+int seedWhere(std::function<bool(const work_problems::Problem &)> wanted)
+{
+    const work_problems::WorkTable table = work_problems::fillWorkTable();
+    for (int seed = 0; seed < 30000; ++seed) {
+        UseRandomSeed(seed);
+        if (wanted(work_problems::generateProblem(table)))
+            return seed;
+    }
+    ADD_FAILURE() << "no seed found";
+    return 0;
+}
+
+bool given(const work_problems::Problem &p, std::function<bool(double)> what)
+{
+    for (int n = 1; n <= 3; ++n)
+        if (n != p.kind && what(p.time[static_cast<std::size_t>(n)]))
+            return true;
+    return false;
+}
+
+// Explanations of unit-test problems chosen for their paths: every kind, a two-digit whole
+// time that widens its term, a time in whole hours of one digit, times turned into fractions.
+TEST_F(WorkProblemsTest, ExplanationsOfEveryKindEndOnTheUnknownTime)
+{
+    auto twoDigits = [](double t) { return t >= 10 && t == std::floor(t); };
+    auto oneDigit = [](double t) { return t < 10 && t == std::floor(t); };
+    auto fraction = [](double t) { return t != std::floor(t); };
+    const int seeds[] = {
+        seedWhere([&](const auto &p) { return p.kind == 3 && given(p, twoDigits); }),
+        seedWhere([&](const auto &p) { return p.kind == 1 && given(p, oneDigit); }),
+        seedWhere([&](const auto &p) { return p.kind == 2 && given(p, twoDigits); }),
+        seedWhere([&](const auto &p) { return p.kind == 3 && !given(p, fraction); }),
+    };
+    const LessonPlay s = lessonPlay();
+    int item = 0;
+    for (int seed : seeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ++item;
+        std::string explained, final;
+        continueThrough([] { return atPause() && gScreenType == 12; },
+                        [] { return gRestartLesson == 1; }, 60, "continue the explanation", [&] {
+                            if (explained.empty())
+                                explained = s.problem();
+                            final = s.finalShown();
+                            if (item == 1)
+                                testsupport::savePng(frmPR(), "/tmp/u4_work_kind3.png");
+                        });
+        startUnitTestItem(1, "Work Problems", seed, 1);
+        gChapterTestReviewItem = 1;
+        gChapterTestExplain = 1;
+        playOneCall(Work_Problems);
+        dropFinishedContinues();
+        EXPECT_TRUE(s.finalRight(explained, final)) << final << " for " << explained;
+        EXPECT_EQ(gChapterTestReviewItem, 0);
+        frmPR().unload();
+    }
 }
 
 } // namespace
