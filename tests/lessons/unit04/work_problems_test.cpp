@@ -109,4 +109,47 @@ TEST_F(WorkProblemsTest, ExplanationsOfEveryKindEndOnTheUnknownTime)
     }
 }
 
+// A problem whose statement needs more than five rows is never shown: the lesson draws on, and
+// its review shows the same redrawn problem.
+TEST_F(WorkProblemsTest, AStatementTooLongForFiveRowsIsDrawnAgain)
+{
+    const int seed = seedWhere([](const work_problems::Problem &p) {
+        // More than 200 characters cannot fit on five rows of 40 columns.
+        return work_problems::problemText(p).size() > 200;
+    });
+    UseRandomSeed(seed);
+    const std::string tooLong =
+        plain(work_problems::problemText(work_problems::generateProblem(work_problems::fillWorkTable())));
+    const LessonPlay s = lessonPlay();
+    std::string reviewed, explained;
+    student.when(reviewShown,
+                 [&] {
+                     reviewed = s.problem();
+                     testsupport::click(frmTestProbReview().cmdContinue);
+                 },
+                 "look at the reviewed problem");
+    startUnitTestItem(1, "Work Problems", seed, 1);
+    gChapterTestReviewItem = 1;
+    gChapterTestItems(1, 3) = "A";
+    gChapterTestItems(1, 4) = "B";
+    playOneCall(Work_Problems);
+    frmPR().unload();
+    EXPECT_TRUE(readWork(reviewed).read) << reviewed;
+    EXPECT_NE(reviewed, tooLong);
+    EXPECT_EQ(gProblemTooLong, 0);
+
+    // Its explanation draws past the same long statement to the same problem.
+    student.when([] { return atPause() && gScreenType == 12; },
+                 [&] {
+                     explained = s.problem();
+                     clickButton(7);
+                 },
+                 "END EXPLANATION");
+    startUnitTestItem(1, "Work Problems", seed, 1);
+    gChapterTestReviewItem = 1;
+    gChapterTestExplain = 1;
+    playOneCall(Work_Problems);
+    EXPECT_EQ(explained, reviewed);
+}
+
 } // namespace
