@@ -18,6 +18,10 @@
 #include "lessons/unit03/solving_literal_equations_and_formulas.h"
 #include "lessons/unit03/solving_more_complex_linear_equations.h"
 
+#include "lessons/unit04/simple_word_problems.h"
+#include "lessons/unit04/translating_words_into_expressions.h"
+#include "lessons/unit04/work_problems.h"
+
 #include "lessons/unit05/dividing_with_exponents.h"
 #include "lessons/unit05/multiplying_with_exponents.h"
 #include "lessons/unit05/power_of_a_monomial.h"
@@ -61,9 +65,9 @@ const std::vector<DispatchRow> kTable = {
     {"SOLVING MORE COMPLEX LINEAR EQUATIONS", Solving_More_Complex_Linear_Equations},
     {"SOLVING LITERAL EQUATIONS AND FORMULAS", Solving_Literal_Equations_And_Formulas},
     // unit 4
-    {"TRANSLATING WORDS INTO EXPRESSIONS", nullptr},
-    {"SIMPLE WORD PROBLEMS", nullptr},
-    {"WORK PROBLEMS", nullptr},
+    {"TRANSLATING WORDS INTO EXPRESSIONS", Translating_Words_Into_Expressions},
+    {"SIMPLE WORD PROBLEMS", Simple_Word_Problems},
+    {"WORK PROBLEMS", Work_Problems},
     {"MIXTURE PROBLEMS", nullptr},
     {"DISTANCE-RATE-TIME PROBLEMS", nullptr},
     {"ADVANCED DISTANCE-RATE-TIME PROBLEMS", nullptr},
