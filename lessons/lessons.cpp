@@ -17,6 +17,9 @@
 #include "lessons/unit03/solving_linear_equations_with_2_operations.h"
 #include "lessons/unit03/solving_more_complex_linear_equations.h"
 
+// unit 4: Mixture, Distance-Rate-Time and Advanced Distance-Rate-Time Problems
+#include "lessons/unit04/mixture_problems.h"
+
 #include "lessons/unit05/dividing_with_exponents.h"
 #include "lessons/unit05/multiplying_with_exponents.h"
 #include "lessons/unit05/power_of_a_monomial.h"
@@ -56,7 +59,7 @@ const std::vector<DispatchRow> kTable = {
     {"TRANSLATING WORDS INTO EXPRESSIONS", nullptr},
     {"SIMPLE WORD PROBLEMS", nullptr},
     {"WORK PROBLEMS", nullptr},
-    {"MIXTURE PROBLEMS", nullptr},
+    {"MIXTURE PROBLEMS", Mixture_Problems},
     {"DISTANCE-RATE-TIME PROBLEMS", nullptr},
     {"ADVANCED DISTANCE-RATE-TIME PROBLEMS", nullptr},
     // unit 5
