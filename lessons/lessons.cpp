@@ -18,6 +18,7 @@
 #include "lessons/unit03/solving_more_complex_linear_equations.h"
 
 // unit 4: Mixture, Distance-Rate-Time and Advanced Distance-Rate-Time Problems
+#include "lessons/unit04/distance_rate_time_problems.h"
 #include "lessons/unit04/mixture_problems.h"
 
 #include "lessons/unit05/dividing_with_exponents.h"
@@ -60,7 +61,7 @@ const std::vector<DispatchRow> kTable = {
     {"SIMPLE WORD PROBLEMS", nullptr},
     {"WORK PROBLEMS", nullptr},
     {"MIXTURE PROBLEMS", Mixture_Problems},
-    {"DISTANCE-RATE-TIME PROBLEMS", nullptr},
+    {"DISTANCE-RATE-TIME PROBLEMS", Distance_Rate_Time_Problems},
     {"ADVANCED DISTANCE-RATE-TIME PROBLEMS", nullptr},
     // unit 5
     {"MULTIPLYING WITH EXPONENTS", Multiplying_With_Exponents},
