@@ -73,8 +73,14 @@ void LessonScript::dispatch()
     case 13:
         problemPart();
         break;
-    default:
+    case 5:
         platform::endProgram();
+    default:
+        // No item asked for: the lesson screens, as a plain start of the lesson plays them.
+        if (gScreenType == 0 || gScreenType > 13)
+            conceptPart();
+        else
+            platform::endProgram();
     }
 }
 
@@ -104,8 +110,12 @@ void LessonScript::examplePart()
     cp = 1;
     LocateAt();
     ExampleHeading();
-    GenerateProblem();
-    ExampleProblem();
+    if (ProblemMustFit()) {
+        GenerateProblemThatFits();
+    } else {
+        GenerateProblem();
+        ExampleProblem();
+    }
     Explain();
     ExampleEnd();
 }
@@ -118,9 +128,14 @@ void LessonScript::problemPart()
     LocateAt();
     ProblemHeading();
     // In this order, so that the random values are drawn in the same order every time.
-    GenerateProblem();
-    MakeChoices();
-    ShowProblem();
+    if (ProblemMustFit()) {
+        GenerateProblemThatFits();
+        MakeChoices();
+    } else {
+        GenerateProblem();
+        MakeChoices();
+        ShowProblem();
+    }
     AskProblem();
     ProblemEnd();
 }
@@ -351,6 +366,14 @@ int LessonScript::InputAnswerLetter(int n)
         }
         return static_cast<unsigned char>(answer[0]) - 'A' + 1;
     }
+}
+
+void LessonScript::GenerateProblemThatFits()
+{
+    do {
+        GenerateProblem();
+        ShowProblem();
+    } while (gProblemTooLong == 1);
 }
 
 void LessonScript::TakeChoices(const std::array<std::string, 6> &choice, int right)

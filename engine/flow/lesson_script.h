@@ -73,6 +73,11 @@ protected:
     virtual void ProblemHeading();
     // The example part after GenerateProblem: by default ShowProblem, then Explain.
     virtual void ExampleProblem();
+    // True for a lesson whose ShowProblem measures the problem text and sets gProblemTooLong when
+    // it does not fit: both parts then draw and show problems until one fits
+    // (GenerateProblemThatFits), the problem part before MakeChoices, and the example part in
+    // place of GenerateProblem and ExampleProblem.
+    virtual bool ProblemMustFit() const { return false; }
     // The worked steps of an example or an explanation, each ending with Pause().
     virtual void Explain() = 0;
     // The answer layout and the wait: typically picAnswerSetParameters, rp and AnswerCheck()
@@ -99,6 +104,9 @@ protected:
     void AnotherExample();
     // A typed answer letter from A to the n-th letter; the letter's number.
     int InputAnswerLetter(int n);
+    // GenerateProblem and ShowProblem again while ShowProblem finds the text too long; every
+    // rejected problem's draws are made again by a replay of the same seed.
+    void GenerateProblemThatFits();
     // choiceText(1 to 5) and rightChoice from the choices of a lesson's model (elements 1 to 5).
     void TakeChoices(const std::array<std::string, 6> &choice, int right);
     // Shuffle(pickRange, pickCount, choiceOrder).
@@ -135,6 +143,14 @@ protected:
     platform::Array<int> choiceOrder{0, 41, "choiceOrder"};
     platform::Array<std::string> textWork{0, 30, "textWork"};
     platform::Array<double> numberWork{0, 30, "numberWork"};
+
+    // The same variables under the names the lessons of units 4 and 5 give them.
+    platform::Array<std::string> &choices = choiceText;
+    platform::Array<int> &order = choiceOrder;
+    double &correct = rightChoice;
+    int &chosen = chosenBox;
+    int &poolSize = pickRange;
+    double &x1 = px1, &y1 = py1, &x2 = px2, &y2 = py2;
 
 private:
     std::vector<std::function<void()>> m_conceptScreens;

@@ -17,6 +17,7 @@ void resetFlowState()
 
     gLessonName.clear();
     gPi = 0;
+    gProblemTooLong = 0;
     gNumScreens = 0;
     gScreenNum = 0;
     gScreenStart = 0;

@@ -5,7 +5,9 @@
 
 #include "lessons/template/template_lesson.h"
 
+#include "engine/flow/answer_boxes.h"
 #include "engine/flow/lesson_script.h"
+#include "engine/flow/random.h"
 #include "engine/flow/utilities.h"
 #include "engine/text/textgrid.h"
 
@@ -403,6 +405,80 @@ TEST_F(LessonFrameTest, ABackwardMoveWithoutADirectionEndsTheProgram)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(playRun(1, 2, [] { RunLessonScript<BlocksDeathLesson>(); }),
                 testing::ExitedWithCode(1), "");
+}
+
+} // namespace
+
+namespace {
+
+// A lesson whose problem text is too long for its first two drawings in every run: both parts
+// draw until one fits, and a replay of the seed reaches the same problem.
+class FittingLesson : public LessonScript {
+public:
+    static inline std::vector<std::string> log;
+
+protected:
+    std::string LessonTitle() const override { return "Fitting"; }
+    bool ProblemMustFit() const override { return true; }
+    void GenerateProblem() override
+    {
+        value = static_cast<int>(Rand(1, 1000));
+        ++drawn;
+    }
+    void ShowProblem() override
+    {
+        gProblemTooLong = 0;
+        if (drawn < 3) {
+            gProblemTooLong = 1;
+            return;
+        }
+        Locate(4, 1);
+        ovPrint("What is " + NumStr(value) + " + 0?");
+    }
+    void MakeChoices() override
+    {
+        log.push_back("choices after " + std::to_string(drawn) + " drawings");
+        for (int i = 1; i <= 5; ++i)
+            choiceText(i) = NumStr(value + i - 1);
+        correct = 1;
+    }
+    void Explain() override
+    {
+        log.push_back("explained after " + std::to_string(drawn) + " drawings");
+        Pause();
+    }
+    void AskProblem() override
+    {
+        picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+        answerMode = 3;
+        rp = 9;
+        AnswerCheck();
+    }
+
+private:
+    int value = 0;
+    int drawn = 0;
+};
+
+TEST_F(LessonFrameTest, AProblemTooLongForItsRowsIsDrawnAgainInBothParts)
+{
+    FittingLesson::log.clear();
+    std::string asked, explained;
+    answerSum(2, right, &asked, "answer the practice problem");
+    feedback(2, nullptr, "see the explanation");
+    student.when([] { return atPause() && gScreenType == 3; },
+                 [&] {
+                     explained = problemShown();
+                     clickButton(2);
+                 },
+                 "read the explanation");
+    feedback(4, nullptr, "leave the lesson");
+    playRun(1, 2, [] { RunLessonScript<FittingLesson>(); }, 3);
+    EXPECT_FALSE(asked.empty());
+    EXPECT_EQ(explained, asked);
+    EXPECT_EQ(FittingLesson::log, (std::vector<std::string>{"choices after 3 drawings",
+                                                            "explained after 3 drawings"}));
+    EXPECT_EQ(gProblemTooLong, 0);
 }
 
 } // namespace
