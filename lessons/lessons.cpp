@@ -18,6 +18,7 @@
 #include "lessons/unit03/solving_more_complex_linear_equations.h"
 
 // unit 4: Mixture, Distance-Rate-Time and Advanced Distance-Rate-Time Problems
+#include "lessons/unit04/advanced_distance_rate_time_problems.h"
 #include "lessons/unit04/distance_rate_time_problems.h"
 #include "lessons/unit04/mixture_problems.h"
 
@@ -62,7 +63,7 @@ const std::vector<DispatchRow> kTable = {
     {"WORK PROBLEMS", nullptr},
     {"MIXTURE PROBLEMS", Mixture_Problems},
     {"DISTANCE-RATE-TIME PROBLEMS", Distance_Rate_Time_Problems},
-    {"ADVANCED DISTANCE-RATE-TIME PROBLEMS", nullptr},
+    {"ADVANCED DISTANCE-RATE-TIME PROBLEMS", Advanced_Distance_Rate_Time_Problems},
     // unit 5
     {"MULTIPLYING WITH EXPONENTS", Multiplying_With_Exponents},
     {"DIVIDING WITH EXPONENTS", Dividing_With_Exponents},
