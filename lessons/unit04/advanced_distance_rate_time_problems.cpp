@@ -132,9 +132,11 @@ void AdvancedDistanceRateTimeProblems::ExplainOvertaking()
         " to represent the time.");
     Cell(2, "t");
     Pause();
-    Say(p.name + " B's time is " + p.delayText + " less than " + p.name + " A's time.  " +
-        "We will represent it by the expression: " + Quoted("t-" + d) + ".");
-    // B's time goes into its cell too, so that the table is complete before the distances.
+    wbWipe();
+    wbWordWrap(p.name + " B's time is " + p.delayText + " less than " + p.name + " A's time.  " +
+               "We will represent it by the expression: " + Quoted("t-" + d) + ".");
+    // B's time goes into its cell as it is named, so that the table is whole before the
+    // distances are worked out.
     Cell(5, "t-" + d);
     Pause();
     Say("Next, calculate the distance by multiplying the rate by the time.");

@@ -93,12 +93,24 @@ TEST_F(AdvancedDistanceRateTimeProblemsTest, EachKindOfExampleFillsTheTableAndEn
         EXPECT_EQ(rowLabels, name + " A|" + name + " B");
         EXPECT_EQ(cells[1], std::to_string(r.rA));
         EXPECT_EQ(cells[4], std::to_string(r.rB));
+        // Hours as the cells write them: 2.75, 0.5, 3.
+        const auto hours = [](long long quarters) {
+            std::string s = std::to_string(quarters / 4);
+            const char *parts[] = {"", ".25", ".5", ".75"};
+            return s + parts[quarters % 4];
+        };
+        const std::string A = std::to_string(r.rA), B = std::to_string(r.rB);
         if (kind == 4) {
-            EXPECT_EQ(cells[2], cells[5]);
+            EXPECT_EQ(cells[2], hours(r.quarters));
+            EXPECT_EQ(cells[5], hours(r.quarters));
+            EXPECT_EQ(cells[3], hours(r.rA * r.quarters));
+            EXPECT_EQ(cells[6], hours(r.rB * r.quarters));
         } else {
             EXPECT_EQ(cells[2], "t");
-            EXPECT_EQ(cells[3], std::to_string(r.rA) + "t");
-            EXPECT_EQ(cells[5].substr(0, 1), "t");
+            EXPECT_EQ(cells[3], A + "t");
+            const std::string bTime = kind == 1 ? "t-" + hours(r.quarters) : "t";
+            EXPECT_EQ(cells[5], bTime);
+            EXPECT_EQ(cells[6], kind == 1 ? B + "(" + bTime + ")" : B + "t");
         }
     }
 }
