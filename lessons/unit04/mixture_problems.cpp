@@ -142,8 +142,8 @@ void MixtureProblems::Explain()
     Cell(1, cellText(p, 1));
     Say("Enter the initial quantity of " + mix + " as given above.");
     Cell(2, cellText(p, 2));
-    Say("Multiply the percent of " + sub + " by the quantity of " + mix + " to get the quantity of " +
-        sub + ".");
+    Say("Multiply the percent of " + sub + " by the quantity of " + mix +
+        " to get the quantity of " + sub + ".");
     Cell(3, cellText(p, 3));
     Say("Next, let's examine the additive.");
     Say("Enter the percent of " + sub + " in the additive.");

@@ -53,9 +53,10 @@ TEST_F(AdvancedDistanceRateTimeProblemsTest, EachKindOfExampleFillsTheTableAndEn
         int seed = 0;
         for (; seed < 32767; ++seed) {
             UseRandomSeed(seed);
-            const auto p = advanced_distance_rate_time_problems::generateProblem();
+            using namespace advanced_distance_rate_time_problems;
+            const Problem p = generateProblem();
             // Only a seed whose first problem is shown (a statement of six rows at most).
-            if (p.k == kind && WordWrap38Rows(advanced_distance_rate_time_problems::statement(p)) <= 6)
+            if (p.k == kind && WordWrap38Rows(statement(p)) <= 6)
                 break;
         }
         ASSERT_LT(seed, 32767);

@@ -84,7 +84,10 @@ inline std::string wiperText() { return frmPR().picWiperBox.surface().transcript
 inline std::string wiperWords() { return wordsOf(frmPR().picWiperBox.surface().transcript()); }
 
 // The text written into print cell k.
-inline std::string cellWords(int k) { return wordsOf(frmPR().picPrintCell(k).surface().transcript()); }
+inline std::string cellWords(int k)
+{
+    return wordsOf(frmPR().picPrintCell(k).surface().transcript());
+}
 
 // What a lesson gives the scripted student to play it whole.
 struct LessonPlay {

@@ -63,6 +63,22 @@ TEST(DistanceRateTimeModel, TheAnswerStandsInExactlyOneShownChoiceOrNoneIsRight)
             EXPECT_NE(c.substr(0, 2), "0 ") << c;
         }
         EXPECT_EQ(shown.size(), 4u) << "no two boxes alike";
+        // Wrong rates lie between 1 and 19 above the rate, wrong times between a quarter hour
+        // and 9 hours 45 minutes.
+        for (int k = 2; k <= 5; ++k) {
+            // With "None of the above" right, the right answer stands in slot 5.
+            const int slot = p.correct == 5 && k == 5 ? 1 : k;
+            const std::string c = plain(p.choice[static_cast<std::size_t>(slot)]);
+            if (r.kind == 2) {
+                const int w = std::stoi(c);
+                EXPECT_GE(w, 1) << c;
+                EXPECT_LE(w, p.rate + 19) << c;
+            } else if (r.kind == 3) {
+                const int q = drtQuartersOf(c);
+                EXPECT_GE(q, 1) << c;
+                EXPECT_LE(q, 39) << c;
+            }
+        }
         EXPECT_EQ(hits, p.correct == 5 ? 0 : 1) << right << " for " << text;
         if (p.correct == 5) {
             EXPECT_EQ(plain(p.choice[5]), right);

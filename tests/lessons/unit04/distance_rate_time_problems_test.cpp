@@ -60,12 +60,18 @@ int seedWhere(const std::function<bool(const distance_rate_time_problems::Proble
 TEST_F(DistanceRateTimeProblemsTest, EachKindOfExampleEndsOnItsAnswer)
 {
     using distance_rate_time_problems::Problem;
-    const std::vector<std::pair<std::string, std::function<bool(const Problem &)>>> cases = {
-        {"rate_against", [](const Problem &p) { return p.kind == 2 && p.currentCode < 0 && p.mover < 3; }},
-        {"rate_with_wind", [](const Problem &p) { return p.kind == 2 && p.currentCode == 2 && p.mover == 4; }},
-        {"rate_plain", [](const Problem &p) { return p.kind == 2 && p.currentSpeed == 0 && p.minutes != 0; }},
-        {"distance_wind", [](const Problem &p) { return p.kind == 1 && p.currentCode == -2 && p.mover == 3; }},
-        {"time_hours_minutes", [](const Problem &p) { return p.kind == 3 && p.hours != 0 && p.minutes != 0; }},
+    using Wanted = std::function<bool(const Problem &)>;
+    const std::vector<std::pair<std::string, Wanted>> cases = {
+        {"rate_against",
+         [](const Problem &p) { return p.kind == 2 && p.currentCode < 0 && p.mover < 3; }},
+        {"rate_with_wind",
+         [](const Problem &p) { return p.kind == 2 && p.currentCode == 2 && p.mover == 4; }},
+        {"rate_plain",
+         [](const Problem &p) { return p.kind == 2 && p.currentSpeed == 0 && p.minutes != 0; }},
+        {"distance_wind",
+         [](const Problem &p) { return p.kind == 1 && p.currentCode == -2 && p.mover == 3; }},
+        {"time_hours_minutes",
+         [](const Problem &p) { return p.kind == 3 && p.hours != 0 && p.minutes != 0; }},
         {"time_minutes", [](const Problem &p) { return p.kind == 3 && p.hours == 0; }},
     };
     for (const auto &[name, wanted] : cases) {
