@@ -106,14 +106,8 @@ void DistanceRateTimeProblems::Say(const std::string &s)
 void DistanceRateTimeProblems::Move(double row, double column, double w, double h, double d,
                                     double n, double e)
 {
-    rp = row;
-    cp = column;
-    wd = w;
     ht = h;
-    dr = d;
-    ds = n;
-    er = e;
-    AnimStep();
+    AnimStep(row, column, w, d, n, e);
 }
 
 void DistanceRateTimeProblems::ClearRow19()
