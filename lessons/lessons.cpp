@@ -18,6 +18,9 @@
 #include "lessons/unit03/solving_literal_equations_and_formulas.h"
 #include "lessons/unit03/solving_more_complex_linear_equations.h"
 
+#include "lessons/unit04/advanced_distance_rate_time_problems.h"
+#include "lessons/unit04/distance_rate_time_problems.h"
+#include "lessons/unit04/mixture_problems.h"
 #include "lessons/unit04/simple_word_problems.h"
 #include "lessons/unit04/translating_words_into_expressions.h"
 #include "lessons/unit04/work_problems.h"
@@ -33,7 +36,6 @@
 #include "lessons/unit06/multiplying_binomials.h"
 #include "lessons/unit06/simplifying_polynomials.h"
 
-// unit 7
 #include "lessons/unit07/difference_of_two_squares.h"
 #include "lessons/unit07/perfect_square_trinomials.h"
 #include "lessons/unit07/trinomials_of_the_form_ax2_bx_c.h"
@@ -68,9 +70,9 @@ const std::vector<DispatchRow> kTable = {
     {"TRANSLATING WORDS INTO EXPRESSIONS", Translating_Words_Into_Expressions},
     {"SIMPLE WORD PROBLEMS", Simple_Word_Problems},
     {"WORK PROBLEMS", Work_Problems},
-    {"MIXTURE PROBLEMS", nullptr},
-    {"DISTANCE-RATE-TIME PROBLEMS", nullptr},
-    {"ADVANCED DISTANCE-RATE-TIME PROBLEMS", nullptr},
+    {"MIXTURE PROBLEMS", Mixture_Problems},
+    {"DISTANCE-RATE-TIME PROBLEMS", Distance_Rate_Time_Problems},
+    {"ADVANCED DISTANCE-RATE-TIME PROBLEMS", Advanced_Distance_Rate_Time_Problems},
     // unit 5
     {"MULTIPLYING WITH EXPONENTS", Multiplying_With_Exponents},
     {"DIVIDING WITH EXPONENTS", Dividing_With_Exponents},
