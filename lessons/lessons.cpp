@@ -28,6 +28,8 @@
 #include "lessons/unit06/multiplying_binomials.h"
 #include "lessons/unit06/simplifying_polynomials.h"
 
+#include "lessons/unit07/prime_factorization.h"
+
 #include <map>
 
 namespace {
@@ -71,7 +73,7 @@ const std::vector<DispatchRow> kTable = {
     {"MULTIPLYING BINOMIALS", Multiplying_Binomials},
     {"DIVIDING POLYNOMIALS", Dividing_Polynomials},
     // unit 7 ("\xB2" is the superscript two; upper-casing keeps it)
-    {"PRIME FACTORIZATION", nullptr},
+    {"PRIME FACTORIZATION", Prime_Factorization},
     {"REMOVING THE GREATEST COMMON FACTOR", nullptr},
     {"TRINOMIALS OF THE FORM X\xB2+BX+C", nullptr},
     {"TRINOMIALS OF THE FORM AX\xB2+BX+C", nullptr},
