@@ -29,6 +29,7 @@
 #include "lessons/unit06/simplifying_polynomials.h"
 
 #include "lessons/unit07/prime_factorization.h"
+#include "lessons/unit07/removing_the_greatest_common_factor.h"
 
 #include <map>
 
@@ -74,7 +75,7 @@ const std::vector<DispatchRow> kTable = {
     {"DIVIDING POLYNOMIALS", Dividing_Polynomials},
     // unit 7 ("\xB2" is the superscript two; upper-casing keeps it)
     {"PRIME FACTORIZATION", Prime_Factorization},
-    {"REMOVING THE GREATEST COMMON FACTOR", nullptr},
+    {"REMOVING THE GREATEST COMMON FACTOR", Removing_the_Greatest_Common_Factor},
     {"TRINOMIALS OF THE FORM X\xB2+BX+C", nullptr},
     {"TRINOMIALS OF THE FORM AX\xB2+BX+C", nullptr},
     {"PERFECT SQUARE TRINOMIALS", nullptr},
