@@ -15,6 +15,7 @@
 #include "lessons/unit03/simplifying_expressions.h"
 #include "lessons/unit03/solving_linear_equations_with_1_operation.h"
 #include "lessons/unit03/solving_linear_equations_with_2_operations.h"
+#include "lessons/unit03/solving_literal_equations_and_formulas.h"
 #include "lessons/unit03/solving_more_complex_linear_equations.h"
 
 #include "lessons/unit05/dividing_with_exponents.h"
@@ -28,8 +29,14 @@
 #include "lessons/unit06/multiplying_binomials.h"
 #include "lessons/unit06/simplifying_polynomials.h"
 
+// unit 7
+#include "lessons/unit07/difference_of_two_squares.h"
+#include "lessons/unit07/perfect_square_trinomials.h"
 #include "lessons/unit07/prime_factorization.h"
 #include "lessons/unit07/removing_the_greatest_common_factor.h"
+#include "lessons/unit07/trinomials_of_the_form_ax2_bx_c.h"
+#include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
+#include "lessons/unit07/using_grouping_to_factor_trinomials.h"
 
 #include <map>
 
@@ -54,7 +61,7 @@ const std::vector<DispatchRow> kTable = {
     {"SOLVING LINEAR EQUATIONS WITH 1 OPERATION", Solving_Linear_Equations_With_1_Operation},
     {"SOLVING LINEAR EQUATIONS WITH 2 OPERATIONS", Solving_Linear_Equations_With_2_Operations},
     {"SOLVING MORE COMPLEX LINEAR EQUATIONS", Solving_More_Complex_Linear_Equations},
-    {"SOLVING LITERAL EQUATIONS AND FORMULAS", nullptr},
+    {"SOLVING LITERAL EQUATIONS AND FORMULAS", Solving_Literal_Equations_And_Formulas},
     // unit 4
     {"TRANSLATING WORDS INTO EXPRESSIONS", nullptr},
     {"SIMPLE WORD PROBLEMS", nullptr},
@@ -76,11 +83,11 @@ const std::vector<DispatchRow> kTable = {
     // unit 7 ("\xB2" is the superscript two; upper-casing keeps it)
     {"PRIME FACTORIZATION", Prime_Factorization},
     {"REMOVING THE GREATEST COMMON FACTOR", Removing_the_Greatest_Common_Factor},
-    {"TRINOMIALS OF THE FORM X\xB2+BX+C", nullptr},
-    {"TRINOMIALS OF THE FORM AX\xB2+BX+C", nullptr},
-    {"PERFECT SQUARE TRINOMIALS", nullptr},
-    {"DIFFERENCE OF TWO SQUARES", nullptr},
-    {"USING GROUPING TO FACTOR TRINOMIALS", nullptr},
+    {"TRINOMIALS OF THE FORM X\xB2+BX+C", Trinomials_of_the_Form_x2_bx_c},
+    {"TRINOMIALS OF THE FORM AX\xB2+BX+C", Trinomials_of_the_Form_ax2_bx_c},
+    {"PERFECT SQUARE TRINOMIALS", Perfect_Square_Trinomials},
+    {"DIFFERENCE OF TWO SQUARES", Difference_of_Two_Squares},
+    {"USING GROUPING TO FACTOR TRINOMIALS", Using_Grouping_to_Factor_Trinomials},
     // unit 8
     {"LINEAR EQUATIONS IN TWO VARIABLES", nullptr},
     {"THE COORDINATE SYSTEM", nullptr},

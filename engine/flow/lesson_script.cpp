@@ -254,6 +254,17 @@ void LessonScript::NewScreen()
     Header(gLessonName);
 }
 
+void LessonScript::AnimStep(double r, double c, double w, double d, double dist, double erase)
+{
+    rp = r;
+    cp = c;
+    wd = w;
+    dr = d;
+    ds = dist;
+    er = erase;
+    AnimStep();
+}
+
 void LessonScript::AnimStep()
 {
     if (ds >= 0) {

@@ -87,6 +87,8 @@ protected:
     void NewScreen();
     // Anim with the script's rp, cp, wd, ht, dr, ds, sp, er; a negative ds moves the other way.
     void AnimStep();
+    // The same after setting rp, cp, wd, dr, ds and er; the height and speed stay as they are.
+    void AnimStep(double r, double c, double w, double d, double dist, double erase);
     // Entry A: the choices written into the boxes by picAnswerShow at row rp, then entry B.
     void AnswerCheck();
     // Entry B, for boxes the lesson wrote itself: a review shows the review window; otherwise the

@@ -66,6 +66,18 @@ void ShuffleInto(int m, int n, int *out)
     }
 }
 
+std::array<int, 6> ShuffledBoxOrder(int shuffled)
+{
+    if (shuffled < 1 || shuffled > 5)
+        platform::endProgram();
+    int picks[5];
+    ShuffleInto(shuffled, shuffled, picks);
+    std::array<int, 6> order{0, 1, 2, 3, 4, 5};
+    for (int k = 1; k <= shuffled; ++k)
+        order[static_cast<std::size_t>(k)] = picks[k - 1];
+    return order;
+}
+
 void Delay(double &secs)
 {
     if (!(secs >= 0.002))

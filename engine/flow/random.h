@@ -6,6 +6,8 @@
 
 #include "platform/array.h"
 
+#include <array>
+
 // Seeds the generator from the clock and draws a new gRandomSeed (0 to 32766).
 void NewRandomSeed();
 // Restarts the generator so that what follows depends on seed alone.
@@ -23,6 +25,9 @@ template <class T>
 void Shuffle(int m, int n, platform::Array<T> &arr);
 // The draws of Shuffle, for callers that keep their numbers elsewhere: element k-1 is arr(k).
 void ShuffleInto(int m, int n, int *out);
+// The order of five answer boxes: elements 1 to `shuffled` are the numbers 1 to `shuffled` in
+// random order (the draws of Shuffle), the boxes after them keep their own place; element 0 unused.
+std::array<int, 6> ShuffledBoxOrder(int shuffled);
 
 // Waits at least secs seconds (never less than 0.002, and secs itself is raised to that) while
 // delivering window events; gDelayBusy is 1 meanwhile, so the lesson window ignores clicks.

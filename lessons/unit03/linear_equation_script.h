@@ -34,6 +34,15 @@ protected:
     // The bracket under a part of the line at rp, cp, wd columns wide.
     void DrawUnderBracket(double width);
 
+    // The worked steps of the equation lessons, each from the equation line N(5):
+    // a·v + c = d to a·v = d - c (the constant added away on both sides);
+    void AddConstantStep();
+    // a·v = d to v = d / a (both sides multiplied by the inverse of a); oneLineRemark: "We know
+    // that 1x is equal to just x." in one wrap, not two.
+    void MultiplyInverseStep(bool oneLineRemark = false);
+    // The wiper box cleared, the text from its first line.
+    void NewText(const std::string &s);
+
     // What the lessons set apart.
     double bracketExtra = 1;     // columns added to a bracket's width
     double moveDownSpeed = 150;  // MoveEquationDown

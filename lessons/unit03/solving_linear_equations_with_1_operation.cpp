@@ -11,11 +11,6 @@ using namespace solving_linear_equations_1;
 
 const std::string Q = "\"";
 
-int length(const std::string &s)
-{
-    return static_cast<int>(s.size());
-}
-
 class OneOperationLesson : public LinearEquationScript {
 public:
     OneOperationLesson()
@@ -46,8 +41,6 @@ private:
     void Wipe(double row, double distance) { WipeAndErase("D", static_cast<float>(row),
                                                            static_cast<float>(distance), 100); }
     void PlaceEquation();
-    void AdditionStep();
-    void MultiplicationStep();
     void Ending();
 
     Problem problem;
@@ -317,148 +310,10 @@ void OneOperationLesson::Explain()
     wbWordWrap("Now let's try to solve our equation for " + Q + S(1) + Q + ".");
     Pause();
     if (N(7) != 0)
-        AdditionStep();
+        AddConstantStep();
     if (N(6) != 1)
-        MultiplicationStep();
+        MultiplyInverseStep(true);
     Ending();
-}
-
-void OneOperationLesson::AdditionStep()
-{
-    const int c = static_cast<int>(N(7));
-    const int d = static_cast<int>(N(9));
-    wbWipe();
-    wbWordWrap("Let's isolate the variable on the left side of our equation.");
-    Pause();
-    MoveEquationDown();
-    const std::string inserted = " + " + NumStr(-c);
-    const int len = length(inserted);
-    wbWipe();
-    wbWordWrap("To isolate the variable, let's add " + NumStr(-c) +
-               " to both sides.  We can do this because of the addition law of equality which "
-               "states:");
-    wbWordWrap("\\rIf a = b," + chars::HardBlank + "then" + chars::HardBlank + "a + c = b + c\\z");
-    Pause();
-    // The left side makes room for the inserted term.
-    rp = N(5);
-    cp = N(15);
-    wd = 18 - N(15);
-    dr = 3;
-    ds = len;
-    AnimStep();
-    cp = N(14) + N(13) + 1;
-    LocateAt();
-    ovPrint(inserted);
-    cp = 18 - len;
-    LocateAt();
-    ovPrint(inserted);
-    Pause();
-    wbWipe();
-    wbWordWrap("Let's simplify both sides of the equation:");
-    Pause();
-    MoveEquationDown();
-
-    S(5) = " + 0";
-    wbLocate(3, 1);
-    wbWordWrap(chars::Bullet + " " + NumStr(c) + inserted + " = Zero.");
-    ShowSimplification(N(16) - len + 1, N(11) + len - 1, 0);
-
-    S(5) = S(1);
-    wbLocate(4, 1);
-    wbWordWrap(chars::Bullet + " The left side simplifies to " + S(5) + ".");
-    const double left = N(15) - len;
-    ShowSimplification(left, 17 - left, 18);
-
-    S(5) = NumStr(d - c);
-    wbLocate(5, 1);
-    wbWordWrap(chars::Bullet + " " + NumStr(d) + inserted + " = " + S(5) + ".");
-    ShowSimplification(N(14), N(13) + len, 21);
-
-    rp = N(5);
-    N(9) = d - c;
-    N(7) = 0;
-    BuildEquation();
-}
-
-void OneOperationLesson::MultiplicationStep()
-{
-    const int a = static_cast<int>(N(6));
-    const int d = static_cast<int>(N(9));
-    const std::string reciprocal = NumStr(a < 0 ? -1 : 1) + "/" + NumStr(a < 0 ? -a : a);
-    const int len = length(reciprocal);
-    wbWipe();
-    wbWordWrap("Since we want the left side to equal " + Q + S(1) + Q +
-               ", we can multiply both sides by the multiplicative inverse of the coefficient "
-               "of " + S(1) + ".");
-    Pause();
-    wbWipe();
-    wbWordWrap("The multiplicative inverse is equal to " + reciprocal +
-               ". After multiplying we should have our equation in the form: " + S(1) +
-               "=b, where " + Q + "b" + Q + " is a constant.");
-    Pause();
-    MoveEquationDown();
-    rp = N(5);
-    cp = N(15) - len - 1;
-    LocateAt();
-    ovPrint(reciprocal + chars::Dot);
-    cp = N(14) + N(13) + 1;
-    LocateAt();
-    ovPrint(chars::Dot + reciprocal);
-    Pause();
-    wbWipe();
-    wbWordWrap("Now simplify both sides of our equation.");
-    Pause();
-    MoveEquationDown();
-    Pause();
-
-    // The product in parentheses before the letter, and on the right.
-    const double p = N(15) - len - 1;
-    rp = N(5);
-    cp = p;
-    wd = 17 - p;
-    ht = 1;
-    dr = 3;
-    ds = 1;
-    AnimStep();
-    cp = p - 2;
-    LocateAt();
-    ovPrint("(");
-    cp = 16;
-    LocateAt();
-    ovPrint(")");
-    cp = 21;
-    wd = 17;
-    dr = 4;
-    AnimStep();
-    LocateAt();
-    ovPrint("(");
-    cp = 21 + N(13) + len + 3;
-    LocateAt();
-    ovPrint(")");
-    Pause();
-
-    S(5) = "1";
-    wbLocate(3, 1);
-    wbWordWrap(chars::Bullet + " " + reciprocal + chars::Dot + NumStr(a) + " = " + S(5) + ".");
-    const double left = N(15) - len - 3;
-    ShowSimplification(left, 16 - left, 17);
-
-    S(5) = NumStr(d / a);
-    wbLocate(4, 1);
-    wbWordWrap(chars::Bullet + " " + NumStr(d) + chars::Dot + reciprocal + " = " + S(5) + ".");
-    ShowSimplification(21, N(13) + 3 + len, 21);
-
-    wbLocate(5, 1);
-    wbWordWrap(chars::Bullet + " We know that 1" + S(1) + " is equal to just " + S(1) + ".");
-    Pause();
-    rp = N(5);
-    cp = 16;
-    LocateAt();
-    ovPrint(" ");
-    N(9) = d / a;
-    N(6) = 1;
-    BuildEquation();
-    Pause();
 }
 
 void OneOperationLesson::Ending()

@@ -17,24 +17,12 @@ public:
 
 protected:
     std::string LessonTitle() const override { return "Solving More Complex Linear Equations"; }
-    double ProblemHeadingRow() const override { return 2.5; }
-    void ExampleHeading() override {}
     void GenerateProblem() override
     {
         problem = generateProblem();
-        S(1) = problem.letter;
-        N(6) = problem.a;
-        N(7) = problem.c;
-        N(8) = problem.b;
-        N(9) = problem.d;
+        TakeEquation(problem.letter, problem.a, problem.c, problem.b, problem.d);
     }
     void MakeChoices() override { makeChoices(problem); }
-    void ShowProblem() override
-    {
-        Locate(4.3, 1);
-        ovPrint("Solve the following equation for " + S(1) + ".");
-        ShowEquationAt(6.3);
-    }
     void AskProblem() override { AskWithChoices(problem.choice, problem.order, problem.rightChoice); }
     void ExampleProblem() override { OpenSolution(17.5f, 38, 6); }
     void Explain() override

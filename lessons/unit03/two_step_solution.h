@@ -2,9 +2,7 @@
 
 // The blocks that "Solving Linear Equations with 2 Operations" and "Solving More Complex Linear
 // Equations" share: the choices written into the five boxes as whole or mixed numbers, the worked
-// solution's opening, its two steps (the constant added away, then the multiplication by the
-// inverse of the coefficient) and its SOLUTION ending, on the equation layout of
-// linear_equation_script.h.
+// solution's opening and its SOLUTION ending, around the steps of linear_equation_script.h.
 
 #include "lessons/unit03/linear_equation_script.h"
 
@@ -19,6 +17,14 @@ protected:
         bracketExtra = 1;
     }
 
+    // Both lessons head a problem at row 2.5 and an example not at all, and ask for the letter
+    // above the equation.
+    double ProblemHeadingRow() const override { return 2.5; }
+    void ExampleHeading() override {}
+    void ShowProblem() override;
+    // The equation letter, a·v + c = b·v + d into the working values.
+    void TakeEquation(const std::string &letter, int a, int c, int b, int d);
+
     // Boxes A to D: the choices that order gives, as whole or mixed numbers; box E "None of the
     // above". Then the wait for a box, judged against rightChoice.
     void AskWithChoices(const std::array<std::string, 6> &choice, const std::array<int, 6> &order,
@@ -26,15 +32,7 @@ protected:
     // The prompt, the equation at row 5 and the wiper box (top row, columns, rows), then the
     // slide to row 2.
     void OpenSolution(float boxRow, int boxColumns, float boxRows);
-    // a·v + c = d to a·v = d - c.
-    void AddConstantStep();
-    // a·v = d to v = d / a.
-    // oneLineRemark: "We know that 1x is equal to just x." in one wrap, not two.
-    void MultiplyInverseStep(bool oneLineRemark = false);
     void SolutionEnding();
-
-    // The wiper box cleared, the text from its first line.
-    void NewText(const std::string &s);
     // Prints the equation from N(6) to N(9) at row r.
     void ShowEquationAt(double r);
 };

@@ -104,17 +104,6 @@ void makeChoices(Problem &p)
     }
 }
 
-std::array<int, 6> boxOrder()
-{
-    int picks[4];
-    ShuffleInto(4, 4, picks);
-    std::array<int, 6> order{};
-    for (int k = 1; k <= 4; ++k)
-        order[static_cast<std::size_t>(k)] = picks[k - 1];
-    order[5] = 5;
-    return order;
-}
-
 std::string numeratorMarkup(const Problem &p)
 {
     return powerMarkup(p.b, p.m);

@@ -6,6 +6,8 @@
 // the exponents twice; fillers are other powers of the base. Every value comes from the shared
 // generator in a fixed order: kind, base and exponents, fillers, box order.
 
+#include "engine/flow/random.h"
+
 #include <array>
 #include <string>
 
@@ -24,7 +26,7 @@ Problem generateProblem();
 // MakeChoices: the right answer, the rule-based wrong answers and the fillers.
 void makeChoices(Problem &p);
 // The order of boxes 1 to 4 (box 5 always "None of the above"): box k shows choice order[k].
-std::array<int, 6> boxOrder();
+inline std::array<int, 6> boxOrder() { return ShuffledBoxOrder(4); }
 
 // "b^m^" and "b^n^": the numerator and the denominator of the problem.
 std::string numeratorMarkup(const Problem &p);

@@ -50,16 +50,6 @@ void makeChoices(Problem &p)
     p.choice[5] = p.base + NumStr(p.sum());
 }
 
-std::array<int, 6> boxOrder()
-{
-    int picks[5];
-    ShuffleInto(5, 5, picks);
-    std::array<int, 6> order{};
-    for (int k = 1; k <= 5; ++k)
-        order[static_cast<std::size_t>(k)] = picks[k - 1];
-    return order;
-}
-
 std::string problemMarkup(const Problem &p)
 {
     return p.base + "^" + NumStr(p.m) + "^ " + platform::chars::Dot + " " + p.base + "^" + NumStr(p.n) + "^";

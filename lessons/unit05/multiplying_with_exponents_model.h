@@ -6,6 +6,8 @@
 // wrong letter). Every value comes from the shared generator in a fixed order, so a seed always
 // rebuilds the same problem and the same choices.
 
+#include "engine/flow/random.h"
+
 #include <array>
 #include <string>
 
@@ -27,7 +29,7 @@ Problem generateProblem();
 // MakeChoices: the four wrong choices (and the right one as choice 5).
 void makeChoices(Problem &p);
 // The order of the five boxes: box k shows choice order[k].
-std::array<int, 6> boxOrder();
+inline std::array<int, 6> boxOrder() { return ShuffledBoxOrder(5); }
 
 // "5^3^ \xF8 5^4^": the problem in exponent markup.
 std::string problemMarkup(const Problem &p);

@@ -2,6 +2,7 @@
 
 #include "lessons/unit05/exponent_codes.h"
 #include "lessons/unit05/power_of_a_monomial_model.h"
+#include "lessons/unit05/rule_card.h"
 
 #include "engine/flow/lesson_kit.h"
 
@@ -9,13 +10,6 @@ namespace {
 
 using namespace unit05;
 using namespace power_of_a_monomial;
-
-
-void CardLine(const std::string &text, float rp, int size, platform::Color front, int thickness)
-{
-    std::string t = text;
-    PrintNiceHeading(1, t, rp, -1, "", -1, 0, size, front, colors::White, thickness, 1);
-}
 
 class PowerOfAMonomial : public LessonScript {
 public:
@@ -39,16 +33,6 @@ private:
     void Screen1();
     void Screen2();
     void Say(const std::string &text) { WordWrapIndentNarrow(chars::Bullet + text, 3, 38); }
-    void Move(double r, double c, double w, double d, double dist, double erase)
-    {
-        rp = r;
-        cp = c;
-        wd = w;
-        dr = d;
-        ds = dist;
-        er = erase;
-        AnimStep();
-    }
     std::string monomial() const { return SuperscriptCodesToCarets(problemText(problem)); }
 
     Problem problem;
@@ -74,48 +58,48 @@ void PowerOfAMonomial::Screen1()
     Pause();
     ht = 1;
     sp = 50;
-    Move(6, 16, 8, 3, 8, 1);
+    AnimStep(6, 16, 8, 3, 8, 1);
     Locate(6, 17);
     WordWrap("= (x^2^" + D + "y^3^)");
-    Move(6, 19, 7, 1, 1, 0);
-    Move(5, 19, 7, 4, 8, 1);
-    Move(5, 27, 7, 2, 1, 1);
+    AnimStep(6, 19, 7, 1, 1, 0);
+    AnimStep(5, 19, 7, 4, 8, 1);
+    AnimStep(5, 27, 7, 2, 1, 1);
     Locate(6, 26);
     ovPrint(D);
     Pause();
     Locate(19, 1);
     Say(" We will rewrite the terms with exponents as a product of factors.");
     Pause();
-    Move(6, 8, 26, 1, 1, 1);
-    Move(5, 8, 26, 3, 7, 1);
-    Move(5, 10, 17, 2, 2, 0);
+    AnimStep(6, 8, 26, 1, 1, 1);
+    AnimStep(5, 8, 26, 3, 7, 1);
+    AnimStep(5, 10, 17, 2, 2, 0);
     // y^3 of the second factor written out.
     for (int k = 0; k <= 1; ++k) {
-        Move(7, 24 + 2 * k, 3, 4, 2, 0);
+        AnimStep(7, 24 + 2 * k, 3, 4, 2, 0);
         Locate(7, 24 + 2 * k);
         ovPrint("y" + D);
         Locate(7, 27 + 2 * k);
         ovPrintExponentExpression("^" + NumStr(2 - k) + "^", 14);
     }
-    Move(7, 30, 3, 3, 1, 0);
+    AnimStep(7, 30, 3, 3, 1, 0);
     // x^2 of the second factor.
-    Move(7, 21, 9, 4, 2, 0);
+    AnimStep(7, 21, 9, 4, 2, 0);
     Locate(7, 21);
     ovPrint("x" + D);
-    Move(7, 25, 9, 3, 1, 0);
+    AnimStep(7, 25, 9, 3, 1, 0);
     // The first factor the same way.
     for (int k = 0; k <= 1; ++k) {
-        Move(7, 16 + 2 * k, 15, 4, 2, 0);
+        AnimStep(7, 16 + 2 * k, 15, 4, 2, 0);
         Locate(7, 16 + 2 * k);
         ovPrint("y" + D);
         Locate(7, 19 + 2 * k);
         ovPrintExponentExpression("^" + NumStr(2 - k) + "^", 14);
     }
-    Move(7, 22, 15, 3, 1, 0);
-    Move(7, 13, 22, 4, 2, 0);
+    AnimStep(7, 22, 15, 3, 1, 0);
+    AnimStep(7, 13, 22, 4, 2, 0);
     Locate(7, 13);
     ovPrint("x" + D);
-    Move(7, 17, 22, 3, 1, 0);
+    AnimStep(7, 17, 22, 3, 1, 0);
     Pause();
     rp = 16;
     cp = 1;
@@ -129,15 +113,15 @@ void PowerOfAMonomial::Screen1()
     Locate(19, 1);
     Say(" The \\cCommutative Property of Multiplication\\z allows us to rearrange the factors.");
     Pause();
-    Move(7, 10, 7, 2, 2, 0);
-    Move(7, 25, 3, 2, 2, 0);
-    Move(9, 25, 3, 3, 8, 1);
-    Move(7, 22, 3, 2, 2, 0);
-    Move(9, 22, 3, 3, 2, 1);
-    Move(7, 17, 5, 2, 1, 0);
-    Move(8, 17, 5, 4, 6, 1);
-    Move(8, 23, 5, 2, 1, 1);
-    Move(7, 28, 7, 2, 2, 0);
+    AnimStep(7, 10, 7, 2, 2, 0);
+    AnimStep(7, 25, 3, 2, 2, 0);
+    AnimStep(9, 25, 3, 3, 8, 1);
+    AnimStep(7, 22, 3, 2, 2, 0);
+    AnimStep(9, 22, 3, 3, 2, 1);
+    AnimStep(7, 17, 5, 2, 1, 0);
+    AnimStep(8, 17, 5, 4, 6, 1);
+    AnimStep(8, 23, 5, 2, 1, 1);
+    AnimStep(7, 28, 7, 2, 2, 0);
     Pause();
     rp = 16;
     cp = 1;
@@ -155,16 +139,9 @@ void PowerOfAMonomial::Screen1()
     Locate(11, 10);
     WordWrap("= x^4^" + D + "y^6^");
     Pause();
-    WipeAndErase("U", 23, 10, 75);
-    Locate(13, 1);
-    WordWrap("Here is the general rule for the");
-    WordWrap("\\cPower of a Monomial\\z:");
-    picCommentBoxPrepare2(1, 16.5f, -1, 36, 6.7f, colors::LightCyan, colors::Red, 15, 0);
-    picCommentBoxShow(1);
-    CardLine("Power of a Monomial", 1, 20, colors::Black, 2);
-    CardLine("(a^m^b^n^)^p^ = a^mp^b^np^", 3, 24, colors::Red, 0);
     // A zero base with a negative power has no value, so the card says "nonzero".
-    CardLine("for any nonzero a and b and any integers m, n, and p", 5.8f, 14, colors::Black, 0);
+    ShowPowerRuleCard("Power of a Monomial", "(a^m^b^n^)^p^ = a^mp^b^np^",
+                      "for any nonzero a and b and any integers m, n, and p");
     Pause();
 }
 
@@ -231,50 +208,50 @@ void PowerOfAMonomial::Explain()
     Pause();
     ht = 1;
     sp = 25;
-    Move(6, 15, 10, 3, 11, 1);
+    AnimStep(6, 15, 10, 3, 11, 1);
     Locate(6, 15);
     ovPrint("=");
     if (problem.c != 0) {
         // The coefficient in its own parentheses, with a copy of the power.
-        Move(6, 6, 1, 2, 1, 0);
-        Move(7, 6, 1, 4, 12, 1);
-        Move(7, 18, 1, 1, 1, 1);
+        AnimStep(6, 6, 1, 2, 1, 0);
+        AnimStep(7, 6, 1, 4, 12, 1);
+        AnimStep(7, 18, 1, 1, 1, 1);
         Locate(6, 17);
         ovPrint("(");
         Locate(6, 19);
         ovPrint(")");
-        Move(6, 13, 1, 2, 1, 0);
-        Move(7, 13, 1, 4, 7, 1);
-        Move(7, 20, 1, 1, 1, 1);
+        AnimStep(6, 13, 1, 2, 1, 0);
+        AnimStep(7, 13, 1, 4, 7, 1);
+        AnimStep(7, 20, 1, 1, 1, 1);
         Pause();
         Locate(6, 21);
         ovPrint(D);
     }
     // The first letter with its power, then a copy of the outer power.
-    Move(6, 7, 2, 2, 1, 0);
-    Move(7, 7, 2, 4, 11 + s, 1);
-    Move(7, 18 + s, 2, 1, 1, 1);
+    AnimStep(6, 7, 2, 2, 1, 0);
+    AnimStep(7, 7, 2, 4, 11 + s, 1);
+    AnimStep(7, 18 + s, 2, 1, 1, 1);
     Locate(6, 17 + s);
     ovPrint("(");
     Locate(6, 20 + s);
     ovPrint(")");
-    Move(6, 13, 1, 2, 1, 0);
-    Move(7, 13, 1, 4, 8 + s, 1);
-    Move(7, 21 + s, 1, 1, 1, 1);
+    AnimStep(6, 13, 1, 2, 1, 0);
+    AnimStep(7, 13, 1, 4, 8 + s, 1);
+    AnimStep(7, 21 + s, 1, 1, 1, 1);
     Pause();
     Locate(6, 22 + s);
     ovPrint(D);
     // The second letter the same way.
-    Move(6, 10, 2, 2, 1, 0);
-    Move(7, 10, 2, 4, 14 + s, 1);
-    Move(7, 24 + s, 2, 1, 1, 1);
+    AnimStep(6, 10, 2, 2, 1, 0);
+    AnimStep(7, 10, 2, 4, 14 + s, 1);
+    AnimStep(7, 24 + s, 2, 1, 1, 1);
     Locate(6, 23 + s);
     ovPrint("(");
     Locate(6, 26 + s);
     ovPrint(")");
-    Move(6, 13, 1, 2, 1, 0);
-    Move(7, 13, 1, 4, 14 + s, 1);
-    Move(7, 27 + s, 1, 1, 1, 1);
+    AnimStep(6, 13, 1, 2, 1, 0);
+    AnimStep(7, 13, 1, 4, 14 + s, 1);
+    AnimStep(7, 27 + s, 1, 1, 1, 1);
     Pause();
     Locate(18, 1);
     ovPrint(chars::Bullet + " The expression can be simplified");

@@ -5,6 +5,8 @@
 // wrongly, the exponents added or written side by side, and without a coefficient random powers
 // or a wrong letter. The five choices are built with the problem. Texts hold superscript codes.
 
+#include "engine/flow/random.h"
+
 #include <array>
 #include <string>
 
@@ -22,7 +24,7 @@ struct Problem {
 // GenerateProblem: the monomial, the power and all five choices.
 Problem generateProblem();
 // The order of the five boxes: box k shows choice order[k].
-std::array<int, 6> boxOrder();
+inline std::array<int, 6> boxOrder() { return ShuffledBoxOrder(5); }
 
 // "(3x" raised 2, dot, "y" raised 5, ")" raised 4, in superscript codes.
 std::string problemText(const Problem &p);

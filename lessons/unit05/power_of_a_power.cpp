@@ -2,6 +2,7 @@
 
 #include "lessons/unit05/exponent_codes.h"
 #include "lessons/unit05/power_of_a_power_model.h"
+#include "lessons/unit05/rule_card.h"
 
 #include "engine/flow/lesson_kit.h"
 
@@ -9,13 +10,6 @@ namespace {
 
 using namespace unit05;
 using namespace power_of_a_power;
-
-
-void CardLine(const std::string &text, float rp, int size, platform::Color front, int thickness)
-{
-    std::string t = text;
-    PrintNiceHeading(1, t, rp, -1, "", -1, 0, size, front, colors::White, thickness, 1);
-}
 
 class PowerOfAPower : public LessonScript {
 public:
@@ -33,16 +27,6 @@ private:
     void Screen1();
     void Screen2();
     void Say(const std::string &text) { WordWrapIndentNarrow(chars::Bullet + text, 3, 38); }
-    void Move(double r, double c, double w, double d, double dist, double erase)
-    {
-        rp = r;
-        cp = c;
-        wd = w;
-        dr = d;
-        ds = dist;
-        er = erase;
-        AnimStep();
-    }
 
     Problem problem;
 };
@@ -80,7 +64,7 @@ void PowerOfAPower::Screen1()
     sp = 75;
     for (int i = 0; i <= 2; ++i) {
         // The power slides on while its outer exponent counts down.
-        Move(7, 14 + 5 * i, 5, 4, 5, 0);
+        AnimStep(7, 14 + 5 * i, 5, 4, 5, 0);
         rp = 7;
         cp = 23 + 5 * i;
         LocateAt();
@@ -108,9 +92,9 @@ void PowerOfAPower::Screen1()
     Locate(9, 12);
     ovPrint("=");
     for (int i = 0; i <= 3; ++i)
-        Move(7, 16 + 5 * i, 1, 2, 2, 0);
+        AnimStep(7, 16 + 5 * i, 1, 2, 2, 0);
     for (int i = 0; i <= 3; ++i)
-        Move(9, 16 + 5 * i, 1, 3, 1 + 3 * i, 1);
+        AnimStep(9, 16 + 5 * i, 1, 3, 1 + 3 * i, 1);
     for (int column : {16, 18, 20}) {
         Locate(9, column);
         ovPrintExponentExpression("^+^", 14);
@@ -122,16 +106,9 @@ void PowerOfAPower::Screen1()
     LocateAt();
     ovPrintExponentExpression("= 5^8^", 14);
     Pause();
-    WipeAndErase("U", 23, 10, 75);
-    Locate(13, 1);
-    WordWrap("Here is the general rule for the");
-    WordWrap("\\cPower of a Power\\z:");
-    picCommentBoxPrepare2(1, 16.5f, -1, 36, 6.7f, colors::LightCyan, colors::Red, 15, 0);
-    picCommentBoxShow(1);
-    CardLine("Power of a Power", 1, 20, colors::Black, 2);
-    CardLine("(a^m^)^n^ = a^mn^", 3, 24, colors::Red, 0);
     // A zero base with a negative power has no value, so the card says "nonzero".
-    CardLine("for any nonzero real number a and integers m and n", 5.8f, 14, colors::Black, 0);
+    ShowPowerRuleCard("Power of a Power", "(a^m^)^n^ = a^mn^",
+                      "for any nonzero real number a and integers m and n");
     Pause();
 }
 
@@ -206,32 +183,32 @@ void PowerOfAPower::Explain()
     Pause();
     ht = 1;
     sp = 25;
-    Move(6, 16, 8, 3, 4, 0);
+    AnimStep(6, 16, 8, 3, 4, 0);
     rp = 6;
     cp = 20;
     LocateAt();
     ovPrint("=");
-    Move(6, 15, 1, 2, 1, 0);
-    Move(7, 15, 1, 4, 7, 1);
-    Move(7, 22, 1, 1, 1, 1);
+    AnimStep(6, 15, 1, 2, 1, 0);
+    AnimStep(7, 15, 1, 4, 7, 1);
+    AnimStep(7, 22, 1, 1, 1, 1);
     Pause();
     rp = 17;
     cp = 1;
     LocateAt();
     Say(" Next, identify the exponent inside the parentheses.");
     Pause();
-    Move(6, 16, 1, 2, 1, 0);
-    Move(7, 16, 1, 4, 7, 1);
-    Move(7, 23, 1, 1, 1, 1);
+    AnimStep(6, 16, 1, 2, 1, 0);
+    AnimStep(7, 16, 1, 4, 7, 1);
+    AnimStep(7, 23, 1, 1, 1, 1);
     Pause();
     rp = 20;
     cp = 1;
     LocateAt();
     Say(" Last, identify the exponent outside the parentheses.");
     Pause();
-    Move(6, 18, 1, 2, 1, 0);
-    Move(7, 18, 1, 4, 7, 1);
-    Move(7, 25, 1, 1, 1, 1);
+    AnimStep(6, 18, 1, 2, 1, 0);
+    AnimStep(7, 18, 1, 4, 7, 1);
+    AnimStep(7, 25, 1, 1, 1, 1);
     rp = 6;
     cp = 24;
     LocateAt();

@@ -135,16 +135,6 @@ Problem generateProblem()
     return p;
 }
 
-std::array<int, 6> boxOrder()
-{
-    int picks[5];
-    ShuffleInto(5, 5, picks);
-    std::array<int, 6> order{};
-    for (int k = 1; k <= 5; ++k)
-        order[static_cast<std::size_t>(k)] = picks[k - 1];
-    return order;
-}
-
 std::string problemText(const Problem &p)
 {
     return "(" + p.base + raisedDigit(p.m) + ")" + raisedDigit(p.n);

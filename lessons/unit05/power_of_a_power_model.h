@@ -5,6 +5,8 @@
 // gives the letter with the exponent mn. The five choices are built with the problem, so an
 // explanation regenerates them too. Texts hold superscript codes.
 
+#include "engine/flow/random.h"
+
 #include <array>
 #include <string>
 
@@ -23,7 +25,7 @@ struct Problem {
 // GenerateProblem: kind, base, exponents and all five choices.
 Problem generateProblem();
 // The order of the five boxes: box k shows choice order[k].
-std::array<int, 6> boxOrder();
+inline std::array<int, 6> boxOrder() { return ShuffledBoxOrder(5); }
 
 // "(b" raised m ")" raised n, in superscript codes.
 std::string problemText(const Problem &p);

@@ -2,6 +2,7 @@
 
 #include "lessons/unit05/exponent_codes.h"
 #include "lessons/unit05/power_of_a_product_model.h"
+#include "lessons/unit05/rule_card.h"
 
 #include "engine/flow/lesson_kit.h"
 
@@ -9,13 +10,6 @@ namespace {
 
 using namespace unit05;
 using namespace power_of_a_product;
-
-
-void CardLine(const std::string &text, float rp, int size, platform::Color front, int thickness)
-{
-    std::string t = text;
-    PrintNiceHeading(1, t, rp, -1, "", -1, 0, size, front, colors::White, thickness, 1);
-}
 
 class PowerOfAProduct : public LessonScript {
 public:
@@ -33,17 +27,6 @@ private:
     void Screen2();
     // A sentence: the bullet, continuation lines from column 3, wrapped at column 38.
     void Say(const std::string &text) { WordWrapIndentNarrow(chars::Bullet + text, 3, 38); }
-    // AnimStep with the script's speed and height left as they are.
-    void Move(double r, double c, double w, double d, double dist, double erase)
-    {
-        rp = r;
-        cp = c;
-        wd = w;
-        dr = d;
-        ds = dist;
-        er = erase;
-        AnimStep();
-    }
 
     Problem problem;
 };
@@ -67,12 +50,12 @@ void PowerOfAProduct::Screen1()
     Pause();
     ht = 1;
     sp = 50;
-    Move(7, 18, 5, 3, 11, 0);
+    AnimStep(7, 18, 5, 3, 11, 0);
     Locate(7, 13);
     ovPrintExponentExpression("= (xy)^4^", 14);
     // The last factor moves on while the power counts down.
     for (int k = 0; k <= 2; ++k) {
-        Move(7, 15 + 5 * k, 5, 4, 5, 0);
+        AnimStep(7, 15 + 5 * k, 5, 4, 5, 0);
         Locate(7, 15 + 5 * k);
         ovPrint("(xy)" + D);
         Locate(7, 24 + 5 * k);
@@ -87,21 +70,21 @@ void PowerOfAProduct::Screen1()
     Locate(9, 13);
     ovPrint("= (");
     for (int k = 0; k <= 3; ++k)
-        Move(7, 16 + 5 * k, 1, 2, 2, 0);
+        AnimStep(7, 16 + 5 * k, 1, 2, 2, 0);
     for (int k = 0; k <= 2; ++k) {
-        Move(9, 21 + 5 * k, 1, 3, 3 + 3 * k, 0);
+        AnimStep(9, 21 + 5 * k, 1, 3, 3 + 3 * k, 0);
         Locate(9, 17 + 2 * k);
         ovPrint(D);
     }
     Locate(9, 23);
     ovPrint(")" + D + "(");
-    Move(7, 32, 2, 2, 2, 0);
+    AnimStep(7, 32, 2, 2, 2, 0);
     for (int k = 0; k <= 2; ++k)
-        Move(7, 17 + 5 * k, 1, 2, 1, 0);
+        AnimStep(7, 17 + 5 * k, 1, 2, 1, 0);
     for (int k = 0; k <= 2; ++k)
-        Move(8, 27 - 5 * k, 1, 4, 3 + 3 * k, 1);
+        AnimStep(8, 27 - 5 * k, 1, 4, 3 + 3 * k, 1);
     for (int k = 0; k <= 2; ++k) {
-        Move(8, 26 + 2 * k, 1, 2, 1, 1);
+        AnimStep(8, 26 + 2 * k, 1, 2, 1, 1);
         Locate(9, 27 + 2 * k);
         ovPrint(D);
     }
@@ -122,16 +105,9 @@ void PowerOfAProduct::Screen1()
     Locate(11, 13);
     WordWrap("= x^4^" + D + "y^4^");
     Pause();
-    WipeAndErase("U", 23, 10, 75);
-    Locate(13, 1);
-    WordWrap("Here is the general rule for the");
-    WordWrap("\\cPower of a Product\\z:");
-    picCommentBoxPrepare2(1, 16.5f, -1, 36, 6.7f, colors::LightCyan, colors::Red, 15, 0);
-    picCommentBoxShow(1);
-    CardLine("Power of a Product", 1, 20, colors::Black, 2);
-    CardLine("(ab)^m^ = a^m^b^m^", 3, 24, colors::Red, 0);
     // A zero base with a negative power has no value, so the card says "nonzero".
-    CardLine("for any nonzero real numbers a and b and integer m", 5.8f, 14, colors::Black, 0);
+    ShowPowerRuleCard("Power of a Product", "(ab)^m^ = a^m^b^m^",
+                      "for any nonzero real numbers a and b and integer m");
     Pause();
 }
 
@@ -191,27 +167,27 @@ void PowerOfAProduct::Explain()
     Pause();
     ht = 1;
     sp = 25;
-    Move(6, 17, 9, 3, 4, 0);
+    AnimStep(6, 17, 9, 3, 4, 0);
     Locate(6, 20);
     ovPrint("=");
-    Move(6, 14, 1, 2, 1, 0);
-    Move(7, 14, 1, 4, 8, 1);
-    Move(7, 22, 1, 1, 1, 1);
+    AnimStep(6, 14, 1, 2, 1, 0);
+    AnimStep(7, 14, 1, 4, 8, 1);
+    AnimStep(7, 22, 1, 1, 1, 1);
     Locate(6, 24);
     ovPrint(D);
-    Move(6, 16, 1, 2, 1, 0);
-    Move(7, 16, 1, 4, 9, 1);
-    Move(7, 25, 1, 1, 1, 1);
+    AnimStep(6, 16, 1, 2, 1, 0);
+    AnimStep(7, 16, 1, 4, 9, 1);
+    AnimStep(7, 25, 1, 1, 1, 1);
     Pause();
     Locate(17, 1);
     Say(" Next, identify the power.");
     Pause();
-    Move(6, 18, 1, 2, 1, 0);
-    Move(7, 18, 1, 4, 5, 1);
-    Move(7, 23, 1, 1, 1, 1);
-    Move(6, 18, 1, 2, 1, 0);
-    Move(7, 18, 1, 4, 8, 1);
-    Move(7, 26, 1, 1, 1, 1);
+    AnimStep(6, 18, 1, 2, 1, 0);
+    AnimStep(7, 18, 1, 4, 5, 1);
+    AnimStep(7, 23, 1, 1, 1, 1);
+    AnimStep(6, 18, 1, 2, 1, 0);
+    AnimStep(7, 18, 1, 4, 8, 1);
+    AnimStep(7, 26, 1, 1, 1, 1);
     Pause();
     Locate(19, 1);
     if (problem.kind == 1) {

@@ -5,6 +5,8 @@
 // of the powers (81·x^4, c^4·d^4). The five choices are built with the problem, so an explanation
 // regenerates them too. Texts hold superscript codes and the multiplication dot.
 
+#include "engine/flow/random.h"
+
 #include <array>
 #include <string>
 
@@ -23,7 +25,7 @@ struct Problem {
 // GenerateProblem: the factors, the power and all five choices.
 Problem generateProblem();
 // The order of the five boxes: box k shows choice order[k].
-std::array<int, 6> boxOrder();
+inline std::array<int, 6> boxOrder() { return ShuffledBoxOrder(5); }
 
 // "(3\xF8x)^4^": the problem in exponent markup.
 std::string problemMarkup(const Problem &p);

@@ -53,15 +53,9 @@ private:
 
 void MultiplyingBinomials::Move(double r, double c, double w, double d, double dist, double erase)
 {
-    rp = r;
-    cp = c;
-    wd = w;
     ht = 1;
-    dr = d;
-    ds = dist;
     sp = 50;
-    er = erase;
-    AnimStep();
+    AnimStep(r, c, w, d, dist, erase);
 }
 
 void MultiplyingBinomials::Line(double x1, double y1, double x2, double y2)

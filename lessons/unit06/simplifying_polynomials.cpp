@@ -69,15 +69,9 @@ private:
 
 void SimplifyingPolynomials::Move(double r, double c, double w, double d, double dist, double erase)
 {
-    rp = r;
-    cp = c;
-    wd = w;
     ht = 1;
-    dr = d;
-    ds = dist;
     sp = 50;
-    er = erase;
-    AnimStep();
+    AnimStep(r, c, w, d, dist, erase);
 }
 
 // ---- concept screens --------------------------------------------------------------------------

@@ -10,24 +10,12 @@
 
 #include "engine/flow/random.h"
 #include "engine/text/textgrid.h"
-#include "platform/basic.h"
-#include "platform/recordfile.h"
-#include "records/chapter_test.h"
-#include "records/login.h"
-#include "records/roster.h"
-#include "shell/frmmenu.h"
-#include "shell/info_windows.h"
-#include "shell/settings.h"
+#include "records/state.h"
 
-#include "tests/support/installed_course.h"
-#include "tests/support/lesson_play.h"
+#include "tests/support/unit_test_from_menu.h"
+
 #include "order_of_operations_eval.h"
 
-#include <QDir>
-
-#include <fstream>
-#include <map>
-#include <sstream>
 
 namespace {
 
@@ -88,140 +76,53 @@ int rightBox(const std::string &title)
     return box;
 }
 
-class UnitTestFromMenuTest : public testsupport::InstalledCourseTest {};
+class Unit1TestFromMenuTest : public testsupport::UnitTestFromMenuTest {};
 
-TEST_F(UnitTestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTheRecord)
+TEST_F(Unit1TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTheRecord)
 {
-    LoadInstallationSetting();
-    FrmMenu &m = frmMenu();
-    m.show();
-    platform::doEvents();
-    ASSERT_EQ(m.lstChapter.listIndex(), 0);
-    ASSERT_EQ(m.lstLesson.list(5), "Unit Test");
-
-    student.when([] { return frmChapterTestStartLoaded() && frmChapterTestStart().visible(); },
-                 [] {
-                     FrmChapterTestStart &f = frmChapterTestStart();
-                     EXPECT_EQ(f.lblNum1.caption(), "5");
-                     testsupport::click(f.optNumProbs(1));
-                     EXPECT_EQ(f.lblNum2.caption(), "10");
-                     testsupport::click(f.cmdStart);
-                 },
-                 "two problems per lesson, begin");
-
     // Items 1 and 2 of every lesson: the first answered right, the second wrong; Using
     // Exponents (worked out by its own tests) gets box A.
-    const std::vector<std::string> lessons = {"Order of Operations", "Using Exponents",
-                                              "Variables and Expressions",
-                                              "The Number Line and Absolute Value",
-                                              "Scientific Notation"};
-    std::map<int, std::string> expected; // item -> "Y" or "N" where the test knows
-    std::map<int, std::string> captions, titles;
-    std::map<int, std::string> item6Expression;
-    for (int i = 1; i <= 10; ++i) {
-        student.when([i] { return atAnswerWait() && gScreenType == 10 && gChapterTestItem == i; },
-                     [&, i] {
-                         const std::string title = gChapterTestItems(i, 1);
-                         titles[i] = title;
-                         captions[i] = frmPR().caption();
-                         // Every lesson but the number line heads its problem screen.
-                         const bool heading = title != "The Number Line and Absolute Value";
-                         EXPECT_EQ(panelText().find("Unit Test Problem " + std::to_string(i)) !=
-                                       std::string::npos,
-                                   heading);
-                         EXPECT_FALSE(frmPR().fraNav.visible()) << "no section bar in a test";
-                         if (i == 6) {
-                             for (const auto &r : textsAtY(gridPixelY(6)))
-                                 item6Expression[6] = r.text;
-                             testsupport::savePng(frmPR(), "/tmp/unit1_test_item6.png");
-                         }
-                         const int right = rightBox(title);
-                         int box = 1;
-                         if (right != 0) {
-                             const bool answerRight = i % 2 == 1;
-                             box = answerRight ? right : right % gChoiceCount + 1;
-                             expected[i] = answerRight ? "Y" : "N";
-                         }
-                         testsupport::click(frmPR().picAnswer(box));
-                     },
-                     "answer unit-test item " + std::to_string(i));
-    }
-
-    std::vector<std::string> names, verdicts;
-    std::string percent;
-    int correct = 0;
-    student.when([] { return frmChapterTestResultsLoaded() && frmChapterTestResults().visible(); },
-                 [&] {
-                     FrmChapterTestResults &r = frmChapterTestResults();
-                     for (int i = 1; i <= 10; ++i) {
-                         names.push_back(r.lblLessonDesc(i).caption());
-                         verdicts.push_back(r.lblIsCorrect(i).caption());
-                         EXPECT_EQ(r.lblIsCorrect(i).caption() == "Y",
-                                   r.lblCorrectAns(i).caption() == r.lblYourAns(i).caption());
-                         correct += r.lblIsCorrect(i).caption() == "Y";
-                     }
-                     EXPECT_FALSE(r.lblTestProbNo(11).visible());
-                     percent = r.lblPercent.caption();
-                     testsupport::savePng(r, "/tmp/unit1_test_results.png");
-                     testsupport::click(r.cmdReview(6));
-                 },
-                 "review item 6");
-    std::string reviewed;
-    student.when(reviewShown,
-                 [&] {
-                     for (const auto &r : textsAtY(gridPixelY(6)))
-                         reviewed = r.text;
-                     testsupport::click(frmTestProbReview().cmdExplanation);
-                 },
-                 "see the explanation of item 6");
+    testsupport::UnitTestPlay play;
+    play.unit = 1;
+    play.lessons = {"Order of Operations", "Using Exponents", "Variables and Expressions",
+                    "The Number Line and Absolute Value", "Scientific Notation"};
+    play.reviewItem = 6;
+    play.png = "/tmp/unit1_test_item6.png";
+    play.rightBox = rightBox;
+    play.readAsked = play.readReviewed = [] {
+        std::string last;
+        for (const auto &r : textsAtY(gridPixelY(6)))
+            last = r.text;
+        return last;
+    };
     std::string finalLine;
-    student.add(
-        [&] {
-            if (frmChapterTestResultsLoaded() && frmChapterTestResults().visible())
-                return true;
-            if (!(atPause() && gScreenType == 12))
-                return false;
-            if (frmPR().picNotes(1).visible())
-                for (const auto &r : textsAtY(gridPixelY(7)))
-                    finalLine = r.text;
-            clock.advance(1);
-            testsupport::click(frmPR().cmdNavigate(2));
-            return false;
-        },
-        "work through the explanation of item 6");
-    student.when([] { return frmChapterTestResultsLoaded() && frmChapterTestResults().visible(); },
-                 [] { testsupport::click(frmChapterTestResults().cmdContinue); },
-                 "leave the results");
+    play.atExplanationPause = [&] {
+        if (frmPR().picNotes(1).visible())
+            for (const auto &r : textsAtY(gridPixelY(7)))
+                finalLine = r.text;
+    };
+    const testsupport::UnitTestOutcome out = playUnitTest(play);
 
-    testsupport::clickListItem(m.lstLesson, 5);
-    testsupport::click(m.cmdStart);
-
-    // The items: two of every lesson in the unit's order, each titled by its lesson.
-    for (int i = 1; i <= 10; ++i) {
-        EXPECT_EQ(titles[i], lessons[std::size_t((i - 1) / 2)]) << "item " << i;
-        EXPECT_EQ(captions[i], titles[i]) << "item " << i;
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"Order of Operations", "Order of Operations", "Using Exponents",
-                                               "Using Exponents", "Variables and Exp.",
-                                               "Variables and Exp.", "The Number Line",
-                                               "The Number Line", "Scientific Notation",
-                                               "Scientific Notation"}));
-    for (const auto &[item, verdict] : expected)
-        EXPECT_EQ(verdicts[std::size_t(item - 1)], verdict) << "item " << item;
-    EXPECT_EQ(expected.size(), 8u);
+    // Every lesson but the number line heads its problem screen.
+    for (const auto &[item, headed] : out.headed)
+        EXPECT_EQ(headed, item != 7 && item != 8) << "item " << item;
+    EXPECT_EQ(out.names, (std::vector<std::string>{"Order of Operations", "Order of Operations",
+                                                   "Using Exponents", "Using Exponents",
+                                                   "Variables and Exp.", "Variables and Exp.",
+                                                   "The Number Line", "The Number Line",
+                                                   "Scientific Notation", "Scientific Notation"}));
+    EXPECT_EQ(out.expected.size(), 8u);
+    const int correct = out.correct;
     const int p = static_cast<int>(correct * 10 + 0.5000001);
-    EXPECT_EQ(percent, " Percent Correct: " + std::to_string(p) + "% (" + std::to_string(correct) +
-                           " out of 10)");
+    EXPECT_EQ(out.percent, " Percent Correct: " + std::to_string(p) + "% (" +
+                               std::to_string(correct) + " out of 10)");
 
     // The review and the explanation worked the item's own expression to its value.
-    EXPECT_FALSE(item6Expression[6].empty());
-    EXPECT_EQ(reviewed, item6Expression[6]);
+    EXPECT_FALSE(out.asked.empty());
+    EXPECT_EQ(out.reviewed, out.asked);
     EXPECT_FALSE(finalLine.empty());
 
     // Back at the menu: the unit-test record (unit 1 + 50, entry 6, 10 asked) and its code.
-    EXPECT_TRUE(m.visible());
-    EXPECT_FALSE(frmPRLoaded());
-    EXPECT_EQ(gChapterTestMode, 0);
     const std::string r = records();
     ASSERT_EQ(r.size(), 25u) << r;
     EXPECT_EQ(r.substr(0, 22), "Q5" "99" "07" "031224" "51" "06" "010" +

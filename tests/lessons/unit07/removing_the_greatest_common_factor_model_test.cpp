@@ -20,7 +20,7 @@
 namespace {
 
 using namespace removing_the_greatest_common_factor;
-using polytest::Poly;
+using polytest7::Poly;
 
 // The prime factors of n in ascending order.
 std::vector<int> primesOf(int n)
@@ -78,15 +78,15 @@ TEST_F(RemovingTheGcfModelTest, EverySeedGivesABinomialWhoseFactoringIsInExactly
         equalCoefficients += p.c1() == p.c2();
 
         const Poly P = binomial(p);
-        ASSERT_EQ(polytest::parse(problemText(p)), P) << problemText(p);
-        ASSERT_EQ(polytest::parseProduct(rightText(p)), P) << rightText(p);
+        ASSERT_EQ(polytest7::parseSum(problemText(p)), P) << problemText(p);
+        ASSERT_EQ(polytest7::parse(rightText(p)), P) << rightText(p);
         const Choices c = makeChoices(p);
         int holding = 0;
         std::set<Poly> polys;
         std::set<std::string> texts;
         for (int k = 1; k <= 4; ++k) {
             const std::string &t = c.text[std::size_t(k)];
-            const Poly q = polytest::parseProduct(t);
+            const Poly q = polytest7::parse(t);
             ASSERT_EQ(q.count("?"), 0u) << t;
             holding += q == P;
             polys.insert(q);
@@ -189,7 +189,7 @@ TEST_F(RemovingTheGcfModelTest, WhenNoneOfTheAboveIsRightEqualCoefficientsGetAno
         ++met;
         EXPECT_EQ(c.text[5], "6a\x91(1 + a\x92)");
         EXPECT_EQ(c.text[4], "6a\x91(1 + a\x94)");
-        EXPECT_NE(polytest::parseProduct(c.text[4]), polytest::parseProduct(c.text[5]));
+        EXPECT_NE(polytest7::parse(c.text[4]), polytest7::parse(c.text[5]));
     }
     EXPECT_EQ(met, 3);
 }

@@ -17,6 +17,7 @@
 
 #include "polynomial.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 
@@ -46,9 +47,9 @@ struct Binomial {
     int c1 = 0, e1 = 0, c2 = 0, e2 = 0;
     char sign = 0;
     bool operator==(const Binomial &) const = default;
-    polytest::Poly poly() const
+    polytest7::Poly poly() const
     {
-        polytest::Poly p;
+        polytest7::Poly p;
         p["a" + std::to_string(e1)] += c1;
         p["a" + std::to_string(e2)] += (sign == '+' ? 1 : -1) * c2;
         return p;
@@ -128,10 +129,13 @@ std::string boxMarkup(int k)
     const auto &records = frmPR().picAnswer(k).surface().transcript();
     if (records.empty())
         return {};
-    const int base = records.front().y;
+    // Raised characters are written at a smaller size than the line.
+    double base = 0;
+    for (const auto &r : records)
+        base = std::max(base, r.size);
     std::string s;
     for (const auto &r : records)
-        s += r.y < base ? "^" + r.text + "^" : r.text;
+        s += r.size < base ? "^" + r.text + "^" : r.text;
     return s;
 }
 
@@ -154,14 +158,14 @@ protected:
             EXPECT_EQ(boxText(5), "None of the above");
             int box = 5, holding = 0;
             for (int k = 1; k <= 4; ++k) {
-                const polytest::Poly q = polytest::parseProduct(boxMarkup(k));
+                const polytest7::Poly q = polytest7::parse(boxMarkup(k));
                 EXPECT_EQ(q.count("?"), 0u) << boxMarkup(k);
                 if (q == b.poly()) {
                     box = k;
                     ++holding;
                 }
                 for (int j = k + 1; j <= 4; ++j)
-                    EXPECT_NE(polytest::parseProduct(boxMarkup(j)), q);
+                    EXPECT_NE(polytest7::parse(boxMarkup(j)), q);
             }
             EXPECT_LE(holding, 1);
             if (!png.empty())
@@ -186,7 +190,7 @@ protected:
                             EXPECT_EQ(readBinomial(4), *shown) << "the binomial stays on row 4";
                             EXPECT_EQ(trimmed(readRow(6)), workingRow(*shown)) << readRow(6);
                             EXPECT_EQ(trimmed(readRow(8)), "") << "the common row is empty";
-                            EXPECT_EQ(polytest::parseProduct(trimmed(readRow(21))), shown->poly())
+                            EXPECT_EQ(polytest7::parse(trimmed(readRow(21))), shown->poly())
                                 << readRow(21);
                             // The operators stand in column 20 on both rows, and the answer's
                             // "(" right before its first inner term.

@@ -1,0 +1,126 @@
+// The problems of Perfect Square Trinomials over many seeds: whether the trinomial is the square
+// of a binomial is decided here by trying every binomial ax + b in range; when it is, exactly one
+// of boxes A-D squares to it and is the right box, otherwise no box does and box E ("Not a perfect
+// square trinomial") is right; no two boxes are the same binomial; and the texts of the lesson's
+// worked cases.
+
+#include "lessons/unit07/perfect_square_trinomials_model.h"
+
+#include "engine/flow/random.h"
+
+#include "tests/support/services.h"
+
+#include "polynomial.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+namespace pst = perfect_square_trinomials;
+using polytest7::multiply;
+using polytest7::parse;
+using polytest7::Poly;
+
+class PerfectSquareModelTest : public testsupport::AppTest {};
+
+// Whether some (ax + b)², a > 0, is the polynomial t; the coefficients stay within 11.
+bool isSquareOfABinomial(const Poly &t)
+{
+    for (int a = 1; a <= 11; ++a)
+        for (int b = -11; b <= 11; ++b) {
+            Poly root{{"x1", a}};
+            if (b != 0)
+                root[""] = b;
+            if (multiply(root, root) == t)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(PerfectSquareModelTest, TheSquareRootInExactlyOneBoxOrBoxEWhenThereIsNone)
+{
+    const int seeds = 6000;
+    int notSquares = 0;
+    for (int seed = 0; seed < seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        UseRandomSeed(seed);
+        pst::Problem p = pst::generateProblem();
+        pst::makeChoices(p);
+        const Poly t = parse(pst::formatTrinomial(p));
+        ASSERT_TRUE(polytest7::readable(t)) << pst::formatTrinomial(p);
+        EXPECT_GE(p.K1, 1);
+        EXPECT_GE(p.K3, 1);
+        EXPECT_NE(p.K2, 0);
+        const bool square = isSquareOfABinomial(t);
+        notSquares += !square;
+        int holding = 0, box = 5;
+        std::set<Poly> seen;
+        std::set<int> order;
+        for (int k = 1; k <= 4; ++k) {
+            const std::string &c = p.choice[std::size_t(k)];
+            const Poly root = parse(c);
+            ASSERT_TRUE(polytest7::readable(root)) << c;
+            EXPECT_TRUE(seen.insert(root).second) << "box " << k << " " << c;
+            if (multiply(root, root) == t) {
+                ++holding;
+                box = k;
+            }
+            order.insert(p.order[std::size_t(k)]);
+        }
+        EXPECT_EQ(order.size(), 4u);
+        EXPECT_EQ(p.choice[5], "Not a perfect square trinomial");
+        EXPECT_EQ(holding, square ? 1 : 0) << pst::formatTrinomial(p);
+        EXPECT_EQ(p.rightChoice, box) << pst::formatTrinomial(p);
+        EXPECT_EQ(pst::isPerfectSquareTrinomial(p), square);
+    }
+    // Each coefficient changes in about 7 problems of 100.
+    EXPECT_GT(notSquares, seeds / 10);
+    EXPECT_LT(notSquares, seeds / 4);
+}
+
+TEST_F(PerfectSquareModelTest, TextsOfTheWorkedCases)
+{
+    EXPECT_EQ(pst::formatSquareRoot(3, -1, 2), "3x - 2");
+    EXPECT_EQ(pst::formatSquareRoot(1, 5, 5), "x + 5");
+    bool threeMinusTwo = false, leadingOne = false, middleOne = false, eight = false;
+    bool keptSquare = false;
+    for (int seed = 0; seed < 32767; ++seed) {
+        UseRandomSeed(seed);
+        pst::Problem p = pst::generateProblem();
+        const std::string t = pst::formatTrinomial(p);
+        if (p.K1 == 9 && p.K2 == -12 && p.K3 == 4 && !threeMinusTwo) {
+            threeMinusTwo = true;
+            EXPECT_EQ(t, "9x\x91 - 12x + 4");
+            pst::makeChoices(p);
+            EXPECT_EQ(p.choice[std::size_t(p.rightChoice)], "3x - 2");
+        }
+        if (p.K1 == 1 && !leadingOne) {
+            leadingOne = true;
+            EXPECT_EQ(t.substr(0, 2), "x\x91") << t;
+        }
+        if (std::abs(p.K2) == 1 && !middleOne) {
+            middleOne = true;
+            EXPECT_NE(t.find(" 1x "), std::string::npos) << t;
+        }
+        const bool changed = !(p.K1 == p.p * p.p && p.K3 == p.q * p.q && p.K2 == 2 * p.p * p.q);
+        if (changed && isSquareOfABinomial(parse(t)) && !keptSquare) {
+            // A change that keeps a square (x² - 2x + 1 becoming x² + 2x + 1): all tests pass.
+            keptSquare = true;
+            pst::makeChoices(p);
+            EXPECT_NE(p.rightChoice, 5) << t;
+        }
+        if (p.K1 == 8 && !eight) {
+            eight = true;
+            EXPECT_FALSE(pst::firstTermPasses(p));
+            pst::makeChoices(p);
+            EXPECT_EQ(p.rightChoice, 5);
+            EXPECT_EQ(p.candidate[1].substr(0, 3), "2x ") << "built from the whole root of 8";
+        }
+    }
+    EXPECT_TRUE(threeMinusTwo && leadingOne && middleOne && eight && keptSquare);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// Trinomials of the Form ax^2+bx+c over many seeds: the trinomial is rebuilt here from its
+// binomials and read back from its text; the factor lists hold every pair and nothing else; the
+// example's trials stop at the first one whose product is the trinomial; the four boxes show the
+// right factorisation exactly once (or not at all when "None of the above" is right), no two boxes
+// stand for the same polynomial, and every answer fits its box.
+
+#include "lessons/unit07/trinomials_of_the_form_ax2_bx_c_model.h"
+
+#include "engine/flow/random.h"
+
+#include "polynomial_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <set>
+
+namespace {
+
+using namespace trinomials_of_the_form_ax2_bx_c;
+using polytest7c::Poly;
+
+Poly binomial(int p, int m)
+{
+    return Poly::constant(p) * Poly::letter('x') + Poly::constant(m);
+}
+
+Poly readPoly(const std::string &text)
+{
+    const auto p = polytest7c::parse(text);
+    EXPECT_TRUE(p.has_value()) << text;
+    return p.value_or(Poly::constant(999999));
+}
+
+TEST(TrinomialsAx2Model, TheTrinomialItsListsItsTrialsAndItsChoices)
+{
+    int noneRight = 0, lateMatches = 0;
+    const int seeds = 4000;
+    for (int seed = 0; seed < seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        UseRandomSeed(seed);
+        Problem p = generateProblem();
+        const auto &f = p.f;
+        for (int k : {f.p, f.q}) {
+            EXPECT_GE(k, 1);
+            EXPECT_LE(k, 9);
+        }
+        for (int k : {f.m, f.n}) {
+            EXPECT_NE(k, 0);
+            EXPECT_LE(std::abs(k), 9);
+        }
+        const Poly trinomial = binomial(f.p, f.m) * binomial(f.q, f.n);
+        EXPECT_EQ(readPoly(p.text), trinomial) << p.text;
+        const long long a = trinomial.coefficient('x', 2), b = trinomial.coefficient('x', 1),
+                        c = trinomial.coefficient('x', 0);
+        EXPECT_EQ(a, p.a);
+        EXPECT_EQ(b, p.b);
+        EXPECT_EQ(c, p.c);
+        EXPECT_NE(a, 1);
+        EXPECT_NE(b, 0);
+        EXPECT_GE(c, -12);
+        EXPECT_EQ(std::gcd(a, c), 1);
+        EXPECT_EQ(std::gcd(a, b), 1);
+        EXPECT_EQ(std::gcd(b, c), 1);
+        // The binomials are written with the larger product outside.
+        EXPECT_GT(std::abs(f.p * f.n), std::abs(f.q * f.m));
+
+        // Every pair of a with the larger factor first, largest first; every signed pair of c.
+        std::vector<Pair> pairsA, pairsC;
+        for (int i = static_cast<int>(a); i >= 1; --i)
+            if (i * (a / i) == a && a / i < i)
+                pairsA.push_back({i, static_cast<int>(a / i)});
+        for (int i = static_cast<int>(std::abs(c)); i >= 1; --i)
+            if (std::abs(c) % i == 0) {
+                pairsC.push_back({i, static_cast<int>(c / i)});
+                pairsC.push_back({-i, static_cast<int>(-c / i)});
+            }
+        EXPECT_EQ(p.factorsOfA, pairsA);
+        EXPECT_EQ(p.factorsOfC, pairsC);
+        EXPECT_LE(pairsC.size(), 12u);
+
+        const std::vector<Trial> tried = trials(p);
+        ASSERT_FALSE(tried.empty());
+        for (std::size_t k = 0; k < tried.size(); ++k) {
+            const Trial &t = tried[k];
+            const Poly product = binomial(t.A1, t.C1) * binomial(t.A2, t.C2);
+            EXPECT_EQ(product == trinomial, k + 1 == tried.size()) << k;
+            EXPECT_EQ(readPoly(trialFactorsText(t)), product);
+        }
+        lateMatches += tried.size() > 12;
+
+        makeChoices(p);
+        const auto &ch = p.choices;
+        int holding = 0;
+        std::vector<Poly> shown;
+        for (int k = 1; k <= 4; ++k) {
+            const std::string &text = ch.text[static_cast<std::size_t>(k)];
+            EXPECT_LE(text.size(), 16u) << text << " fits its box";
+            shown.push_back(readPoly(text));
+            holding += shown.back() == trinomial;
+        }
+        EXPECT_EQ(holding, ch.right == 1 ? 1 : 0);
+        if (ch.right == 1)
+            EXPECT_EQ(shown[0], trinomial);
+        else
+            EXPECT_EQ(ch.right, 5);
+        noneRight += ch.right == 5;
+        for (std::size_t j = 0; j < shown.size(); ++j)
+            for (std::size_t k = j + 1; k < shown.size(); ++k)
+                EXPECT_NE(shown[j], shown[k]) << ch.text[j + 1] << " / " << ch.text[k + 1];
+    }
+    EXPECT_GT(noneRight, seeds / 20);
+    EXPECT_LT(noneRight, seeds * 3 / 20);
+    EXPECT_GT(lateMatches, 0) << "some examples need more than twelve trials";
+}
+
+TEST(TrinomialsAx2Model, ASeedRebuildsTheSameProblemAndChoices)
+{
+    for (int seed : {3, 777, 32766}) {
+        UseRandomSeed(seed);
+        Problem a = generateProblem();
+        makeChoices(a);
+        UseRandomSeed(seed);
+        Problem b = generateProblem();
+        makeChoices(b);
+        EXPECT_EQ(a.text, b.text);
+        EXPECT_EQ(a.choices.text, b.choices.text);
+        EXPECT_EQ(a.choices.right, b.choices.right);
+    }
+}
+
+TEST(TrinomialsAx2Model, TextsListsAndTrialsOfKnownTrinomials)
+{
+    trinomial_choices::Binomials f{2, 1, 3, -1}; // (2x + 1)(3x - 1) = 6x^2 + x - 1
+    EXPECT_EQ(trinomial_choices::buildTrinomialText(f), "6x\x91 + x - 1");
+    const trinomial_choices::Slot s = trinomial_choices::slotOf(f);
+    EXPECT_EQ(trinomial_choices::formatBinomialFactors(s), "(3x - 1)(2x + 1)");
+    EXPECT_EQ(trinomial_choices::formatBinomialFactors(trinomial_choices::signChanged(s)),
+              "(3x + 1)(2x - 1)");
+    EXPECT_EQ(trinomial_choices::trinomialText(6, 5, 1), "6x\x91 + 5x + 1");
+    EXPECT_EQ(trinomial_choices::trinomialText(10, -13, -3), "10x\x91 - 13x - 3");
+
+    EXPECT_EQ(factorPairsOfA(4), (std::vector<Pair>{{4, 1}}));
+    EXPECT_EQ(factorPairsOfA(36), (std::vector<Pair>{{36, 1}, {18, 2}, {12, 3}, {9, 4}}));
+    EXPECT_EQ(factorPairsOfC(6),
+              (std::vector<Pair>{{6, 1}, {-6, -1}, {3, 2}, {-3, -2}, {2, 3}, {-2, -3}, {1, 6}, {-1, -6}}));
+    EXPECT_EQ(factorPairsOfC(-6),
+              (std::vector<Pair>{{6, -1}, {-6, 1}, {3, -2}, {-3, 2}, {2, -3}, {-2, 3}, {1, -6}, {-1, 6}}));
+    EXPECT_EQ(factorPairsOfC(-1), (std::vector<Pair>{{1, -1}, {-1, 1}}));
+
+    EXPECT_EQ(pairText({6, 1}), "  6,  1");
+    EXPECT_EQ(pairText({-6, -1}), " -6, -1");
+    // Products that cancel give a middle term 0x.
+    EXPECT_EQ(trialMiddleText(Trial{1, 1, 2, -2}), "-2x\xFF+\xFF" "2x = 0x");
+    EXPECT_EQ(trialMiddleText(Trial{3, 2, 1, -1}), "-3x\xFF+\xFF" "2x = -x");
+    EXPECT_EQ(trialFactorsText(Trial{3, 2, 1, -1}), "(3x +\xFF" "1)(2x -\xFF" "1)");
+}
+
+} // namespace

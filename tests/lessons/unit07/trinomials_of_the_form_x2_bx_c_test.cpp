@@ -1,0 +1,127 @@
+// Trinomials of the Form x²+bx+c played by the scripted student through the real lesson window:
+// the student reads the trinomial, multiplies out every box and clicks the one that gives it back;
+// the explanation ends on the two factors, whose product is the trinomial asked, with nothing
+// left below them after the moves; explanations of unit-test items of every kind, the long list
+// that scrolls twice included.
+
+#include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
+
+#include "lessons/unit07/trinomials_of_the_form_x2_bx_c_model.h"
+
+#include "engine/flow/random.h"
+
+#include "tests/lessons/unit06/screen_reading.h"
+
+#include "factoring_play.h"
+
+namespace {
+
+using namespace factoringplay;
+namespace tx = trinomials_x2_bx_c;
+
+bool exampleScreen()
+{
+    const int t = static_cast<int>(gScreenType);
+    return t == 3 || t == 4 || t == 8 || t == 12;
+}
+
+LessonPlay lessonPlay()
+{
+    LessonPlay s;
+    s.main = Trinomials_of_the_Form_x2_bx_c;
+    s.lesson = 3;
+    s.title = "Trinomials of the Form x\xB2+bx+c";
+    s.screens = 4;
+    s.png = "/tmp/u7_x2";
+    s.boxE = "None of the above";
+    s.problem = [] {
+        const double row = exampleScreen() ? 5 : 6;
+        return panelMarkup(row, row, 1, 40);
+    };
+    s.answers = [](const std::string &problem, const std::string &box) {
+        return polytest7::parse(box) == polytest7::parse(problem);
+    };
+    // The factors on row 12, read from the pixels (the moves leave the text records behind);
+    // any ink on rows 13 to 22 is reported.
+    s.finalShown = [] {
+        std::string shown = screenread::readRowTrimmed(12);
+        const int ink = countPanelInk({cellX(1), cellY(13) + 4, cellX(41), cellY(23)});
+        if (ink > 0)
+            shown += " [ink below: " + std::to_string(ink) + "]";
+        return shown;
+    };
+    s.finalRight = [](const std::string &problem, const std::string &final) {
+        const auto and_ = final.find(" and ");
+        if (and_ == std::string::npos)
+            return false;
+        const polytest7::Poly product =
+            polytest7::multiply(polytest7::parse(final.substr(0, and_)),
+                                polytest7::parse(final.substr(and_ + 5)));
+        return polytest7::readable(product) && product == polytest7::parse(problem);
+    };
+    return s;
+}
+
+class TrinomialsX2Test : public FactoringLessonTest {};
+
+TEST_F(TrinomialsX2Test, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
+{
+    playWholeLesson(lessonPlay());
+}
+
+// The edge cases of the example: (2, 3) found on row 16, (3, -5), (-4, -4) found on row 19,
+// (6, 10) after the list scrolled twice; a trinomial whose right box is E.
+TEST_F(TrinomialsX2Test, ExplanationsOfEveryKindEndInTheFactors)
+{
+    const std::vector<std::pair<int, int>> wanted = {{2, 3}, {3, -5}, {-4, -4}, {6, 10}};
+    std::vector<int> seeds;
+    for (const auto &[m, n] : wanted)
+        for (int seed = 0; seed < 32767; ++seed) {
+            UseRandomSeed(seed);
+            const tx::Problem p = tx::generateProblem();
+            if (p.t.m == m && p.t.n == n) {
+                seeds.push_back(seed);
+                break;
+            }
+        }
+    ASSERT_EQ(seeds.size(), wanted.size());
+    explainUnitTestItems(lessonPlay(), seeds, "/tmp/u7_x2_item");
+}
+
+// Screen 3: the four sums one at a time, each after its own CONTINUE, then the label and the
+// arrow together; after screen 4 the first example follows without a further click.
+TEST_F(TrinomialsX2Test, ScreenThreeShowsTheSumsOneByOneThenTheRightPair)
+{
+    std::vector<int> sums;
+    std::vector<bool> label;
+    std::string caption;
+    continueThrough([] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; },
+                    40, "continue the concept screens", [&] {
+                        if (gScreenNum != 3)
+                            return;
+                        int n = 0;
+                        for (int row = 12; row <= 15; ++row)
+                            n += panelMarkup(row, row, 12, 24).rfind("Sum =", 0) == 0;
+                        sums.push_back(n);
+                        label.push_back(frmPR().picNotes(1).visible());
+                        if (frmPR().picNotes(1).visible())
+                            caption = frmPR().lblNotes(1).caption();
+                    });
+    std::string heading;
+    student.when([] { return atPause() && gScreenType == 4; },
+                 [&, this] {
+                     heading = panelText();
+                     clickButton(3);
+                 },
+                 "Return to Menu from the first example");
+    playRun(7, 3, Trinomials_of_the_Form_x2_bx_c);
+    const std::vector<int> expectedSums = {0, 0, 0, 0, 1, 2, 3, 4, 4, 4};
+    EXPECT_EQ(sums, expectedSums);
+    const std::vector<bool> expectedLabel = {false, false, false, false, false,
+                                             false, false, false, true, true};
+    EXPECT_EQ(label, expectedLabel);
+    EXPECT_EQ(caption, " The Right Pair ");
+    EXPECT_NE(heading.find("Here's an example"), std::string::npos) << heading;
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// Using Grouping to Factor Trinomials over many seeds: the trinomial is rebuilt here from its
+// binomials and read back from its text; the list of pairs m, n holds every signed pair with
+// m*n = a*c once; the first pair whose sum is b is p*n and q*m, so the grouping the example
+// writes is the factorisation; the boxes show the right factorisation exactly once (or not at all
+// when "None of the above" is right) and no two boxes stand for the same polynomial.
+
+#include "lessons/unit07/using_grouping_to_factor_trinomials_model.h"
+
+#include "engine/flow/random.h"
+
+#include "polynomial_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+using namespace using_grouping_to_factor_trinomials;
+using polytest7c::Poly;
+
+Poly binomial(int p, int m)
+{
+    return Poly::constant(p) * Poly::letter('x') + Poly::constant(m);
+}
+
+Poly readPoly(const std::string &text)
+{
+    const auto p = polytest7c::parse(text);
+    EXPECT_TRUE(p.has_value()) << text;
+    return p.value_or(Poly::constant(999999));
+}
+
+TEST(UsingGroupingModel, TheTrinomialItsPairsItsGroupingAndItsChoices)
+{
+    int noneRight = 0, eightPairs = 0;
+    const int seeds = 4000;
+    for (int seed = 0; seed < seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        UseRandomSeed(seed);
+        Problem p = generateProblem();
+        const auto &f = p.f;
+        for (int k : {f.p, f.q}) {
+            EXPECT_GE(k, 1);
+            EXPECT_LE(k, 5);
+        }
+        for (int k : {f.m, f.n}) {
+            EXPECT_NE(k, 0);
+            EXPECT_LE(std::abs(k), 5);
+        }
+        const Poly trinomial = binomial(f.p, f.m) * binomial(f.q, f.n);
+        EXPECT_EQ(readPoly(p.text), trinomial) << p.text;
+        const long long a = trinomial.coefficient('x', 2), b = trinomial.coefficient('x', 1),
+                        c = trinomial.coefficient('x', 0);
+        EXPECT_EQ(a, p.a);
+        EXPECT_EQ(b, p.b);
+        EXPECT_EQ(c, p.c);
+        EXPECT_NE(a, 1);
+        EXPECT_GT(std::abs(b), 1);
+        EXPECT_GE(c, -12);
+        EXPECT_EQ(std::gcd(a, c), 1);
+        EXPECT_EQ(std::gcd(a, b), 1);
+        EXPECT_EQ(std::gcd(b, c), 1);
+
+        // Every (x, y) with x*y = ac and |x| >= |y|, once, larger sizes first, the positive
+        // first number before its negative twin.
+        const long long ac = a * c;
+        std::vector<Pair> pairs;
+        for (long long i = std::abs(ac); i >= 1; --i)
+            if (std::abs(ac) % i == 0 && i * i >= std::abs(ac)) {
+                pairs.push_back({static_cast<int>(i), static_cast<int>(ac / i)});
+                pairs.push_back({static_cast<int>(-i), static_cast<int>(-ac / i)});
+            }
+        EXPECT_EQ(p.pairsOfAC, pairs);
+        EXPECT_LE(pairs.size(), 10u);
+        // The rules leave at most eight pairs (a*c = -30 and the like).
+        eightPairs += pairs.size() == 8;
+
+        // The match: m + n = b with m*n = ac, and the grouping written with it factors.
+        const std::size_t k = matchingPair(p);
+        ASSERT_LT(k, pairs.size());
+        const auto [m, n] = pairs[k];
+        EXPECT_EQ(m + n, b);
+        for (std::size_t j = 0; j < k; ++j)
+            EXPECT_NE(pairs[j].first + pairs[j].second, b);
+        const Poly x = Poly::letter('x');
+        const Poly common = binomial(f.q, f.n);
+        EXPECT_EQ(Poly::constant(a) * x * x + Poly::constant(m) * x,
+                  Poly::constant(f.p) * x * common);
+        EXPECT_EQ(Poly::constant(n) * x + Poly::constant(c), Poly::constant(f.m) * common);
+
+        makeChoices(p);
+        const auto &ch = p.choices;
+        int holding = 0;
+        std::vector<Poly> shown;
+        for (int j = 1; j <= 4; ++j) {
+            shown.push_back(readPoly(ch.text[static_cast<std::size_t>(j)]));
+            holding += shown.back() == trinomial;
+        }
+        EXPECT_EQ(holding, ch.right == 1 ? 1 : 0);
+        if (ch.right == 1)
+            EXPECT_EQ(shown[0], trinomial);
+        else
+            EXPECT_EQ(ch.right, 5);
+        noneRight += ch.right == 5;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_NE(shown[i], shown[j]) << ch.text[i + 1] << " / " << ch.text[j + 1];
+    }
+    EXPECT_GT(noneRight, seeds / 20);
+    EXPECT_LT(noneRight, seeds * 3 / 20);
+    EXPECT_GT(eightPairs, 0) << "some examples list eight pairs";
+}
+
+TEST(UsingGroupingModel, ASeedRebuildsTheSameProblemAndChoices)
+{
+    for (int seed : {5, 4242, 32766}) {
+        UseRandomSeed(seed);
+        Problem a = generateProblem();
+        makeChoices(a);
+        UseRandomSeed(seed);
+        Problem b = generateProblem();
+        makeChoices(b);
+        EXPECT_EQ(a.text, b.text);
+        EXPECT_EQ(a.choices.text, b.choices.text);
+        EXPECT_EQ(a.choices.right, b.choices.right);
+    }
+}
+
+TEST(UsingGroupingModel, PairsOfKnownProducts)
+{
+    EXPECT_EQ(pairsOf(6), (std::vector<Pair>{{6, 1}, {-6, -1}, {3, 2}, {-3, -2}}));
+    EXPECT_EQ(pairsOf(-6), (std::vector<Pair>{{6, -1}, {-6, 1}, {3, -2}, {-3, 2}}));
+    EXPECT_EQ(pairsOf(4), (std::vector<Pair>{{4, 1}, {-4, -1}, {2, 2}, {-2, -2}}));
+    EXPECT_EQ(pairText({10, -3}), " 10 and  -3");
+    EXPECT_EQ(pairText({-30, 1}), "-30 and   1");
+
+    // Drawn as (5x - 1)(3x + 2): 15x^2 + 7x - 2, a*c = -30, eight pairs, the match (10, -3)
+    // on the fifth row.
+    Problem p;
+    p.f = {5, -1, 3, 2};
+    p.text = trinomial_choices::buildTrinomialText(p.f);
+    p.a = 15;
+    p.b = 7;
+    p.c = -2;
+    p.pairsOfAC = pairsOf(p.ac());
+    EXPECT_EQ(p.text, "15x\x91 + 7x - 2");
+    EXPECT_EQ(p.pairsOfAC.size(), 8u);
+    EXPECT_EQ(matchingPair(p), 4u);
+    EXPECT_EQ(p.pairsOfAC[4], (Pair{10, -3}));
+    EXPECT_EQ(trinomial_choices::formatBinomialFactors(trinomial_choices::slotOf(p.f)),
+              "(5x - 1)(3x + 2)");
+}
+
+} // namespace
