@@ -49,35 +49,60 @@ void addSessionEntry(const std::string &record, char kind)
 
 } // namespace
 
+namespace {
+
+// A number field that lies inside the record: digits with blanks before or after them.
+bool numberAt(const char *field, int length, int &value)
+{
+    int first = 0;
+    while (first < length && field[first] == ' ')
+        ++first;
+    if (first == length)
+        return false;
+    int last = length - 1;
+    while (field[last] == ' ')
+        --last;
+    int v = 0;
+    for (int i = first; i <= last; ++i) {
+        const unsigned digit = static_cast<unsigned char>(field[i]) - unsigned('0');
+        if (digit > 9)
+            return false;
+        v = v * 10 + static_cast<int>(digit);
+    }
+    value = v;
+    return true;
+}
+
+} // namespace
+
 std::optional<int> RecordNumberField(std::string_view record, int start, int length)
 {
     if (start < 1 || length < 1 || static_cast<std::size_t>(start - 1 + length) > record.size())
         return std::nullopt;
-    const std::string_view field = record.substr(static_cast<std::size_t>(start - 1),
-                                                 static_cast<std::size_t>(length));
-    const std::size_t first = field.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    const std::size_t last = field.find_last_not_of(' ');
     int value = 0;
-    for (std::size_t i = first; i <= last; ++i) {
-        if (field[i] < '0' || field[i] > '9')
-            return std::nullopt;
-        value = value * 10 + (field[i] - '0');
-    }
+    if (!numberAt(record.data() + (start - 1), length, value))
+        return std::nullopt;
     return value;
+}
+
+std::optional<ActivityRecordNumbers> ReadActivityRecordNumbers(std::string_view record)
+{
+    // Every reader of a whole file passes each record through here: one pass, no copies.
+    if (record.size() < static_cast<std::size_t>(ActivityRecordLength))
+        return std::nullopt;
+    const char *r = record.data();
+    ActivityRecordNumbers n;
+    if (numberAt(r + 2, 2, n.classNumber) && numberAt(r + 4, 2, n.student) &&
+        numberAt(r + 12, 2, n.unit) && numberAt(r + 14, 2, n.entry) &&
+        numberAt(r + 16, 3, n.attempted) && numberAt(r + 19, 3, n.correct) &&
+        numberAt(r + 22, 3, n.minutes))
+        return n;
+    return std::nullopt;
 }
 
 bool ActivityRecordIsSound(std::string_view record)
 {
-    struct Field {
-        int start, length;
-    };
-    static constexpr Field numbers[] = {{3, 2}, {5, 2}, {13, 2}, {15, 2}, {17, 3}, {20, 3}, {23, 3}};
-    for (const Field &f : numbers)
-        if (!RecordNumberField(record, f.start, f.length))
-            return false;
-    return true;
+    return ReadActivityRecordNumbers(record).has_value();
 }
 
 bool RecordsAreKept()

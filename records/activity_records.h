@@ -26,6 +26,18 @@ std::optional<int> RecordNumberField(std::string_view record, int start, int len
 // correct, minutes) holds a number. One that does not is damaged: no reader counts it, and none
 // rewrites the file because of it.
 bool ActivityRecordIsSound(std::string_view record);
+// The number fields of an activity record by their values.
+struct ActivityRecordNumbers {
+    int classNumber = 0;
+    int student = 0;
+    int unit = 0;  // + 50 for a unit test
+    int entry = 0; // + 50 for a lesson test
+    int attempted = 0;
+    int correct = 0;
+    int minutes = 0;
+};
+// The number fields of a sound record, read in one pass; nullopt for a damaged one.
+std::optional<ActivityRecordNumbers> ReadActivityRecordNumbers(std::string_view record);
 // What the records list and the progress codes say, once per reading, when they passed over
 // damaged records.
 inline constexpr const char *DamagedRecordsMessage =

@@ -12,10 +12,12 @@
 #include "records/activity_records.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <numeric>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 using platform::Format;
@@ -27,6 +29,11 @@ namespace {
 
 // The student selector of the previous load, for a reload after a new sort option.
 int lastSelector = -1;
+// Loads of one student's list begun, to tell whether a sort option chosen during a load
+// reloaded the list.
+int loadCount = 0;
+
+constexpr std::size_t NameWidth = 21;
 
 // Appends n (0 or more) as `width` digits with leading zeros; a longer number widens.
 void appendDigits(std::string &out, long long n, int width)
@@ -47,44 +54,9 @@ void appendDigits(std::string &out, long long n, int width)
         out += buf[--len];
 }
 
-// Appends n right-aligned in `width` (blanks before it); a longer number widens the field.
-void appendRightAligned(std::string &out, long long n, int width)
-{
-    char buf[24];
-    int len = 0;
-    const bool negative = n < 0;
-    unsigned long long u = negative ? 0ULL - static_cast<unsigned long long>(n)
-                                    : static_cast<unsigned long long>(n);
-    do {
-        buf[len++] = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u > 0);
-    if (negative)
-        buf[len++] = '-';
-    for (int i = len; i < width; ++i)
-        out += ' ';
-    while (len > 0)
-        out += buf[--len];
-}
-
-// Appends `text` padded with blanks or cut to `width`.
-void appendField(std::string &out, std::string_view text, std::size_t width)
-{
-    const std::size_t n = std::min(text.size(), width);
-    out.append(text.data(), n);
-    out.append(width - n, ' ');
-}
-
-// Every key ends in the record's place among the listed lines, so no two keys are equal and
-// records of otherwise equal key keep their file order. Nine digits hold any file.
-void appendSequence(std::string &out, int sequence)
-{
-    appendDigits(out, sequence, 9);
-}
-
 // A number field by its value. Fields are normally plain digits, read directly; anything else
 // is read as Val reads it.
-int fieldValue(const std::string &s, int start, int length)
+int fieldValue(std::string_view s, int start, int length)
 {
     const std::size_t from = static_cast<std::size_t>(start - 1);
     if (start >= 1 && from + static_cast<std::size_t>(length) <= s.size()) {
@@ -97,13 +69,159 @@ int fieldValue(const std::string &s, int start, int length)
         if (digits)
             return value;
     }
-    return static_cast<int>(Val(Mid(s, start, length)));
+    if (start < 1 || from >= s.size())
+        return 0; // Val of nothing
+    return static_cast<int>(Val(s.substr(from, static_cast<std::size_t>(length))));
 }
 
 // Courses of the series (and the "B" family) mark tests by adding 50 to the unit or entry.
-bool marksTests(const std::string &course)
+bool marksTests(char courseLetter)
 {
-    return !course.empty() && (course[0] == 'Q' || course[0] == 'B');
+    return courseLetter == 'Q' || courseLetter == 'B';
+}
+
+// The kind of a record ' ', 'T' or 'U', with the test marker taken off the entry or the unit.
+char takeOffTestMarker(char courseLetter, int &unit, int &entry)
+{
+    if (!marksTests(courseLetter))
+        return ' ';
+    if (entry > 50) {
+        entry -= 50;
+        return 'T';
+    }
+    if (unit > 50) {
+        unit -= 50;
+        return 'U';
+    }
+    return ' ';
+}
+
+// The 43 characters of a list line: the name padded or cut, the record's date as yymmdd, its
+// course code and the rest of the record, then the kind; a test's unit or entry loses its
+// marker. Such a unit or entry is 51 to 99 in two characters, so what is written is 1 to 49.
+void writeListLine(char *out, const char *record, std::string_view name, char kind, int unit,
+                   int entry)
+{
+    const std::size_t n = std::min(name.size(), NameWidth);
+    std::memcpy(out, name.data(), n);
+    std::memset(out + n, ' ', NameWidth - n);
+    std::memcpy(out + 21, record + 10, 2); // yy
+    std::memcpy(out + 23, record + 6, 4);  // mmdd
+    std::memcpy(out + 27, record, 2);      // course
+    std::memcpy(out + 29, record + 12, 13);
+    out[42] = ' ';
+    auto putTwoDigits = [&](std::size_t at, int value) {
+        out[at] = static_cast<char>('0' + value / 10);
+        out[at + 1] = static_cast<char>('0' + value % 10);
+    };
+    if (kind == 'T') {
+        putTwoDigits(31, entry);
+        out[42] = 'T';
+    } else if (kind == 'U') {
+        putTwoDigits(29, unit);
+        out[42] = 'U';
+    }
+}
+
+// One shown line is written into a fixed buffer: a listing writes one for every record. The
+// widest line (every number at its widest) is well inside it.
+class LineBuffer {
+public:
+    void text(std::string_view s)
+    {
+        std::memcpy(m_buf + m_len, s.data(), s.size());
+        m_len += s.size();
+    }
+    void blanks(std::size_t n)
+    {
+        std::memset(m_buf + m_len, ' ', n);
+        m_len += n;
+    }
+    // `s` padded with blanks or cut to `width`.
+    void field(std::string_view s, std::size_t width)
+    {
+        const std::size_t n = std::min(s.size(), width);
+        text(s.substr(0, n));
+        blanks(width - n);
+    }
+    // n right-aligned in `width`; a longer number widens the field.
+    void right(long long n, int width)
+    {
+        char digits[24];
+        int len = 0;
+        const bool negative = n < 0;
+        unsigned long long u = negative ? 0ULL - static_cast<unsigned long long>(n)
+                                        : static_cast<unsigned long long>(n);
+        do {
+            digits[len++] = static_cast<char>('0' + u % 10);
+            u /= 10;
+        } while (u > 0);
+        if (negative)
+            digits[len++] = '-';
+        if (len < width)
+            blanks(static_cast<std::size_t>(width - len));
+        while (len > 0)
+            m_buf[m_len++] = digits[--len];
+    }
+    std::string_view view() const { return {m_buf, m_len}; }
+
+private:
+    char m_buf[192];
+    std::size_t m_len = 0;
+};
+
+// What the shown line of a record says besides its topic.
+struct ShownFields {
+    std::string_view name; // the first 16 characters are shown
+    std::string_view mmdd; // the date as the record holds it: month and day, then the year
+    std::string_view yy;
+    char kind = ' ';
+    int attempted = 0;
+    int correct = 0;
+    int minutes = 0;
+    int percent = 100;
+};
+
+char gradeLetter(int attempted, int percent)
+{
+    if (attempted < 5)
+        return 0;
+    return percent >= 90 ? 'A' : percent >= 80 ? 'B' : percent >= 70 ? 'C' : 'D';
+}
+
+// The 98 columns of the window's line.
+void writeShownLine(LineBuffer &out, const ShownFields &f, std::string_view topic)
+{
+    out.field(f.name, 16);
+    out.blanks(2);
+    const std::string_view mmdd = f.mmdd.substr(0, 4);
+    const std::string_view yy = f.yy.substr(0, 2);
+    out.text(mmdd);
+    out.text(yy);
+    out.blanks(6 - mmdd.size() - yy.size());
+    out.blanks(2);
+    out.field(topic, 24);
+    out.blanks(2);
+    out.field(f.kind == 'T' ? "Lesson Test" : f.kind == 'U' ? "Unit Test" : "Practice", 11);
+    out.blanks(1);
+    out.right(f.attempted, 3);
+    out.blanks(2);
+    out.right(f.correct, 4);
+    out.blanks(2);
+    out.right(f.percent, 4);
+    out.blanks(2);
+    if (f.kind == 'T' || f.kind == 'U') {
+        out.text(f.percent >= gTestPassingPercent ? "         Yes  " : "         No   ");
+    } else {
+        const char grade = gradeLetter(f.attempted, f.percent);
+        out.blanks(3);
+        if (grade)
+            out.text(std::string_view(&grade, 1));
+        else
+            out.blanks(1);
+        out.blanks(10);
+    }
+    out.right(f.minutes, 3);
 }
 
 // A record of another course of the series is listed under that course's title with its unit
@@ -133,11 +251,26 @@ std::string displayedTopic(const std::string &course, int unit, int entry, char 
             return gLessonShortTitle(unit, entry);
         return neutralTopic(course, unit, entry, kind);
     }
-    if (marksTests(course))
+    if (!course.empty() && marksTests(course[0]))
         return neutralTopic(course, unit, entry, kind);
     // Other course families keep no topic titles here; 99 in the unit field is their test of
     // various problem types.
     return unit == 99 ? "Test...various prob types" : std::string();
+}
+
+// The topic the Lesson sort orders by, from the line's unit and entry values.
+std::string sortTopic(const std::string &course, int unit, int entry, char kind)
+{
+    if (course == ThisCourseCode) {
+        if (kind == 'U' && unit >= 1 && unit <= 20)
+            return "Unit Test: " + gChapterTitle(unit);
+        if (kind != 'U' && inCatalogue(unit, entry))
+            return gLessonShortTitle(unit, entry);
+        return neutralTopic(course, unit, entry, kind);
+    }
+    if (!course.empty() && marksTests(course[0]))
+        return neutralTopic(course, unit, entry, kind);
+    return entry == 99 ? "Test...various prob types" : std::string();
 }
 
 // yymmdd as yyyymmdd (see SortableDate), appended.
@@ -149,48 +282,6 @@ void appendSortableDate(std::string &out, std::string_view yymmdd)
     out.append(yymmdd.data(), yymmdd.size());
 }
 
-void appendPercentKey(std::string &out, const std::string &line)
-{
-    const int attempted = fieldValue(line, 34, 3);
-    const int correct = fieldValue(line, 37, 3);
-    if (correct == 0) {
-        out += "   ";
-        return;
-    }
-    appendDigits(out, std::min(999, RecordPercent(attempted, correct)), 3);
-}
-
-std::string sortKey(const std::string &line, int sequence)
-{
-    const std::string_view view(line);
-    const std::string_view name = view.substr(0, std::min<std::size_t>(21, view.size()));
-    const std::string_view yymmdd = view.size() > 21 ? view.substr(21, 6) : std::string_view();
-    std::string key;
-    key.reserve(80);
-    switch (gRecordSortField) {
-    case 2:
-        appendPercentKey(key, line);
-        key += name;
-        appendSortableDate(key, yymmdd);
-        break;
-    case 3:
-        appendSortableDate(key, yymmdd);
-        key += name;
-        break;
-    case 4:
-        key += RecordTopic(Mid(line, 28, 2), Mid(line, 30, 2), Mid(line, 32, 2), Mid(line, 43, 1));
-        key += name;
-        appendSortableDate(key, yymmdd);
-        break;
-    default:
-        key += name;
-        appendSortableDate(key, yymmdd);
-        break;
-    }
-    appendSequence(key, sequence);
-    return key;
-}
-
 // The arrays hold the documented 1000 lines and grow when more records match.
 void ensureCapacity(int count)
 {
@@ -199,6 +290,256 @@ void ensureCapacity(int count)
     const int size = std::max(count, gRecordListLines.ubound() * 2);
     gRecordListLines.redimPreserve(1, size);
     gRecordListKeys.redimPreserve(1, size);
+}
+
+// ---- reading the records ----------------------------------------------------------------------
+
+// A listed record taken apart once: what its list line, its shown line and its sort key are
+// made of.
+struct ListedRecord {
+    char raw[ActivityRecordLength]; // as the file holds it
+    char kind;                      // ' ', 'T' or 'U'
+    unsigned char student;          // 0 to 99
+    int unit;                       // test markers taken off
+    int entry;
+    int attempted;
+    int correct;
+    int minutes;
+    int percent;
+};
+
+struct ListedRecords {
+    std::vector<ListedRecord> records; // in file order
+    std::array<std::string, 100> names; // by student number, padded or cut to 21
+};
+
+// Reads the sound records of a student number, or -1 for all; false when the file could not be
+// read (said so). Damaged records (a number field that is no number) are left out, and the
+// reader says once that the file holds them.
+bool readListedRecords(int selector, ListedRecords &out)
+{
+    // The roster is read once for the whole listing; a record whose student has left the
+    // roster still shows whose it was.
+    const std::map<int, std::string> roster = RosterNames(gRecordsPath);
+    for (int n = 0; n < 100; ++n) {
+        const auto found = roster.find(n);
+        out.names[std::size_t(n)] = platform::fitField(
+            found != roster.end() ? found->second : "(Student " + std::to_string(n) + ")",
+            static_cast<int>(NameWidth));
+    }
+
+    // The file is read in pieces and only the matching records are kept.
+    bool damaged = false;
+    const platform::FileStatus status =
+        ScanWholeRecordFile(gRecordsPath, ActivityRecordsFile, ActivityRecordLength,
+                            [&](std::string_view bytes) {
+                                const auto numbers = ReadActivityRecordNumbers(bytes);
+                                if (!numbers) {
+                                    damaged = true; // never listed
+                                    return;
+                                }
+                                if (selector != -1 && numbers->student != selector)
+                                    return;
+                                ListedRecord &r = out.records.emplace_back();
+                                std::memcpy(r.raw, bytes.data(), sizeof r.raw);
+                                r.student = static_cast<unsigned char>(numbers->student);
+                                r.unit = numbers->unit;
+                                r.entry = numbers->entry;
+                                r.kind = takeOffTestMarker(bytes[0], r.unit, r.entry);
+                                r.attempted = numbers->attempted;
+                                r.correct = numbers->correct;
+                                r.minutes = numbers->minutes;
+                                r.percent = RecordPercent(r.attempted, r.correct);
+                            });
+    if (!status.ok()) {
+        platform::msgBox("Failed in attempt to read file RECORDS.DAT\r\n\r\n" +
+                         status.description());
+        return false;
+    }
+    if (damaged)
+        platform::msgBox(DamagedRecordsMessage);
+    return true;
+}
+
+// ---- the order of the records list ----------------------------------------------------------
+//
+// The list is in the order of the text keys that LoadRecordList describes. A whole file's keys
+// as text cost much time to make and to compare. Their fields have fixed widths (all but the
+// topic), so each field becomes a number that orders as its text does, and the key is the
+// fields' bits one after the other; no two keys are equal, as each ends in the record's place.
+
+// Up to 128 bits, compared as one number.
+struct PackedKey {
+    std::uint64_t hi = 0;
+    std::uint64_t lo = 0;
+    // Appends a field of `bits` bits (1 to 63).
+    void push(std::uint64_t value, int bits)
+    {
+        hi = hi << bits | lo >> (64 - bits);
+        lo = lo << bits | value;
+    }
+    bool operator<(const PackedKey &o) const { return hi != o.hi ? hi < o.hi : lo < o.lo; }
+};
+
+constexpr int PlaceBits = 32;
+constexpr int NameRankBits = 7; // 100 student numbers
+constexpr int DateBits = 49;    // "19" or "20", then the six characters of yymmdd
+constexpr int PercentBits = 10; // blanks, then 000 to 999
+
+// The date as its yyyymmdd text orders: the century, then the characters' codes.
+std::uint64_t dateValue(const char *record)
+{
+    const char yy0 = record[10];
+    const char yy1 = record[11];
+    const bool twentyFirst = yy0 >= '0' && yy0 <= '7' && yy1 >= '0' && yy1 <= '9';
+    std::uint64_t value = twentyFirst ? 1 : 0;
+    for (int at : {10, 11, 6, 7, 8, 9})
+        value = value << 8 | static_cast<unsigned char>(record[at]);
+    return value;
+}
+
+// The place of each name among the names in character-code order; equal names, equal places.
+std::array<int, 100> nameRanks(const std::array<std::string, 100> &names)
+{
+    std::array<int, 100> byName;
+    std::iota(byName.begin(), byName.end(), 0);
+    std::sort(byName.begin(), byName.end(),
+              [&](int a, int b) { return names[std::size_t(a)] < names[std::size_t(b)]; });
+    std::array<int, 100> rank{};
+    for (std::size_t i = 1; i < byName.size(); ++i) {
+        const bool same = names[std::size_t(byName[i])] == names[std::size_t(byName[i - 1])];
+        rank[std::size_t(byName[i])] = same ? rank[std::size_t(byName[i - 1])] : int(i);
+    }
+    return rank;
+}
+
+// The Lesson sort's place of each record's topic and name together (topic + name as text), or
+// an empty vector when the text of one such pair begins with the whole text of another: then
+// the date decides against the other's further characters, and only the whole text orders.
+std::vector<std::uint32_t> topicNamePlaces(const ListedRecords &listed,
+                                           const std::array<int, 100> &rank)
+{
+    std::vector<std::string> topics;
+    std::unordered_map<std::uint32_t, std::uint32_t> topicOf; // course, unit, entry, kind
+    std::unordered_map<std::uint32_t, std::uint32_t> pairOf;  // topic, name rank
+    std::vector<std::string> pairTexts;
+    std::vector<std::uint32_t> pairs;
+    pairs.reserve(listed.records.size());
+    for (const ListedRecord &r : listed.records) {
+        const std::uint32_t what = std::uint32_t(static_cast<unsigned char>(r.raw[0])) << 24 |
+            std::uint32_t(static_cast<unsigned char>(r.raw[1])) << 16 |
+            std::uint32_t(r.unit) << 9 | std::uint32_t(r.entry) << 2 |
+            (r.kind == 'T' ? 1u : r.kind == 'U' ? 2u : 0u);
+        auto topic = topicOf.find(what);
+        if (topic == topicOf.end()) {
+            topic = topicOf.emplace(what, std::uint32_t(topics.size())).first;
+            topics.push_back(sortTopic(std::string(r.raw, 2), r.unit, r.entry, r.kind));
+        }
+        const std::uint32_t nameRank = std::uint32_t(rank[r.student]);
+        auto pair = pairOf.find(topic->second * 100 + nameRank);
+        if (pair == pairOf.end()) {
+            pair = pairOf.emplace(topic->second * 100 + nameRank, std::uint32_t(pairTexts.size()))
+                       .first;
+            pairTexts.push_back(topics[topic->second] + listed.names[r.student]);
+        }
+        pairs.push_back(pair->second);
+    }
+    std::vector<std::uint32_t> byText(pairTexts.size());
+    std::iota(byText.begin(), byText.end(), 0u);
+    std::sort(byText.begin(), byText.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return pairTexts[a] < pairTexts[b]; });
+    std::vector<std::uint32_t> place(pairTexts.size());
+    for (std::size_t i = 1; i < byText.size(); ++i) {
+        const std::string_view before = pairTexts[byText[i - 1]];
+        const std::string_view text = pairTexts[byText[i]];
+        if (text == before) {
+            place[byText[i]] = place[byText[i - 1]];
+            continue;
+        }
+        if (text.starts_with(before))
+            return {};
+        place[byText[i]] = std::uint32_t(i);
+    }
+    for (std::uint32_t &p : pairs)
+        p = place[p];
+    return pairs;
+}
+
+// The Lesson sort's keys as text, for the rare listing the packed keys cannot order.
+std::vector<int> orderByLessonText(const ListedRecords &listed)
+{
+    const std::size_t count = listed.records.size();
+    std::vector<std::string> keys(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const ListedRecord &r = listed.records[i];
+        std::string &key = keys[i];
+        key = sortTopic(std::string(r.raw, 2), r.unit, r.entry, r.kind);
+        key += listed.names[r.student];
+        appendSortableDate(key, std::string{r.raw[10], r.raw[11], r.raw[6], r.raw[7], r.raw[8],
+                                            r.raw[9]});
+        appendDigits(key, static_cast<long long>(i) + 1, 9);
+    }
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return keys[std::size_t(a)] < keys[std::size_t(b)];
+    });
+    return order;
+}
+
+// The listed records' order for a sort field and direction (1 increasing, 2 decreasing, any
+// other leaves the file order), as indices into listed.records.
+std::vector<int> listOrder(const ListedRecords &listed, int field, int direction)
+{
+    const std::size_t count = listed.records.size();
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    if ((direction != 1 && direction != 2) || count < 2)
+        return order;
+
+    const std::array<int, 100> rank = nameRanks(listed.names);
+    std::vector<std::uint32_t> topicNames;
+    if (field == 4) {
+        topicNames = topicNamePlaces(listed, rank);
+        if (topicNames.empty())
+            order = orderByLessonText(listed);
+    }
+    if (field != 4 || !topicNames.empty()) {
+        std::vector<PackedKey> keys(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const ListedRecord &r = listed.records[i];
+            const std::uint64_t name = std::uint64_t(rank[r.student]);
+            PackedKey &k = keys[i];
+            switch (field) {
+            case 2:
+                k.push(r.correct == 0 ? 0 : 1 + std::uint64_t(std::min(999, r.percent)),
+                       PercentBits);
+                k.push(name, NameRankBits);
+                k.push(dateValue(r.raw), DateBits);
+                break;
+            case 3:
+                k.push(dateValue(r.raw), DateBits);
+                k.push(name, NameRankBits);
+                break;
+            case 4:
+                k.push(topicNames[i], 32);
+                k.push(dateValue(r.raw), DateBits);
+                break;
+            default:
+                k.push(name, NameRankBits);
+                k.push(dateValue(r.raw), DateBits);
+                break;
+            }
+            k.push(i, PlaceBits);
+        }
+        std::sort(keys.begin(), keys.end());
+        for (std::size_t i = 0; i < count; ++i)
+            order[i] = static_cast<int>(keys[i].lo & 0xFFFFFFFFu);
+    }
+    // No two keys are equal, so the decreasing order is the increasing one reversed.
+    if (direction == 2)
+        std::reverse(order.begin(), order.end());
+    return order;
 }
 
 platform::Font courierBold(double size)
@@ -245,37 +586,17 @@ ActivityRecordFields ReadActivityFields(const std::string &record)
 std::string MakeRecordListLine(const std::string &record, const std::string &name)
 {
     // The record's 25 characters, padded with blanks or cut.
-    char r[25];
-    const std::size_t have = std::min<std::size_t>(record.size(), 25);
+    char r[ActivityRecordLength];
+    const std::size_t have = std::min<std::size_t>(record.size(), sizeof r);
     std::copy_n(record.data(), have, r);
-    std::fill(r + have, r + 25, ' ');
-
-    std::string line;
-    line.reserve(RecordListLineLength);
-    appendField(line, name, 21);
-    line.append(r + 10, 2); // yy
-    line.append(r + 6, 4);  // mmdd
-    line.append(r, 2);      // course
-    line.append(r + 12, 13);
-    line += ' ';
-    if (marksTests(std::string(r, 2))) {
-        const std::string adjusted(r, 25);
-        const int entry = fieldValue(adjusted, 15, 2);
-        const int unit = fieldValue(adjusted, 13, 2);
-        auto putTwoDigits = [&](std::size_t at, int n) {
-            const std::string digits = n >= 0 && n <= 99 ? std::string{char('0' + n / 10), char('0' + n % 10)}
-                                                         : Format(n, "00");
-            line.replace(at, 2, digits);
-        };
-        if (entry > 50) {
-            putTwoDigits(31, entry - 50);
-            line[42] = 'T';
-        } else if (unit > 50) {
-            putTwoDigits(29, unit - 50);
-            line[42] = 'U';
-        }
-    }
-    return line;
+    std::fill(r + have, r + sizeof r, ' ');
+    const std::string_view padded(r, sizeof r);
+    int unit = fieldValue(padded, 13, 2);
+    int entry = fieldValue(padded, 15, 2);
+    const char kind = takeOffTestMarker(r[0], unit, entry);
+    char line[RecordListLineLength];
+    writeListLine(line, r, name, kind, unit, entry);
+    return std::string(line, sizeof line);
 }
 
 int RecordPercent(int attempted, int correct)
@@ -287,15 +608,8 @@ int RecordPercent(int attempted, int correct)
 
 std::string PracticeGrade(int attempted, int percent)
 {
-    if (attempted < 5)
-        return {};
-    if (percent >= 90)
-        return "A";
-    if (percent >= 80)
-        return "B";
-    if (percent >= 70)
-        return "C";
-    return "D";
+    const char grade = gradeLetter(attempted, percent);
+    return grade ? std::string(1, grade) : std::string();
 }
 
 std::string SortableDate(const std::string &yymmdd)
@@ -330,74 +644,37 @@ RecordLineParts SplitRecordListLine(const std::string &line)
 
 std::string FormatRecordLine(const std::string &line)
 {
-    // Written field by field into one string: this runs for every line of a listing.
     const std::string_view view(line);
     auto part = [&](std::size_t at, std::size_t n) {
         return at < view.size() ? view.substr(at, n) : std::string_view();
     };
     const int unit = fieldValue(line, 30, 2);
     const int entry = fieldValue(line, 32, 2);
-    const int attempted = fieldValue(line, 34, 3);
-    const int correct = fieldValue(line, 37, 3);
-    const int minutes = fieldValue(line, 40, 3);
     const std::string_view kindText = part(42, 1);
-    const char kind = kindText.empty() ? ' ' : kindText[0];
-    const bool test = kind == 'T' || kind == 'U';
-    const int percent = RecordPercent(attempted, correct);
     const std::string_view yymmdd = part(21, 6);
-
-    std::string out;
-    out.reserve(100);
-    appendField(out, part(0, 16), 16);
-    out += "  ";
-    std::string mmddyy;
-    if (yymmdd.size() > 2)
-        mmddyy.append(yymmdd.substr(2));
-    mmddyy.append(yymmdd.substr(0, std::min<std::size_t>(2, yymmdd.size())));
-    appendField(out, mmddyy, 6);
-    out += "  ";
+    ShownFields f;
+    f.name = part(0, 16);
+    f.mmdd = yymmdd.size() > 2 ? yymmdd.substr(2) : std::string_view();
+    f.yy = yymmdd.substr(0, 2);
+    f.kind = kindText.empty() ? ' ' : kindText[0];
+    f.attempted = fieldValue(line, 34, 3);
+    f.correct = fieldValue(line, 37, 3);
+    f.minutes = fieldValue(line, 40, 3);
+    f.percent = RecordPercent(f.attempted, f.correct);
+    LineBuffer out;
     const std::string course(part(27, 2));
-    if (course == ThisCourseCode && kind != 'U' && inCatalogue(unit, entry))
-        appendField(out, gLessonShortTitle(unit, entry), 24); // most lines: no copy of the title
+    if (course == ThisCourseCode && f.kind != 'U' && inCatalogue(unit, entry))
+        writeShownLine(out, f, gLessonShortTitle(unit, entry)); // most lines: no copy
     else
-        appendField(out, displayedTopic(course, unit, entry, kind), 24);
-    out += "  ";
-    appendField(out, kind == 'T' ? "Lesson Test" : kind == 'U' ? "Unit Test" : "Practice", 11);
-    out += ' ';
-    appendRightAligned(out, attempted, 3);
-    out += "  ";
-    appendRightAligned(out, correct, 4);
-    out += "  ";
-    appendRightAligned(out, percent, 4);
-    out += "  ";
-    if (test) {
-        out += percent >= gTestPassingPercent ? "         Yes  " : "         No   ";
-    } else {
-        const std::string grade = PracticeGrade(attempted, percent);
-        out += "   ";
-        out += grade.empty() ? std::string(" ") : grade;
-        out.append(10, ' ');
-    }
-    appendRightAligned(out, minutes, 3);
-    return out;
+        writeShownLine(out, f, displayedTopic(course, unit, entry, f.kind));
+    return std::string(out.view());
 }
 
 std::string RecordTopic(const std::string &course, const std::string &unit,
                         const std::string &entry, const std::string &kind)
 {
-    const int u = static_cast<int>(Val(unit));
-    const int e = static_cast<int>(Val(entry));
-    const char k = kind.empty() ? ' ' : kind[0];
-    if (course == ThisCourseCode) {
-        if (k == 'U' && u >= 1 && u <= 20)
-            return "Unit Test: " + gChapterTitle(u);
-        if (k != 'U' && inCatalogue(u, e))
-            return gLessonShortTitle(u, e);
-        return neutralTopic(course, u, e, k);
-    }
-    if (marksTests(course))
-        return neutralTopic(course, u, e, k);
-    return e == 99 ? "Test...various prob types" : std::string();
+    return sortTopic(course, static_cast<int>(Val(unit)), static_cast<int>(Val(entry)),
+                     kind.empty() ? ' ' : kind[0]);
 }
 
 std::string CourseTitle(const std::string &code)
@@ -413,42 +690,18 @@ std::string CourseTitle(const std::string &code)
 int ReadRecordListLines(int selector,
                         const std::function<std::string(const std::string &, int)> &key)
 {
-    // The roster is read once for the whole listing; a record whose student has left the
-    // roster still shows whose it was.
-    const std::map<int, std::string> roster = RosterNames(gRecordsPath);
-    std::string names[100];
-    for (int n = 0; n < 100; ++n) {
-        const auto found = roster.find(n);
-        names[n] = found != roster.end() ? found->second : "(Student " + std::to_string(n) + ")";
-    }
-
-    // The file is read in pieces and only the matching records become lines.
-    int count = 0;
-    bool damaged = false;
-    std::string record;
-    const platform::FileStatus status =
-        ScanWholeRecordFile(gRecordsPath, ActivityRecordsFile, ActivityRecordLength,
-                            [&](std::string_view bytes) {
-                                if (!ActivityRecordIsSound(bytes)) {
-                                    damaged = true; // never listed
-                                    return;
-                                }
-                                const int student = *RecordNumberField(bytes, 5, 2);
-                                if (selector != -1 && student != selector)
-                                    return;
-                                ++count;
-                                ensureCapacity(count);
-                                record.assign(bytes);
-                                gRecordListLines(count) = MakeRecordListLine(record, names[student]);
-                                gRecordListKeys(count) = key(gRecordListLines(count), count);
-                            });
-    if (!status.ok()) {
-        platform::msgBox("Failed in attempt to read file RECORDS.DAT\r\n\r\n" +
-                         status.description());
+    ListedRecords listed;
+    if (!readListedRecords(selector, listed))
         return -1;
+    const int count = static_cast<int>(listed.records.size());
+    ensureCapacity(count);
+    for (int i = 1; i <= count; ++i) {
+        const ListedRecord &r = listed.records[std::size_t(i - 1)];
+        char line[RecordListLineLength];
+        writeListLine(line, r.raw, listed.names[r.student], r.kind, r.unit, r.entry);
+        gRecordListLines(i).assign(line, sizeof line);
+        gRecordListKeys(i) = key(gRecordListLines(i), i);
     }
-    if (damaged)
-        platform::msgBox(DamagedRecordsMessage);
     return count;
 }
 
@@ -458,30 +711,67 @@ void LoadRecordList(int selector)
         selector = lastSelector;
     lastSelector = selector;
 
-    const int count = ReadRecordListLines(selector, sortKey);
-    if (count < 0) {
+    ListedRecords listed;
+    if (!readListedRecords(selector, listed)) {
         gRecordListCount = 0;
         return;
     }
+    const int count = static_cast<int>(listed.records.size());
     gRecordListCount = count;
     if (count == 0) {
         platform::msgBox("No records found.");
         return;
     }
-    SortRecordList(gRecordListKeys, gRecordListLines, gRecordSortDirection, count);
 
     FrmDisplay &w = frmDisplay();
     if (selector != -1) {
-        // One student's list opens sorted by date: the name is the same on every line.
+        // One student's list opens sorted by date: the name is the same on every line. Choosing
+        // Date reloads the list; that load has then filled it.
+        const int load = ++loadCount;
         if (w.optSort(1).value())
             w.optSort(3).setValue(true);
         w.optSort(1).setEnabled(false);
+        if (loadCount != load)
+            return;
     }
-    // The list is filled in one step: one notification of the view for the whole list.
+    const std::vector<int> order = listOrder(listed, gRecordSortField, gRecordSortDirection);
+    // Each record is taken apart once, while reading; here its two lines are written in the
+    // list's order: the list line into gRecordListLines, the shown line into the window, which
+    // is filled in one step (one notification of the view for the whole list).
+    ensureCapacity(count);
+    const auto lines = gRecordListLines.begin();
+    std::unordered_map<std::uint32_t, std::string> topics; // course, unit, entry, kind
     std::vector<std::string> shown;
-    shown.reserve(static_cast<std::size_t>(gRecordListCount));
-    for (int i = 1; i <= gRecordListCount; ++i)
-        shown.push_back(FormatRecordLine(gRecordListLines(i)));
+    shown.reserve(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const ListedRecord &r = listed.records[std::size_t(order[i])];
+        const std::string &name = listed.names[r.student];
+        char line[RecordListLineLength];
+        writeListLine(line, r.raw, name, r.kind, r.unit, r.entry);
+        lines[std::ptrdiff_t(i)].assign(line, sizeof line);
+
+        const std::uint32_t what = std::uint32_t(static_cast<unsigned char>(r.raw[0])) << 24 |
+            std::uint32_t(static_cast<unsigned char>(r.raw[1])) << 16 |
+            std::uint32_t(r.unit) << 9 | std::uint32_t(r.entry) << 2 |
+            (r.kind == 'T' ? 1u : r.kind == 'U' ? 2u : 0u);
+        auto topic = topics.find(what);
+        if (topic == topics.end())
+            topic = topics.emplace(what, displayedTopic(std::string(r.raw, 2), r.unit, r.entry,
+                                                        r.kind))
+                        .first;
+        ShownFields f;
+        f.name = name;
+        f.mmdd = std::string_view(r.raw + 6, 4);
+        f.yy = std::string_view(r.raw + 10, 2);
+        f.kind = r.kind;
+        f.attempted = r.attempted;
+        f.correct = r.correct;
+        f.minutes = r.minutes;
+        f.percent = r.percent;
+        LineBuffer out;
+        writeShownLine(out, f, topic->second);
+        shown.emplace_back(out.view());
+    }
     w.lstRecords.clear();
     w.lstRecords.addItems(std::move(shown));
 }
@@ -541,6 +831,7 @@ void SortRecordList(platform::Array<std::string> &keys, platform::Array<std::str
         lines(first + i) = std::move(sortedLines[static_cast<std::size_t>(i)]);
     }
 }
+
 
 // ---- the window ----------------------------------------------------------------------------
 

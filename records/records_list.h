@@ -81,7 +81,15 @@ int ReadRecordListLines(int selector,
                         const std::function<std::string(const std::string &, int)> &key);
 
 // Fills the records list for a student number, -1 for all students, or -99 for the student of
-// the previous call; "No records found." when nothing matches.
+// the previous call, in the order of gRecordSortField and gRecordSortDirection (that of
+// SortRecordList with the keys below), its lines in gRecordListLines; "No records found." when
+// nothing matches. The keys, compared by character code, all end in the record's place among
+// the listed ones (nine digits), so records of otherwise equal key keep their file order:
+//   1 Name     name (21) + date as yyyymmdd
+//   2 Percent  percent as three digits (at most 999), three blanks when none is right + name +
+//              date
+//   3 Date     date + name
+//   4 Lesson   RecordTopic + name + date
 void LoadRecordList(int selector);
 // Sorts both arrays (1 to count) by the keys: direction 1 increasing, 2 decreasing, any other
 // leaves them as they are. Keys compare by character code.

@@ -50,8 +50,10 @@ inline platform::Array2<std::string> gProgressCode{1, 20, 0, 20, "gProgressCode"
 
 // ---- records list, records report and diagnostic report -------------------------------------
 
-// The records list's lines (43 characters each) and their sort keys, same index. They hold the
-// documented 1000 lines and grow when more records match, so that every record is listed.
+// The lines of the records list or of the printed records report (43 characters each), in the
+// order shown or printed, and the report's sort keys, same index (the list window orders its
+// lines by keys of its own). They hold the documented 1000 lines and grow when more records
+// match, so that every record is listed.
 inline platform::Array<std::string> gRecordListLines{1, 1000, "gRecordListLines"};
 inline platform::Array<std::string> gRecordListKeys{1, 1000, "gRecordListKeys"};
 inline int gRecordListCount = 0;

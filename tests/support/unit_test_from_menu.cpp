@@ -3,6 +3,8 @@
 #include "engine/flow/state.h"
 #include "records/chapter_test.h"
 
+#include <cctype>
+
 namespace testsupport {
 
 using namespace lessonplay;
@@ -12,6 +14,13 @@ namespace {
 bool resultsUp()
 {
     return frmChapterTestResultsLoaded() && frmChapterTestResults().visible();
+}
+
+std::string lower(std::string s)
+{
+    for (char &c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
 }
 
 } // namespace
@@ -44,7 +53,8 @@ UnitTestOutcome UnitTestFromMenuTest::playUnitTest(const UnitTestPlay &play)
                      [&, i] {
                          const std::string title = gChapterTestItems(i, 1);
                          EXPECT_EQ(title, play.lessons[std::size_t((i - 1) / 2)]) << "item " << i;
-                         EXPECT_EQ(frmPR().caption(), title) << "item " << i;
+                         // A lesson may write its own name in another case ("with" for "With").
+                         EXPECT_EQ(lower(frmPR().caption()), lower(title)) << "item " << i;
                          out.headed[i] = panelText().find("Unit Test Problem " + std::to_string(i)) !=
                                          std::string::npos;
                          EXPECT_FALSE(frmPR().fraNav.visible()) << "no section bar in a test";

@@ -8,6 +8,7 @@
 
 #include "records_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace recordstest;
@@ -138,6 +139,106 @@ TEST_F(RecordsListTest, SortOrdersInBothDirections)
         LoadRecordList(-1);
         EXPECT_EQ(minutesShown(), c.minutes);
         testsupport::closeAllForms();
+    }
+}
+
+// Whatever the records, the list is in the order of the text keys it sorts by (see the
+// header), each line as FormatRecordLine shows its list line: equal names and dates keep their
+// place in the file (reversed when decreasing), a year below 80 is in this century, no right
+// answer sorts before any percent, names compare by character code, and in the Lesson sort a
+// topic and name that begin another's go by the date against the other's further characters.
+TEST_F(RecordsListTest, EveryOrderIsTheOrderOfItsTextKeys)
+{
+    const std::vector<std::pair<std::string, int>> roster = {
+        {"Ann Lee", 1}, {"Ann Lee", 2}, {"\xC9mile Roy", 3}, {"Zoe Park", 4},
+        {"Like TermsAnn Lee", 5}};
+    writeRoster(roster);
+    std::string padded = activity("Q5", 2, "011524", 3, 2, 5, 3, 11);
+    padded.replace(12, 2, " 3");  // unit
+    padded.replace(16, 3, " 5 "); // attempted
+    const std::vector<std::string> records = {
+        activity("Q5", 1, "011524", 3, 1, 5, 4, 1),
+        activity("Q5", 2, "011524", 3, 1, 5, 4, 2), // same name, topic and date as the first
+        activity("Q5", 1, "011524", 1, 1, 5, 0, 3),
+        activity("Q5", 3, "123199", 2, 53, 5, 5, 4),
+        activity("Q5", 4, "061500", 54, 1, 8, 1, 5),
+        activity("Q5", 4, "0615A0", 1, 2, 0, 0, 6),
+        activity("Q5", 1, "011524", 2, 2, 1, 999, 7),
+        activity("Q6", 3, "011524", 2, 51, 5, 5, 8),
+        activity("M2", 9, "011524", 99, 3, 5, 5, 9), // a student no longer on the roster
+        activity("M2", 4, "011524", 4, 99, 5, 5, 10),
+        padded,
+        activity("B1", 2, "011524", 55, 52, 5, 5, 12),
+        // No sort topic: "Like TermsAnn Lee" begins "Like Terms" + "Ann Lee".
+        activity("M2", 5, "011524", 1, 1, 5, 5, 13),
+    };
+    auto nameOf = [&](int number) {
+        for (const auto &[name, n] : roster)
+            if (n == number)
+                return name;
+        return "(Student " + std::to_string(number) + ")";
+    };
+    auto keyOf = [](const std::string &line, int field, int place) {
+        const RecordLineParts p = SplitRecordListLine(line);
+        const std::string name = line.substr(0, 21);
+        const std::string date = SortableDate(line.substr(21, 6));
+        const std::string percent =
+            p.correct == 0 ? "   " : platform::Format(std::min(999, p.percent), "000");
+        const std::string topic = RecordTopic(line.substr(27, 2), line.substr(29, 2),
+                                              line.substr(31, 2), line.substr(42, 1));
+        const std::string sequence = platform::Format(place, "000000000");
+        switch (field) {
+        case 2: return percent + name + date + sequence;
+        case 3: return date + name + sequence;
+        case 4: return topic + name + date + sequence;
+        default: return name + date + sequence;
+        }
+    };
+
+    for (const std::size_t listed : {records.size(), records.size() - 1}) {
+        const std::vector<std::string> file(records.begin(),
+                                            records.begin() + std::ptrdiff_t(listed));
+        write("RECORDS.DAT", join(file));
+        for (const int selector : {-1, 1}) {
+            for (int field = 1; field <= 4; ++field) {
+                for (int direction = 1; direction <= 2; ++direction) {
+                    SCOPED_TRACE(std::to_string(listed) + " records, student " +
+                                 std::to_string(selector) + ", field " + std::to_string(field) +
+                                 ", direction " + std::to_string(direction));
+                    gRecordSortField = field;
+                    gRecordSortDirection = direction;
+                    LoadRecordList(selector);
+                    // One student's list turns to the Date sort as it opens.
+                    const int sortedBy = gRecordSortField;
+
+                    std::vector<std::pair<std::string, std::string>> expected; // key, line
+                    for (const std::string &record : file) {
+                        const int student = std::stoi(record.substr(4, 2));
+                        if (selector != -1 && student != selector)
+                            continue;
+                        const std::string line = MakeRecordListLine(record, nameOf(student));
+                        const int place = int(expected.size()) + 1;
+                        expected.emplace_back(keyOf(line, sortedBy, place), line);
+                    }
+                    std::sort(expected.begin(), expected.end());
+                    if (direction == 2)
+                        std::reverse(expected.begin(), expected.end());
+                    std::vector<std::string> lines, shown;
+                    for (const auto &[key, line] : expected) {
+                        lines.push_back(line);
+                        shown.push_back(FormatRecordLine(line));
+                    }
+
+                    ASSERT_EQ(gRecordListCount, int(expected.size()));
+                    std::vector<std::string> listLines;
+                    for (int i = 1; i <= gRecordListCount; ++i)
+                        listLines.push_back(gRecordListLines(i));
+                    EXPECT_EQ(listLines, lines);
+                    EXPECT_EQ(listEntries(frmDisplay().lstRecords), shown);
+                    testsupport::closeAllForms();
+                }
+            }
+        }
     }
 }
 
