@@ -38,6 +38,8 @@
 
 #include "lessons/unit07/difference_of_two_squares.h"
 #include "lessons/unit07/perfect_square_trinomials.h"
+#include "lessons/unit07/prime_factorization.h"
+#include "lessons/unit07/removing_the_greatest_common_factor.h"
 #include "lessons/unit07/trinomials_of_the_form_ax2_bx_c.h"
 #include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
@@ -85,8 +87,8 @@ const std::vector<DispatchRow> kTable = {
     {"MULTIPLYING BINOMIALS", Multiplying_Binomials},
     {"DIVIDING POLYNOMIALS", Dividing_Polynomials},
     // unit 7 ("\xB2" is the superscript two; upper-casing keeps it)
-    {"PRIME FACTORIZATION", nullptr},
-    {"REMOVING THE GREATEST COMMON FACTOR", nullptr},
+    {"PRIME FACTORIZATION", Prime_Factorization},
+    {"REMOVING THE GREATEST COMMON FACTOR", Removing_the_Greatest_Common_Factor},
     {"TRINOMIALS OF THE FORM X\xB2+BX+C", Trinomials_of_the_Form_x2_bx_c},
     {"TRINOMIALS OF THE FORM AX\xB2+BX+C", Trinomials_of_the_Form_ax2_bx_c},
     {"PERFECT SQUARE TRINOMIALS", Perfect_Square_Trinomials},

@@ -153,7 +153,8 @@ std::vector<int> askableItems()
 // The five unit-1 items with their fixed seeds, worked by hand from the screens: the number line
 // of item 15 marks T between 20 and 24; item 19 asks (-9)^2; item 20 (5-4)x6+2, which no box
 // but "None of the above" shows; item 21 5^2; item 25 9xm + 8xm + 5x with m = -2 and x = 7;
-// item 30 (Multiplying with Exponents, seed 1) 6^3 times 6^5, whose box shows 6 with a raised 8.
+// item 30 (Multiplying with Exponents, seed 1) 6^3 times 6^5, whose box shows 6 with a raised 8;
+// item 13 (Prime Factorization, seed 1) factors 280, its boxes writing the dot as the middle dot.
 struct KnownItem {
     int item;
     const char *right; // the right answer as its box shows it
@@ -166,6 +167,7 @@ const KnownItem kKnown[] = {
     {21, "25", "5"},
     {25, "-203", "-203"},
     {30, "68", "68"},
+    {13, "2 \xB7 2 \xB7 2 \xB7 5 \xB7 7", "2 \xB7 2 \xB7 2 \xB7 5 \xB7 7"},
 };
 
 const KnownItem *known(int item)
@@ -244,6 +246,8 @@ TEST_F(DiagnosticEndToEnd, TheTestAsksEveryItemThatHasALessonAndLeavesItsRecordA
     EXPECT_NE(find(20).panel.find("Diagnostic Test Problem 20"), std::string::npos);
     EXPECT_NE(find(25).panel.find("m = -2"), std::string::npos);
     EXPECT_EQ(find(30).seed, "1");
+    EXPECT_EQ(find(13).seed, "1");
+    EXPECT_NE(find(13).panel.find("Factor: 280"), std::string::npos);
     EXPECT_NE(find(30).panel.find("Diagnostic Test Problem 30"), std::string::npos);
 
     // ---- the record -----------------------------------------------------------------------------
