@@ -9,7 +9,7 @@
 #include "tests/lessons/unit05/unit05_play.h"
 #include "tests/support/lesson_play.h"
 
-#include "polynomial.h"
+#include "tests/support/polynomial.h"
 
 #include <functional>
 #include <map>
@@ -53,11 +53,11 @@ protected:
     {
         const std::string problem = s.problem();
         int box = 5, holding = 0;
-        std::set<polytest7::Poly> seen;
+        std::set<polytest::Poly> seen;
         for (int k = 1; k <= 4; ++k) {
             const std::string t = boxMarkup(k);
-            const polytest7::Poly poly = polytest7::parse(t);
-            EXPECT_TRUE(polytest7::readable(poly)) << t;
+            const polytest::Poly poly = polytest::read(t);
+            EXPECT_TRUE(poly.readable) << t;
             EXPECT_TRUE(seen.insert(poly).second) << "box " << k << " " << t << " repeats a polynomial";
             if (s.answers(problem, t)) {
                 box = k;

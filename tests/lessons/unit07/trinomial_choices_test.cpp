@@ -8,18 +8,18 @@
 
 #include "engine/flow/random.h"
 
-#include "polynomial_reader.h"
+#include "tests/support/polynomial.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace trinomial_choices;
-using polytest7c::Poly;
+using polytest::Poly;
 
 Poly factorsOf(const std::string &text)
 {
-    return polytest7c::parse(text).value_or(Poly::constant(999999));
+    return polytest::parse(text).value_or(Poly::constant(999999));
 }
 
 Poly product(const Binomials &f)

@@ -1,14 +1,14 @@
 #pragma once
 
 // The scripted student of the two lessons that factor ax^2 + bx + c: it reads the trinomial off
-// the lesson panel, multiplies out the factorisation in every answer box (polynomial.h) to find
+// the lesson panel, multiplies out the factorisation in every answer box (tests/support/polynomial.h) to find
 // the right one itself, reads the factored form that an explanation ends on, and plays a whole
 // lesson run: concept screens, an example, practice with "Try problem again" and the explanation,
 // and a lesson test with a reviewed and explained problem and its records.
 
 #include "tests/support/lesson_play.h"
 
-#include "polynomial_reader.h"
+#include "tests/support/polynomial.h"
 
 #include <algorithm>
 #include <functional>
@@ -19,7 +19,7 @@
 namespace trinomialplay {
 
 using namespace lessonplay;
-using polytest7c::Poly;
+using polytest::Poly;
 
 // The texts of a surface on one line (tops from y0 - 12 to y0 + 4), left to right, raised
 // (smaller) parts between "^"; only those written since the last text that starts at pixel x
@@ -88,10 +88,7 @@ inline std::string boxMarkup(int k)
     return s;
 }
 
-inline Poly read(const std::string &text)
-{
-    return polytest7c::parse(text).value_or(Poly::constant(999999));
-}
+using polytest::read;
 
 // What one of the lessons gives the student to play it whole.
 struct LessonPlay {
@@ -126,7 +123,7 @@ protected:
     int rightBox(const LessonPlay &s, std::string *shown, std::vector<std::string> *boxes)
     {
         *shown = trinomialOn(s);
-        const auto trinomial = polytest7c::parse(*shown);
+        const auto trinomial = polytest::parse(*shown);
         EXPECT_TRUE(trinomial.has_value()) << *shown;
         std::vector<Poly> polys;
         int box = 5, holding = 0;
@@ -134,7 +131,7 @@ protected:
             const std::string text = boxMarkup(k);
             if (boxes)
                 boxes->push_back(text);
-            const auto p = polytest7c::parse(text);
+            const auto p = polytest::parse(text);
             EXPECT_TRUE(p.has_value()) << text;
             polys.push_back(p.value_or(Poly::constant(-k)));
             if (trinomial && p == trinomial) {
@@ -189,11 +186,11 @@ protected:
     // The factored form multiplies out to the trinomial.
     static void expectFactors(const std::string &trinomial, const std::string &factored)
     {
-        const auto t = polytest7c::parse(trinomial);
-        const auto f = polytest7c::parse(factored);
+        const auto t = polytest::parse(trinomial);
+        const auto f = polytest::parse(factored);
         ASSERT_TRUE(t.has_value()) << trinomial;
         ASSERT_TRUE(f.has_value()) << factored;
-        EXPECT_EQ(polytest7c::show(*f), polytest7c::show(*t)) << factored << " for " << trinomial;
+        EXPECT_EQ(polytest::show(*f), polytest::show(*t)) << factored << " for " << trinomial;
         // Two binomials, not the trinomial itself.
         EXPECT_EQ(std::count(factored.begin(), factored.end(), '('), 2) << factored;
     }

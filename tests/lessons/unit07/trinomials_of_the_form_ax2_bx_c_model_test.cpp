@@ -8,7 +8,7 @@
 
 #include "engine/flow/random.h"
 
-#include "polynomial_reader.h"
+#include "tests/support/polynomial.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 namespace {
 
 using namespace trinomials_of_the_form_ax2_bx_c;
-using polytest7c::Poly;
+using polytest::Poly;
 
 Poly binomial(int p, int m)
 {
@@ -27,7 +27,7 @@ Poly binomial(int p, int m)
 
 Poly readPoly(const std::string &text)
 {
-    const auto p = polytest7c::parse(text);
+    const auto p = polytest::parse(text);
     EXPECT_TRUE(p.has_value()) << text;
     return p.value_or(Poly::constant(999999));
 }
