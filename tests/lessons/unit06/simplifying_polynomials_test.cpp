@@ -206,17 +206,9 @@ TEST_F(SimplifyingPolynomialsLessonTest, ExplanationsEndInTheSimplifiedPolynomia
     }
     EXPECT_EQ(found.size(), 6u);
 
-    gStartSection = 5;
-    gChapterTestMode = 1;
-    gChapterTestStatus = 2;
-    gChapterTestNumProbs = 10;
-    gChapterTestItems(1, 1) = "Simplifying Polynomials";
     for (int seed : seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        gChapterTestItem = 1;
-        gChapterTestItems(1, 2) = std::to_string(seed);
-        gChapterTestReviewItem = 1;
-        gChapterTestExplain = 1;
+        startUnitTestExplanation("Simplifying Polynomials", seed);
         std::string row, result;
         explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &row, &result,
                        "/tmp/u6_simplifying_unit_item.png");

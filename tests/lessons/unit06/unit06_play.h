@@ -233,18 +233,10 @@ protected:
 
     void explainUnitTestItems(const LessonPlan &plan, const std::vector<int> &seeds)
     {
-        gStartSection = 5;
-        gChapterTestMode = 1;
-        gChapterTestStatus = 2;
-        gChapterTestNumProbs = 10;
-        gChapterTestItems(1, 1) = plan.title;
         int ended = 0;
         for (int seed : seeds) {
             SCOPED_TRACE("seed " + std::to_string(seed));
-            gChapterTestItem = 1;
-            gChapterTestItems(1, 2) = std::to_string(seed);
-            gChapterTestReviewItem = 1;
-            gChapterTestExplain = 1;
+            startUnitTestExplanation(plan.title, seed);
             std::string problem, result;
             explainThrough(plan, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &result,
                            "/tmp/" + plan.prefix + "_unit_item.png");
