@@ -7,11 +7,14 @@
 
 #include "lessons/unit07/trinomial_choices.h"
 
+#include "engine/flow/random.h"
+
 #include "tests/support/polynomial.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -90,6 +93,25 @@ inline bool checkChoices(const trinomial_choices::Choices &ch, const Poly &trino
         for (std::size_t k = j + 1; k < shown.size(); ++k)
             EXPECT_NE(shown[j], shown[k]) << ch.text[j + 1] << " / " << ch.text[k + 1];
     return ch.right == 5;
+}
+
+// Each seed draws the same problem and the same choices again (an explanation or a second try
+// shows what the student saw).
+template <class Problem>
+void expectSeedsRebuildProblems(Problem (*generate)(), void (*choose)(Problem &),
+                                std::initializer_list<int> seeds)
+{
+    for (int seed : seeds) {
+        UseRandomSeed(seed);
+        Problem a = generate();
+        choose(a);
+        UseRandomSeed(seed);
+        Problem b = generate();
+        choose(b);
+        EXPECT_EQ(a.text, b.text);
+        EXPECT_EQ(a.choices.text, b.choices.text);
+        EXPECT_EQ(a.choices.right, b.choices.right);
+    }
 }
 
 } // namespace trinomialchecks

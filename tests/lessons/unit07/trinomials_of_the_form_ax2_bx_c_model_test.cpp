@@ -70,17 +70,7 @@ TEST(TrinomialsAx2Model, TheTrinomialItsListsItsTrialsAndItsChoices)
 
 TEST(TrinomialsAx2Model, ASeedRebuildsTheSameProblemAndChoices)
 {
-    for (int seed : {3, 777, 32766}) {
-        UseRandomSeed(seed);
-        Problem a = generateProblem();
-        makeChoices(a);
-        UseRandomSeed(seed);
-        Problem b = generateProblem();
-        makeChoices(b);
-        EXPECT_EQ(a.text, b.text);
-        EXPECT_EQ(a.choices.text, b.choices.text);
-        EXPECT_EQ(a.choices.right, b.choices.right);
-    }
+    expectSeedsRebuildProblems(generateProblem, makeChoices, {3, 777, 32766});
 }
 
 TEST(TrinomialsAx2Model, TextsListsAndTrialsOfKnownTrinomials)
