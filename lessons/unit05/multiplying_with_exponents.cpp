@@ -1,5 +1,6 @@
 #include "lessons/unit05/multiplying_with_exponents.h"
 
+#include "lessons/unit01/exponent_definition.h"
 #include "lessons/unit05/exponent_codes.h"
 #include "lessons/unit05/multiplying_with_exponents_model.h"
 
@@ -9,9 +10,6 @@ namespace {
 
 using namespace unit05;
 using namespace multiplying_with_exponents;
-
-
-const std::string kQuote = "\"";
 
 void NiceHeading(int indx, const std::string &text, float rp, float cp, int size,
                  platform::Color front, platform::Color shadow, int thickness, int restoreFlag)
@@ -62,46 +60,7 @@ void MultiplyingWithExponents::Screen1()
 
 void MultiplyingWithExponents::Screen2()
 {
-    Locate(2.5, 1);
-    WordWrap38("Look at this multiplication:");
-    SkipLines();
-    ovDrawBoxFilled(4, 10, 4.7f, 30, colors::LightGrey);
-    // The product stands on the grey box, so its cells keep what is behind them.
-    SetDontEraseBackground();
-    ovColorPrint("             7 " + chars::Times + " 7 " + chars::Times + " 7 " + chars::Times + " 7", colors::Black);
-    SetEraseBackground();
-    Pause();
-    SkipLines();
-    WordWrap38("There are 4 factors.  Each factor has the value 7.");
-    Pause();
-    SkipLines();
-    WordWrap38("Here's how we can write the same expression using an \\yexponent\\z:");
-    Pause();
-    NiceHeading(0, "7", 13, 17.6f, 48, colors::White, colors::Red, 1, 0);
-    NiceHeading(0, "4", 12.5f, 20, 36, colors::White, colors::Red, 1, 0);
-    Pause();
-    Locate(17.5, 1);
-    WordWrap("The " + Quoted("7") + " is called the \\cBASE\\z.");
-    Pause();
-    lblNotesPrepare(1, 14.22f, 7, " BASE ", colors::Cyan, colors::Black, "", -1, 0, 12);
-    lblNotesShow(1);
-    GetCtrlRowCol(frmPR().picNotes(1));
-    ovDrawArrow1Segment(14, gCtrlRowCol(1), 14, 16.2, colors::Cyan, "NA", "A");
-    Pause();
-    Locate(19, 1);
-    WordWrap38("The " + Quoted("4") + " is called the \\yEXPONENT\\z.  It tells "
-               "how many times the base is used as a factor.");
-    Pause();
-    lblNotesPrepare(2, 13.12f, 26, " EXPONENT ", colors::Yellow, colors::Black, "", -1, 0, 12);
-    lblNotesShow(2);
-    GetCtrlRowCol(frmPR().picNotes(2));
-    ovDrawArrow1Segment(12.92, gCtrlRowCol(1), 12.92, 22, colors::Yellow, "NA", "A");
-    Pause();
-    Locate(22.5, 1);
-    ovPrints("The expression " + kQuote + "7");
-    ovPrintExponent1("4", 15);
-    WordWrap(kQuote + " is called a \\gPOWER\\z.");
-    Pause();
+    unit01::ShowExponentDefinition([this] { Pause(); });
 }
 
 void MultiplyingWithExponents::Screen3()

@@ -226,6 +226,102 @@ void LessonPlayTest::startUnitTestItem(int item, const std::string &title, int s
     gChapterTestItems(item, 2) = std::to_string(seed);
 }
 
+void LessonPlayTest::startUnitTestExplanation(const std::string &title, int seed)
+{
+    startUnitTestItem(1, title, seed);
+    gChapterTestReviewItem = 1;
+    gChapterTestExplain = 1;
+}
+
+void LessonPlayTest::scriptWholeLesson(const WholeLessonSteps &s, WholeLessonRun *run)
+{
+    continueThrough([] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; },
+                    60, "continue the concept screens", [s, run] {
+                        if (gScreenNum == 1 && run->screens.insert(1).second) {
+                            run->caption = frmPR().caption();
+                            run->screenBox = frmPR().lblScreenNumber.caption();
+                        }
+                        run->screens.insert(gScreenNum);
+                        if (s.lookAtConcept)
+                            s.lookAtConcept();
+                        testsupport::savePng(frmPR(), QString::fromStdString(
+                                                          s.png + "_concept" +
+                                                          std::to_string(gScreenNum) + ".png"));
+                    });
+    s.explain(4, [this] { return !dialogs.requests().empty(); }, &run->example, &run->exampleFinal,
+              s.png + "_example.png");
+    dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
+
+    const std::string png = s.png;
+    s.answer(2, false, &run->p1, &run->boxes1, "answer the first problem wrong", [png] {
+        testsupport::savePng(frmPR(), QString::fromStdString(png + "_problem.png"));
+    });
+    feedback(0, &run->v1, "try the problem again");
+    s.answer(1, true, &run->p1again, &run->boxes1again, "answer the second try right", {});
+    feedback(2, &run->v2, "see the explanation");
+    s.explain(3, feedbackShown, &run->explained, &run->explainedFinal, s.png + "_explanation.png");
+    feedback(1, &run->optionsOnly, "a different problem");
+    student.when([] { return atAnswerWait() && gScreenType == 2; },
+                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
+    for (int i = 1; i <= 5; ++i) {
+        std::function<void()> look;
+        if (s.lookAtTestProblem)
+            look = [s, i] { s.lookAtTestProblem(i); };
+        s.answer(6, i % 2 == 1, &run->tests[i], nullptr, "lesson-test problem " + std::to_string(i),
+                 look);
+    }
+    student.when(resultsShown,
+                 [run] {
+                     run->percent = frmLessonTestResults().lblPercent.caption();
+                     testsupport::click(frmLessonTestResults().cmdReview(2));
+                 },
+                 "review problem 2");
+    student.when(reviewShown,
+                 [s, run] {
+                     run->reviewed = s.problem();
+                     testsupport::click(frmTestProbReview().cmdExplanation);
+                 },
+                 "see the explanation of problem 2");
+    if (s.testExplanationToItsEnd)
+        s.explain(8, resultsShown, &run->testExplained, &run->testFinal, "");
+    else
+        student.when([] { return atPause() && gScreenType == 8; },
+                     [this, s, run] {
+                         run->testExplained = s.problem();
+                         clickButton(7);
+                     },
+                     "END EXPLANATION");
+    student.when(resultsShown, [] { testsupport::click(frmLessonTestResults().cmdContinue); },
+                 "leave the results");
+    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
+                 "Return to Menu");
+}
+
+void LessonPlayTest::expectWholeLesson(const WholeLessonRun &run, const std::string &title,
+                                       int screens, int lesson)
+{
+    EXPECT_EQ(run.caption, title);
+    EXPECT_EQ(run.screenBox, "Lesson\rConcept\rScreen\r1 of " + std::to_string(screens));
+    EXPECT_EQ(int(run.screens.size()), screens);
+    EXPECT_FALSE(run.example.empty());
+    EXPECT_EQ(run.v1, "Incorrect");
+    EXPECT_FALSE(run.p1.empty());
+    EXPECT_EQ(run.p1again, run.p1);
+    EXPECT_EQ(run.boxes1again, run.boxes1) << "the same boxes in the same order";
+    EXPECT_EQ(run.v2, "Correct");
+    EXPECT_EQ(run.explained, run.p1) << "the explanation explains the problem asked";
+    EXPECT_EQ(run.optionsOnly, "(options only)");
+    EXPECT_EQ(run.percent, "Percent Correct: 60% (3 out of 5)");
+    EXPECT_EQ(run.reviewed, run.tests[2]);
+    EXPECT_EQ(run.testExplained, run.tests[2]);
+    // The practice record (one problem counted, the retry not), then the test's: 3 of 5.
+    const std::string records = activityFile();
+    ASSERT_EQ(records.size(), 50u) << records;
+    EXPECT_EQ(records.substr(14, 2), (lesson < 10 ? "0" : "") + std::to_string(lesson)) << records;
+    EXPECT_EQ(records.substr(16, 6), "001" "000") << records;
+    EXPECT_EQ(records.substr(25 + 16, 6), "005" "003") << records;
+}
+
 void LessonPlayTest::clickButton(int index)
 {
     clock.advance(1);

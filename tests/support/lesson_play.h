@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,45 @@ void resetAllState();
 
 enum class Answer { Right, Wrong };
 
+// A whole lesson run as a unit's scripted student plays it (LessonPlayTest::scriptWholeLesson):
+// the concept screens, an example, practice answered wrong, tried again right and explained, a
+// lesson test of five (the 1st, 3rd and 5th right) with problem 2 reviewed and explained, then
+// Return to Menu. The unit's player says how it reads a problem, answers and follows an
+// explanation.
+struct WholeLessonSteps {
+    std::string png; // prefix of the pictures saved
+    // The problem as the screen shows it (for the reviewed test problem).
+    std::function<std::string()> problem;
+    // When the boxes wait on a screen of `type`: *shown the problem, *boxes the boxes (either may
+    // be null), `look` called before the click, the box clicked right or wrong.
+    std::function<void(int type, bool right, std::string *shown, std::vector<std::string> *boxes,
+                       const std::string &what, std::function<void()> look)>
+        answer;
+    // An example or explanation of `type` played until `done`: *explained the problem at its
+    // first pause, *final what it shows of the answer; its picture saved as `png` (none for "").
+    std::function<void(int type, std::function<bool()> done, std::string *explained,
+                       std::string *final, const std::string &png)>
+        explain;
+    // Seen at every concept-screen pause (may be empty).
+    std::function<void()> lookAtConcept;
+    // Seen when test problem i waits for its answer (may be empty).
+    std::function<void(int i)> lookAtTestProblem;
+    // The reviewed problem's explanation played to its end (into testFinal) rather than ended
+    // with END EXPLANATION at its first pause.
+    bool testExplanationToItsEnd = false;
+};
+
+// What the student saw on the way.
+struct WholeLessonRun {
+    std::string caption, screenBox; // at the first pause of concept screen 1
+    std::set<int> screens;          // the concept screens paused at
+    std::string example, exampleFinal;
+    std::string p1, p1again, explained, explainedFinal, v1, v2, optionsOnly;
+    std::vector<std::string> boxes1, boxes1again;
+    std::string tests[6]; // the lesson-test problems 1 to 5
+    std::string percent, reviewed, testExplained, testFinal;
+};
+
 class LessonPlayTest : public testsupport::AppTest {
 protected:
     void SetUp() override;
@@ -135,6 +175,18 @@ protected:
                          const std::string &what);
     // The option of the answer-feedback dialog; its verdict (or "(options only)") into *verdict.
     void feedback(int option, std::string *verdict, const std::string &what);
+
+    // Queues the student's steps of a whole lesson run into *run (which must outlive the run).
+    void scriptWholeLesson(const WholeLessonSteps &steps, WholeLessonRun *run);
+    // What every whole run must show: the lesson's title and its `screens` concept screens, the
+    // same problem and boxes on the second try, the verdicts, the explanation of the problem
+    // asked, 3 of 5 in the test with problem 2 reviewed and explained, and the records of lesson
+    // `lesson`: one practice problem counted (the retry not), then the test's 3 of 5.
+    void expectWholeLesson(const WholeLessonRun &run, const std::string &title, int screens,
+                           int lesson);
+
+    // The next call explains item 1 of a unit test: the lesson `title` with `seed`.
+    void startUnitTestExplanation(const std::string &title, int seed);
 
     // The bytes of RECORDS.DAT ("" when there is none).
     std::string activityFile() const;

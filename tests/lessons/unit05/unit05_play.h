@@ -211,100 +211,38 @@ protected:
                         });
     }
 
+    WholeLessonSteps wholeLessonSteps(const LessonPlay &s)
+    {
+        WholeLessonSteps steps;
+        steps.png = s.png;
+        steps.problem = s.problem;
+        steps.answer = [this, s](int type, bool right, std::string *shown, std::vector<std::string> *boxes,
+                                 const std::string &what, std::function<void()> look) {
+            answerWhenAsked(s, type, right, shown, boxes, what, look);
+        };
+        steps.explain = [this, s](int type, std::function<bool()> done, std::string *explained,
+                                  std::string *final, const std::string &png) {
+            explainThrough(s, type, done, explained, final, png);
+        };
+        return steps;
+    }
+
     // The whole lesson: its concept screens, an example, practice with "Try problem again" and
     // the explanation, a lesson test with a reviewed and explained problem, the records.
     void playWholeLesson(const LessonPlay &s)
     {
-        std::map<int, int> pauses;
-        std::string caption, screenBox;
-        continueThrough([] { return atPause() && gScreenType == 9; },
-                        [] { return gScreenType != 9; }, 60, "continue the concept screens",
-                        [&] {
-                            const int p = ++pauses[gScreenNum];
-                            if (gScreenNum == 1 && p == 1) {
-                                caption = frmPR().caption();
-                                screenBox = frmPR().lblScreenNumber.caption();
-                            }
-                            testsupport::savePng(frmPR(),
-                                                 QString::fromStdString(s.png + "_concept" +
-                                                                        std::to_string(gScreenNum) +
-                                                                        ".png"));
-                        });
-        std::string example, exampleFinal;
-        explainThrough(s, 4, [this] { return !dialogs.requests().empty(); }, &example,
-                       &exampleFinal, s.png + "_example.png");
-        dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
-
-        std::string p1, p1again, explained, explainedFinal, v1, v2, optionsOnly;
-        std::vector<std::string> boxes1, boxes1again;
-        answerWhenAsked(s, 2, false, &p1, &boxes1, "answer the first problem wrong", [&] {
-            testsupport::savePng(frmPR(), QString::fromStdString(s.png + "_problem.png"));
-        });
-        feedback(0, &v1, "try the problem again");
-        answerWhenAsked(s, 1, true, &p1again, &boxes1again, "answer the second try right");
-        feedback(2, &v2, "see the explanation");
-        explainThrough(s, 3, feedbackShown, &explained, &explainedFinal,
-                       s.png + "_explanation.png");
-        feedback(1, &optionsOnly, "a different problem");
-        student.when([] { return atAnswerWait() && gScreenType == 2; },
-                     [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-        std::string tests[6];
-        for (int i = 1; i <= 5; ++i)
-            answerWhenAsked(s, 6, i % 2 == 1, &tests[i], nullptr,
-                            "lesson-test problem " + std::to_string(i), [i] {
-                                EXPECT_NE(panelText().find("Lesson Test Problem " +
-                                                           std::to_string(i)),
-                                          std::string::npos);
-                            });
-        std::string percent, reviewed, testExplained;
-        student.when(resultsShown,
-                     [&] {
-                         percent = frmLessonTestResults().lblPercent.caption();
-                         testsupport::click(frmLessonTestResults().cmdReview(2));
-                     },
-                     "review problem 2");
-        student.when(reviewShown,
-                     [&] {
-                         reviewed = s.problem();
-                         testsupport::click(frmTestProbReview().cmdExplanation);
-                     },
-                     "see the explanation of problem 2");
-        student.when([] { return atPause() && gScreenType == 8; },
-                     [&] {
-                         testExplained = s.problem();
-                         clickButton(7);
-                     },
-                     "END EXPLANATION");
-        student.when(resultsShown, [] { testsupport::click(frmLessonTestResults().cmdContinue); },
-                     "leave the results");
-        student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                     "Return to Menu");
-
+        WholeLessonSteps steps = wholeLessonSteps(s);
+        steps.lookAtTestProblem = [](int i) {
+            EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)), std::string::npos);
+        };
+        WholeLessonRun run;
+        scriptWholeLesson(steps, &run);
         playRun(5, s.lesson, s.main);
-
-        EXPECT_EQ(caption, s.title);
-        EXPECT_EQ(screenBox, "Lesson\rConcept\rScreen\r1 of " + std::to_string(s.screens));
-        EXPECT_EQ(int(pauses.size()), s.screens);
-        EXPECT_FALSE(example.empty());
-        EXPECT_NE(exampleFinal.find(s.finalExpected(example)), std::string::npos)
-            << exampleFinal << " for " << example;
-        EXPECT_EQ(v1, "Incorrect");
-        EXPECT_FALSE(p1.empty());
-        EXPECT_EQ(p1again, p1);
-        EXPECT_EQ(boxes1again, boxes1) << "the same boxes in the same order";
-        EXPECT_EQ(v2, "Correct");
-        EXPECT_EQ(explained, p1);
-        EXPECT_NE(explainedFinal.find(s.finalExpected(p1)), std::string::npos)
-            << explainedFinal << " for " << p1;
-        EXPECT_EQ(optionsOnly, "(options only)");
-        EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
-        EXPECT_EQ(reviewed, tests[2]);
-        EXPECT_EQ(testExplained, tests[2]);
-        // The practice record (one problem counted, the retry not), then the test's: 3 of 5.
-        const std::string records = activityFile();
-        ASSERT_EQ(records.size(), 50u) << records;
-        EXPECT_EQ(records.substr(16, 6), "001" "000") << records;
-        EXPECT_EQ(records.substr(25 + 16, 6), "005" "003") << records;
+        expectWholeLesson(run, s.title, s.screens, s.lesson);
+        EXPECT_NE(run.exampleFinal.find(s.finalExpected(run.example)), std::string::npos)
+            << run.exampleFinal << " for " << run.example;
+        EXPECT_NE(run.explainedFinal.find(s.finalExpected(run.p1)), std::string::npos)
+            << run.explainedFinal << " for " << run.p1;
     }
 };
 

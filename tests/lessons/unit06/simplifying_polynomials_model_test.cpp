@@ -9,7 +9,7 @@
 
 #include "tests/support/services.h"
 
-#include "polynomial.h"
+#include "tests/support/polynomial.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 namespace {
 
 using namespace simplifying_polynomials;
-using polytest::parse;
+using polytest::read;
 
 const std::string Sq = "\x91"; // raised 2
 
@@ -54,10 +54,10 @@ TEST_F(SimplifyingPolynomialsModelTest, ProblemsPairTheirTermsAndTheRightAnswerS
             if (j <= 3)
                 parts13.insert(t.variablePart);
             // The text as shown is the term itself.
-            EXPECT_EQ(parse(t.text), parse(std::to_string(t.coefficient) + t.variablePart))
+            EXPECT_EQ(read(t.text), read(std::to_string(t.coefficient) + t.variablePart))
                 << seed << " term " << j << " '" << t.text << "'";
             EXPECT_EQ(t.text.find_first_not_of(" +-"), 2u) << seed << " '" << t.text << "'";
-            right = polytest::add(right, parse(t.text));
+            right = right + read(t.text);
             row += t.text + " ";
         }
         ASSERT_EQ(parts13.size(), 3u) << seed;
@@ -72,18 +72,18 @@ TEST_F(SimplifyingPolynomialsModelTest, ProblemsPairTheirTermsAndTheRightAnswerS
         int holding = 0;
         std::set<polytest::Poly> seen;
         for (int k = 1; k <= 4; ++k) {
-            const auto poly = parse(c.text[std::size_t(k)]);
-            ASSERT_EQ(poly.count("?"), 0u) << seed << " '" << c.text[std::size_t(k)] << "'";
+            const auto poly = read(c.text[std::size_t(k)]);
+            ASSERT_TRUE(poly.readable) << seed << " '" << c.text[std::size_t(k)] << "'";
             holding += poly == right;
             EXPECT_TRUE(seen.insert(poly).second) << seed << " choice " << k << " repeats";
         }
         if (c.right == 1) {
             EXPECT_EQ(holding, 1) << seed << " " << row;
-            EXPECT_EQ(parse(c.text[1]), right) << seed << " " << row << "-> " << c.text[1];
+            EXPECT_EQ(read(c.text[1]), right) << seed << " " << row << "-> " << c.text[1];
         } else {
             ASSERT_EQ(c.right, 5);
             EXPECT_EQ(holding, 0) << seed << " " << row;
-            EXPECT_EQ(parse(c.text[5]), right) << seed;
+            EXPECT_EQ(read(c.text[5]), right) << seed;
             ++noneRight;
         }
     }
@@ -118,7 +118,7 @@ TEST_F(SimplifyingPolynomialsModelTest, WorkedChoicesOfTheLesson)
     EXPECT_EQ(c.text[2], "-7" + x2y + " + 7x - 9");
     EXPECT_EQ(c.text[3], "9" + x2y + " - 10x + 6");
     EXPECT_EQ(c.text[4], "-" + x2y + " - 4x + 2");
-    EXPECT_NE(parse(random), parse(right));
+    EXPECT_NE(read(random), read(right));
 
     // All three pairs cancel: the right answer is "Zero".
     const std::string x2 = "x" + Sq;

@@ -19,7 +19,7 @@ namespace {
 
 using namespace lessonplay;
 using namespace unit06play;
-using polytest::parse;
+using polytest::read;
 using screenread::readRowTrimmed;
 
 constexpr platform::Color kLightCyan = platform::rgb(192, 255, 255);
@@ -36,12 +36,12 @@ protected:
                          if (shown)
                              *shown = row;
                          int holding = 0;
-                         const int box = boxOf(parse(row), &holding);
+                         const int box = boxOf(read(row), &holding);
                          EXPECT_LE(holding, 1) << row;
                          EXPECT_EQ(boxMarkup(5), "None of the above");
                          for (int j = 1; j <= 4; ++j)
                              for (int k = j + 1; k <= 4; ++k)
-                                 EXPECT_NE(parse(boxMarkup(j)), parse(boxMarkup(k)))
+                                 EXPECT_NE(read(boxMarkup(j)), read(boxMarkup(k)))
                                      << boxMarkup(j) << " / " << boxMarkup(k);
                          if (png.empty()) {
                              png = "/tmp/u6_simplifying_problem.png";
@@ -66,8 +66,8 @@ protected:
                             *result = readRowTrimmed(11);
                             EXPECT_EQ(readRowTrimmed(7), *problemRow);
                             EXPECT_EQ(result->find('?'), std::string::npos) << *result;
-                            const auto expected = parse(*problemRow);
-                            EXPECT_EQ(parse(*result), expected)
+                            const auto expected = read(*problemRow);
+                            EXPECT_EQ(read(*result), expected)
                                 << *problemRow << " -> " << *result;
                             EXPECT_EQ(readRowTrimmed(19), "");
                             testsupport::savePng(frmPR(), QString::fromStdString(pngPath));
@@ -206,17 +206,9 @@ TEST_F(SimplifyingPolynomialsLessonTest, ExplanationsEndInTheSimplifiedPolynomia
     }
     EXPECT_EQ(found.size(), 6u);
 
-    gStartSection = 5;
-    gChapterTestMode = 1;
-    gChapterTestStatus = 2;
-    gChapterTestNumProbs = 10;
-    gChapterTestItems(1, 1) = "Simplifying Polynomials";
     for (int seed : seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        gChapterTestItem = 1;
-        gChapterTestItems(1, 2) = std::to_string(seed);
-        gChapterTestReviewItem = 1;
-        gChapterTestExplain = 1;
+        startUnitTestExplanation("Simplifying Polynomials", seed);
         std::string row, result;
         explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &row, &result,
                        "/tmp/u6_simplifying_unit_item.png");

@@ -69,8 +69,8 @@ LessonPlan dividingPlan()
     s.title = "Dividing Polynomials";
     s.prefix = "u6_dividing";
     s.readProblem = dividingAnswer;
-    s.readBox = polytest::parseProduct;
-    s.readResult = polytest::parseProduct;
+    s.readBox = polytest::read;
+    s.readResult = polytest::read;
     s.explanationEnd = [](std::string *result) {
         const std::string factored = readRow(15);
         const auto eq = factored.find('=');
@@ -80,7 +80,7 @@ LessonPlan dividingPlan()
         const std::string plain = readRow(13);
         EXPECT_NE(plain.find('='), std::string::npos);
         *result = trimmed(factored.substr(eq + 1));
-        EXPECT_EQ(polytest::parse(plain.substr(plain.find('=') + 1)), polytest::parseProduct(*result))
+        EXPECT_EQ(polytest::read(plain.substr(plain.find('=') + 1)), polytest::read(*result))
             << plain << " / " << factored;
         return true;
     };

@@ -12,7 +12,7 @@
 
 #include "tests/support/services.h"
 
-#include "polynomial.h"
+#include "tests/support/polynomial.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,7 @@
 
 namespace {
 
-using polytest::parse;
-using polytest::parseProduct;
+using polytest::read;
 using polytest::Poly;
 
 class Unit06ModelsTest : public testsupport::AppTest {};
@@ -43,25 +42,25 @@ TEST_F(Unit06ModelsTest, AddingAndSubtractingChoicesHoldTheSumOnceAndDiffer)
             EXPECT_LT(p.td(20 + j), p.td(21 + j));
         for (int j = 1; j < p.nQ; ++j)
             EXPECT_LT(p.td(25 + j), p.td(26 + j));
-        const Poly P = parse(p.P), Q = parse(p.Q);
-        ASSERT_EQ(P.count("?") + Q.count("?"), 0u) << p.P << " / " << p.Q;
+        const Poly P = read(p.P), Q = read(p.Q);
+        ASSERT_TRUE(P.readable && Q.readable) << p.P << " / " << p.Q;
         EXPECT_EQ(P.size(), std::size_t(p.nP));
-        EXPECT_FALSE(P.count("") && Q.count("") && std::abs(P.at("")) == std::abs(Q.at("")));
+        EXPECT_FALSE(P.coefficient({}) != 0 && std::abs(P.coefficient({})) == std::abs(Q.coefficient({})));
         subtractions += p.subtraction();
-        const Poly right = polytest::add(P, Q, p.subtraction() ? -1 : 1);
+        const Poly right = p.subtraction() ? P - Q : P + Q;
         const as::Choices c = as::makeChoices(p);
-        EXPECT_EQ(parse(p.P), P) << "the flags of Q are restored";
+        EXPECT_EQ(read(p.P), P) << "the flags of Q are restored";
         std::set<Poly> seen;
         int holding = 0;
         for (int k = 1; k <= 4; ++k) {
             const std::string &t = c.text[std::size_t(k)];
             EXPECT_EQ(t.substr(t.size() - 2), "  ");
             EXPECT_NE(t[0], '+') << t;
-            const Poly poly = parse(t);
+            const Poly poly = read(t);
             holding += poly == right;
             EXPECT_TRUE(seen.insert(poly).second) << "choice " << k << " " << t;
         }
-        EXPECT_EQ(parse(c.text[1]), right) << p.P << " and " << p.Q << " -> " << c.text[1];
+        EXPECT_EQ(read(c.text[1]), right) << p.P << " and " << p.Q << " -> " << c.text[1];
         EXPECT_EQ(holding, 1);
         // Simplified: no zero term, no coefficient 1 before x.
         const std::string &r = c.text[1];
@@ -129,18 +128,18 @@ TEST_F(Unit06ModelsTest, MultiplyingBinomialsChoicesHoldTheProductOnceAndDiffer)
         EXPECT_TRUE(p.second.empty() || p.b >= -1);
         withSecond += !p.second.empty();
         EXPECT_EQ(p.T1 + static_cast<int>(p.first.size()), 20);
-        const Poly product = polytest::multiply(parseProduct(p.first), parseProduct(p.last));
-        ASSERT_EQ(product.count("?"), 0u) << p.first << p.last;
+        const Poly product = read(p.first) * read(p.last);
+        ASSERT_TRUE(product.readable) << p.first << p.last;
         const mb::Choices c = mb::makeChoices(p);
         std::set<Poly> seen;
         int holding = 0;
         for (int k = 1; k <= 4; ++k) {
-            const Poly poly = parse(c.text[std::size_t(k)]);
+            const Poly poly = read(c.text[std::size_t(k)]);
             holding += poly == product;
             EXPECT_TRUE(seen.insert(poly).second) << c.text[std::size_t(k)];
         }
         if (c.right == 1) {
-            EXPECT_EQ(parse(c.text[1]), product) << p.first << p.last << " -> " << c.text[1];
+            EXPECT_EQ(read(c.text[1]), product) << p.first << p.last << " -> " << c.text[1];
             EXPECT_EQ(holding, 1);
         } else {
             EXPECT_EQ(holding, 0);
@@ -183,19 +182,14 @@ TEST_F(Unit06ModelsTest, DividingPolynomialsChoicesHoldTheQuotientOnceAndDiffer)
         EXPECT_EQ(dv.size(), 5u);
         EXPECT_LT(p.var1, p.var2);
         // The quotient worked out term by term from the texts.
-        const Poly divisor = parse(dv);
+        const Poly divisor = read(dv);
         ASSERT_EQ(divisor.size(), 1u);
-        const auto dm = polytest::fromKey(divisor.begin()->first);
-        const long dc = divisor.begin()->second;
         Poly quotient;
-        for (const Poly &term : {parse(t1), polytest::add(Poly{}, parse(t2), p.n(10))}) {
-            auto m = polytest::fromKey(term.begin()->first);
-            for (const auto &[letter, e] : dm)
-                m[letter] -= e;
-            for (const auto &[letter, e] : m)
-                ASSERT_GE(e, 0);
-            ASSERT_EQ(term.begin()->second % dc, 0);
-            quotient = polytest::add(quotient, Poly{{polytest::key(m), term.begin()->second / dc}});
+        for (const Poly &term : {read(t1), Poly::constant(p.n(10)) * read(t2)}) {
+            ASSERT_EQ(term.size(), 1u);
+            const auto part = polytest::divide(term, divisor);
+            ASSERT_TRUE(part) << show(term) << " / " << dv;
+            quotient = quotient + *part;
         }
         for (bool factored : {false, true}) {
             UseRandomSeed(seed + 7);
@@ -205,12 +199,12 @@ TEST_F(Unit06ModelsTest, DividingPolynomialsChoicesHoldTheQuotientOnceAndDiffer)
             for (int k = 1; k <= 4; ++k) {
                 const std::string &t = c.text[std::size_t(k)];
                 EXPECT_EQ(t.find('(') != std::string::npos, factored) << t;
-                const Poly poly = parseProduct(t);
+                const Poly poly = read(t);
                 holding += poly == quotient;
                 EXPECT_TRUE(seen.insert(poly).second) << t;
             }
             EXPECT_EQ(holding, c.right == 1 ? 1 : 0);
-            EXPECT_EQ(parseProduct(c.text[c.right == 1 ? 1 : 5]) == quotient, c.right == 1);
+            EXPECT_EQ(read(c.text[c.right == 1 ? 1 : 5]) == quotient, c.right == 1);
             noneRight += c.right == 5 && factored;
         }
     }

@@ -6,7 +6,7 @@
 
 #include "tests/support/lesson_play.h"
 
-#include "polynomial.h"
+#include "tests/support/polynomial.h"
 #include "screen_reading.h"
 
 #include <string>
@@ -33,7 +33,7 @@ inline int boxOf(const polytest::Poly &p, int *holding = nullptr)
 {
     int box = 0, count = 0;
     for (int k = 1; k <= 4; ++k)
-        if (polytest::parse(boxMarkup(k)) == p) {
+        if (polytest::read(boxMarkup(k)) == p) {
             box = k;
             ++count;
         }
@@ -66,7 +66,7 @@ inline std::string trimmed(std::string s)
 // The right answers of the four lessons, worked out from their problems on the screen.
 inline polytest::Poly simplifyingAnswer()
 {
-    return polytest::parse(screenread::readRowTrimmed(7));
+    return polytest::read(screenread::readRowTrimmed(7));
 }
 
 inline polytest::Poly addingAnswer()
@@ -74,11 +74,11 @@ inline polytest::Poly addingAnswer()
     const std::string row = screenread::readRowTrimmed(6);
     const auto from = row.find(" from ");
     if (from != std::string::npos)
-        return polytest::add(polytest::parse(row.substr(from + 6)), polytest::parse(row.substr(0, from)), -1);
+        return polytest::read(row.substr(from + 6)) - polytest::read(row.substr(0, from));
     const auto plus = row.find(" and ");
     if (plus == std::string::npos)
-        return {{"?", 1}};
-    return polytest::add(polytest::parse(row.substr(0, plus)), polytest::parse(row.substr(plus + 5)));
+        return polytest::Poly::unreadable();
+    return polytest::read(row.substr(0, plus)) + polytest::read(row.substr(plus + 5));
 }
 
 inline polytest::Poly multiplyingAnswer()
@@ -86,29 +86,17 @@ inline polytest::Poly multiplyingAnswer()
     const std::string row = trimmed(screenread::readRow(exampleScreen() ? 5 : 6));
     const auto dot = row.find(" \xF8 ");
     if (dot == std::string::npos)
-        return {{"?", 1}};
-    return polytest::multiply(polytest::parseProduct(row.substr(0, dot)),
-                              polytest::parseProduct(row.substr(dot + 3)));
+        return polytest::Poly::unreadable();
+    return polytest::read(row.substr(0, dot)) * polytest::read(row.substr(dot + 3));
 }
 
 inline polytest::Poly dividingAnswer()
 {
-    const polytest::Poly numerator = polytest::parse(screenread::readRow(7));
-    const polytest::Poly divisor = polytest::parse(screenread::readRow(9));
+    const polytest::Poly numerator = polytest::read(screenread::readRow(7));
+    const polytest::Poly divisor = polytest::read(screenread::readRow(9));
     if (divisor.size() != 1 || numerator.size() != 2)
-        return {{"?", 1}};
-    const auto dm = polytest::fromKey(divisor.begin()->first);
-    polytest::Poly q;
-    for (const auto &[k, v] : numerator) {
-        auto m = polytest::fromKey(k);
-        for (const auto &[letter, e] : dm)
-            m[letter] -= e;
-        if (v % divisor.begin()->second != 0)
-            return {{"?", 1}};
-        q[polytest::key(m)] += v / divisor.begin()->second;
-    }
-    polytest::tidy(q);
-    return q;
+        return polytest::Poly::unreadable();
+    return polytest::divide(numerator, divisor).value_or(polytest::Poly::unreadable());
 }
 
 // One lesson played end to end by the scripted student: its concept screens, one example worked
@@ -122,12 +110,12 @@ struct LessonPlan {
     // The right answer worked out from the problem on the screen.
     std::function<polytest::Poly()> readProblem;
     // A box's text as a polynomial.
-    std::function<polytest::Poly(const std::string &)> readBox = polytest::parse;
+    std::function<polytest::Poly(const std::string &)> readBox = polytest::read;
     // At each pause of an explanation: true once its end is on the screen; then *result is the
     // final answer the screen shows.
     std::function<bool(std::string *result)> explanationEnd;
     // The final answer's text as a polynomial.
-    std::function<polytest::Poly(const std::string &)> readResult = polytest::parse;
+    std::function<polytest::Poly(const std::string &)> readResult = polytest::read;
 };
 
 class Unit06LessonTest : public lessonplay::LessonPlayTest {
@@ -171,7 +159,7 @@ protected:
                                 *problem = polytest::show(plan.readProblem());
                             if (!result->empty() || !plan.explanationEnd(result))
                                 return;
-                            EXPECT_EQ(plan.readResult(*result).count("?"), 0u) << *result;
+                            EXPECT_TRUE(plan.readResult(*result).readable) << *result;
                             EXPECT_EQ(polytest::show(plan.readResult(*result)), *problem)
                                 << "explained: " << *result;
                             testsupport::savePng(frmPR(), QString::fromStdString(png));
@@ -245,18 +233,10 @@ protected:
 
     void explainUnitTestItems(const LessonPlan &plan, const std::vector<int> &seeds)
     {
-        gStartSection = 5;
-        gChapterTestMode = 1;
-        gChapterTestStatus = 2;
-        gChapterTestNumProbs = 10;
-        gChapterTestItems(1, 1) = plan.title;
         int ended = 0;
         for (int seed : seeds) {
             SCOPED_TRACE("seed " + std::to_string(seed));
-            gChapterTestItem = 1;
-            gChapterTestItems(1, 2) = std::to_string(seed);
-            gChapterTestReviewItem = 1;
-            gChapterTestExplain = 1;
+            startUnitTestExplanation(plan.title, seed);
             std::string problem, result;
             explainThrough(plan, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &result,
                            "/tmp/" + plan.prefix + "_unit_item.png");

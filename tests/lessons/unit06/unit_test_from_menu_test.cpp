@@ -38,7 +38,7 @@ TEST_F(Unit6TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
         const polytest::Poly right = answer.at(title)();
         int box = 5;
         for (int k = 1; k <= 4; ++k)
-            if (polytest::parseProduct(boxMarkup(k)) == right)
+            if (polytest::read(boxMarkup(k)) == right)
                 box = k;
         return box;
     };

@@ -11,7 +11,7 @@
 
 #include "tests/support/services.h"
 
-#include "polynomial.h"
+#include "tests/support/polynomial.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,8 @@
 namespace {
 
 namespace dts = difference_of_two_squares;
-using polytest7::multiply;
-using polytest7::parse;
-using polytest7::Poly;
+using polytest::read;
+using polytest::Poly;
 
 class DifferenceOfSquaresModelTest : public testsupport::AppTest {};
 
@@ -35,19 +34,19 @@ TEST_F(DifferenceOfSquaresModelTest, TheFactorizationInExactlyOneBoxAndNoTwoChoi
         UseRandomSeed(seed);
         dts::Problem p = dts::generateProblem();
         dts::makeChoices(p);
-        const Poly A = parse(p.squareA), B = parse(p.squareB);
-        const Poly a = parse(p.rootA), b = parse(p.rootB);
-        ASSERT_TRUE(polytest7::readable(A) && polytest7::readable(B)) << p.squareA << " " << p.squareB;
-        EXPECT_EQ(multiply(a, a), A) << p.rootA << " squared";
-        EXPECT_EQ(multiply(b, b), B) << p.rootB << " squared";
+        const Poly A = read(p.squareA), B = read(p.squareB);
+        const Poly a = read(p.rootA), b = read(p.rootB);
+        ASSERT_TRUE(A.readable && B.readable) << p.squareA << " " << p.squareB;
+        EXPECT_EQ(a * a, A) << p.rootA << " squared";
+        EXPECT_EQ(b * b, B) << p.rootB << " squared";
         EXPECT_NE(p.firstLetter, p.secondLetter);
         EXPECT_NE(p.coefB, 1);
         EXPECT_EQ(p.expB == 0, p.secondLetter.empty());
         EXPECT_TRUE(p.expA % 2 == 0 && p.expA >= 2 && p.expA <= 16);
         EXPECT_TRUE(p.rootB[0] >= '0' && p.rootB[0] <= '9') << p.rootB;
         withSecondLetter += !p.secondLetter.empty();
-        const Poly binomial = polytest7::add(A, B, -1);
-        EXPECT_EQ(parse(dts::problemText(p).substr(8)), binomial);
+        const Poly binomial = A - B;
+        EXPECT_EQ(read(dts::problemText(p).substr(8)), binomial);
 
         const bool none = p.rightChoice == 5;
         noneRight += none;
@@ -55,8 +54,8 @@ TEST_F(DifferenceOfSquaresModelTest, TheFactorizationInExactlyOneBoxAndNoTwoChoi
         std::set<Poly> seen;
         for (int k = 1; k <= 5; ++k) {
             const std::string &c = p.choice[std::size_t(k)];
-            const Poly q = parse(c);
-            ASSERT_TRUE(polytest7::readable(q)) << c;
+            const Poly q = read(c);
+            ASSERT_TRUE(q.readable) << c;
             // Box 5's choice stands in box A-D only when it replaced choice 1.
             if (k == 5 && !none)
                 continue;
@@ -77,8 +76,8 @@ TEST_F(DifferenceOfSquaresModelTest, TheFactorizationInExactlyOneBoxAndNoTwoChoi
         }
         const auto eq = joined.find('=');
         ASSERT_NE(eq, std::string::npos);
-        EXPECT_EQ(parse(joined.substr(0, eq)), binomial) << joined;
-        EXPECT_EQ(parse(joined.substr(eq + 1)), binomial) << joined;
+        EXPECT_EQ(read(joined.substr(0, eq)), binomial) << joined;
+        EXPECT_EQ(read(joined.substr(eq + 1)), binomial) << joined;
     }
     EXPECT_GT(noneRight, seeds / 20);
     EXPECT_LT(noneRight, seeds / 6);

@@ -15,7 +15,7 @@ namespace {
 
 using namespace factoringplay;
 namespace dts = difference_of_two_squares;
-using polytest7::parse;
+using polytest::read;
 
 LessonPlay lessonPlay()
 {
@@ -31,7 +31,7 @@ LessonPlay lessonPlay()
         return shown.rfind("Factor: ", 0) == 0 ? shown.substr(8) : "(no problem) " + shown;
     };
     s.answers = [](const std::string &problem, const std::string &box) {
-        return parse(box) == parse(problem);
+        return read(box) == read(problem);
     };
     s.finalShown = [] { return panelMarkup(12, 13, 1, 40); };
     s.finalRight = [](const std::string &problem, const std::string &final) {
@@ -42,9 +42,9 @@ LessonPlay lessonPlay()
         const auto eq = line.find('=');
         if (eq == std::string::npos)
             return false;
-        const polytest7::Poly binomial = parse(problem);
-        return polytest7::readable(binomial) && parse(line.substr(0, eq)) == binomial &&
-               parse(line.substr(eq + 1)) == binomial && line.find('(') != std::string::npos;
+        const polytest::Poly binomial = read(problem);
+        return binomial.readable && read(line.substr(0, eq)) == binomial &&
+               read(line.substr(eq + 1)) == binomial && line.find('(') != std::string::npos;
     };
     return s;
 }

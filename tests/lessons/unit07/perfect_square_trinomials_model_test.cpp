@@ -10,7 +10,7 @@
 
 #include "tests/support/services.h"
 
-#include "polynomial.h"
+#include "tests/support/polynomial.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,8 @@
 namespace {
 
 namespace pst = perfect_square_trinomials;
-using polytest7::multiply;
-using polytest7::parse;
-using polytest7::Poly;
+using polytest::read;
+using polytest::Poly;
 
 class PerfectSquareModelTest : public testsupport::AppTest {};
 
@@ -31,10 +30,8 @@ bool isSquareOfABinomial(const Poly &t)
 {
     for (int a = 1; a <= 11; ++a)
         for (int b = -11; b <= 11; ++b) {
-            Poly root{{"x1", a}};
-            if (b != 0)
-                root[""] = b;
-            if (multiply(root, root) == t)
+            const Poly root = Poly::constant(a) * Poly::letter('x') + Poly::constant(b);
+            if (root * root == t)
                 return true;
         }
     return false;
@@ -49,8 +46,8 @@ TEST_F(PerfectSquareModelTest, TheSquareRootInExactlyOneBoxOrBoxEWhenThereIsNone
         UseRandomSeed(seed);
         pst::Problem p = pst::generateProblem();
         pst::makeChoices(p);
-        const Poly t = parse(pst::formatTrinomial(p));
-        ASSERT_TRUE(polytest7::readable(t)) << pst::formatTrinomial(p);
+        const Poly t = read(pst::formatTrinomial(p));
+        ASSERT_TRUE(t.readable) << pst::formatTrinomial(p);
         EXPECT_GE(p.K1, 1);
         EXPECT_GE(p.K3, 1);
         EXPECT_NE(p.K2, 0);
@@ -61,10 +58,10 @@ TEST_F(PerfectSquareModelTest, TheSquareRootInExactlyOneBoxOrBoxEWhenThereIsNone
         std::set<int> order;
         for (int k = 1; k <= 4; ++k) {
             const std::string &c = p.choice[std::size_t(k)];
-            const Poly root = parse(c);
-            ASSERT_TRUE(polytest7::readable(root)) << c;
+            const Poly root = read(c);
+            ASSERT_TRUE(root.readable) << c;
             EXPECT_TRUE(seen.insert(root).second) << "box " << k << " " << c;
-            if (multiply(root, root) == t) {
+            if (root * root == t) {
                 ++holding;
                 box = k;
             }
@@ -106,7 +103,7 @@ TEST_F(PerfectSquareModelTest, TextsOfTheWorkedCases)
             EXPECT_NE(t.find(" 1x "), std::string::npos) << t;
         }
         const bool changed = !(p.K1 == p.p * p.p && p.K3 == p.q * p.q && p.K2 == 2 * p.p * p.q);
-        if (changed && isSquareOfABinomial(parse(t)) && !keptSquare) {
+        if (changed && isSquareOfABinomial(read(t)) && !keptSquare) {
             // A change that keeps a square (x² - 2x + 1 becoming x² + 2x + 1): all tests pass.
             keptSquare = true;
             pst::makeChoices(p);

@@ -18,9 +18,8 @@ namespace {
 
 using namespace factoringplay;
 namespace pst = perfect_square_trinomials;
-using polytest7::multiply;
-using polytest7::parse;
-using polytest7::Poly;
+using polytest::read;
+using polytest::Poly;
 
 bool exampleScreen()
 {
@@ -32,10 +31,8 @@ bool isSquareOfABinomial(const Poly &t)
 {
     for (int a = 1; a <= 11; ++a)
         for (int b = -11; b <= 11; ++b) {
-            Poly root{{"x1", a}};
-            if (b != 0)
-                root[""] = b;
-            if (multiply(root, root) == t)
+            const Poly root = Poly::constant(a) * Poly::letter('x') + Poly::constant(b);
+            if (root * root == t)
                 return true;
         }
     return false;
@@ -55,8 +52,8 @@ LessonPlay lessonPlay()
         return panelMarkup(row, row, 1, 40);
     };
     s.answers = [](const std::string &problem, const std::string &box) {
-        const Poly root = parse(box);
-        return multiply(root, root) == parse(problem);
+        const Poly root = read(box);
+        return root * root == read(problem);
     };
     // The red conclusion, or the root on row 21.5 read from the pixels (the rising blank row
     // leaves the text records of the tests behind).
@@ -67,11 +64,11 @@ LessonPlay lessonPlay()
         return screenread::readFramedRow(21.5);
     };
     s.finalRight = [](const std::string &problem, const std::string &final) {
-        const Poly t = parse(problem);
+        const Poly t = read(problem);
         if (final == "NOT")
             return !isSquareOfABinomial(t);
-        const Poly root = parse(final);
-        return polytest7::readable(root) && multiply(root, root) == t;
+        const Poly root = read(final);
+        return root.readable && root * root == t;
     };
     return s;
 }

@@ -8,25 +8,15 @@
 
 #include "engine/flow/random.h"
 
-#include "polynomial_reader.h"
+#include "trinomial_model_checks.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace trinomial_choices;
-using polytest7c::Poly;
-
-Poly factorsOf(const std::string &text)
-{
-    return polytest7c::parse(text).value_or(Poly::constant(999999));
-}
-
-Poly product(const Binomials &f)
-{
-    const Poly x = Poly::letter('x');
-    return (Poly::constant(f.p) * x + Poly::constant(f.m)) * (Poly::constant(f.q) * x + Poly::constant(f.n));
-}
+using polytest::Poly;
+using trinomialchecks::product;
 
 // The wrong choices as a check against choice 2 only (for choice 3) and choices 2 and 3 (for
 // choice 5) would draw them: the polynomials of choices 1 to 5.
@@ -72,7 +62,7 @@ TEST(TrinomialChoices, NoChoiceStandsForTheRightAnswerOrAnEarlierChoice)
         const Choices ch = makeChoices(again);
         std::vector<Poly> all;
         for (int k = 1; k <= 5; ++k)
-            all.push_back(factorsOf(ch.text[static_cast<std::size_t>(k)]));
+            all.push_back(polytest::read(ch.text[static_cast<std::size_t>(k)]));
         if (ch.right == 5)
             all[0] = product(again);
         for (std::size_t i = 0; i < all.size(); ++i)

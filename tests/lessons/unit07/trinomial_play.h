@@ -1,14 +1,14 @@
 #pragma once
 
 // The scripted student of the two lessons that factor ax^2 + bx + c: it reads the trinomial off
-// the lesson panel, multiplies out the factorisation in every answer box (polynomial.h) to find
+// the lesson panel, multiplies out the factorisation in every answer box (tests/support/polynomial.h) to find
 // the right one itself, reads the factored form that an explanation ends on, and plays a whole
 // lesson run: concept screens, an example, practice with "Try problem again" and the explanation,
 // and a lesson test with a reviewed and explained problem and its records.
 
 #include "tests/support/lesson_play.h"
 
-#include "polynomial_reader.h"
+#include "tests/support/polynomial.h"
 
 #include <algorithm>
 #include <functional>
@@ -19,7 +19,7 @@
 namespace trinomialplay {
 
 using namespace lessonplay;
-using polytest7c::Poly;
+using polytest::Poly;
 
 // The texts of a surface on one line (tops from y0 - 12 to y0 + 4), left to right, raised
 // (smaller) parts between "^"; only those written since the last text that starts at pixel x
@@ -88,10 +88,7 @@ inline std::string boxMarkup(int k)
     return s;
 }
 
-inline Poly read(const std::string &text)
-{
-    return polytest7c::parse(text).value_or(Poly::constant(999999));
-}
+using polytest::read;
 
 // What one of the lessons gives the student to play it whole.
 struct LessonPlay {
@@ -126,7 +123,7 @@ protected:
     int rightBox(const LessonPlay &s, std::string *shown, std::vector<std::string> *boxes)
     {
         *shown = trinomialOn(s);
-        const auto trinomial = polytest7c::parse(*shown);
+        const auto trinomial = polytest::parse(*shown);
         EXPECT_TRUE(trinomial.has_value()) << *shown;
         std::vector<Poly> polys;
         int box = 5, holding = 0;
@@ -134,7 +131,7 @@ protected:
             const std::string text = boxMarkup(k);
             if (boxes)
                 boxes->push_back(text);
-            const auto p = polytest7c::parse(text);
+            const auto p = polytest::parse(text);
             EXPECT_TRUE(p.has_value()) << text;
             polys.push_back(p.value_or(Poly::constant(-k)));
             if (trinomial && p == trinomial) {
@@ -189,106 +186,44 @@ protected:
     // The factored form multiplies out to the trinomial.
     static void expectFactors(const std::string &trinomial, const std::string &factored)
     {
-        const auto t = polytest7c::parse(trinomial);
-        const auto f = polytest7c::parse(factored);
+        const auto t = polytest::parse(trinomial);
+        const auto f = polytest::parse(factored);
         ASSERT_TRUE(t.has_value()) << trinomial;
         ASSERT_TRUE(f.has_value()) << factored;
-        EXPECT_EQ(polytest7c::show(*f), polytest7c::show(*t)) << factored << " for " << trinomial;
+        EXPECT_EQ(polytest::show(*f), polytest::show(*t)) << factored << " for " << trinomial;
         // Two binomials, not the trinomial itself.
         EXPECT_EQ(std::count(factored.begin(), factored.end(), '('), 2) << factored;
     }
 
     void playWholeLesson(const LessonPlay &s, std::function<void()> lookAtConcept = {})
     {
-        std::vector<int> screensSeen;
-        std::string caption;
-        continueThrough([] { return atPause() && gScreenType == 9; },
-                        [] { return gScreenType != 9; }, 40, "continue the concept screens",
-                        [&] {
-                            if (caption.empty())
-                                caption = frmPR().caption();
-                            if (std::find(screensSeen.begin(), screensSeen.end(),
-                                          int(gScreenNum)) == screensSeen.end())
-                                screensSeen.push_back(gScreenNum);
-                            if (lookAtConcept)
-                                lookAtConcept();
-                            testsupport::savePng(frmPR(), QString::fromStdString(
-                                                              s.png + "_concept" +
-                                                              std::to_string(gScreenNum) + ".png"));
-                        });
-        std::string example, exampleFactored;
-        explainThrough(s, 4, [this] { return !dialogs.requests().empty(); }, &example,
-                       &exampleFactored, s.png + "_example.png");
-        dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
-
-        std::string p1, p1again, explained, explainedFactored, v1, v2, optionsOnly;
-        std::vector<std::string> boxes1, boxes1again;
-        answerWhenAsked(s, 2, false, &p1, &boxes1, "answer the first problem wrong", [&] {
-            testsupport::savePng(frmPR(), QString::fromStdString(s.png + "_problem.png"));
-        });
-        feedback(0, &v1, "try the problem again");
-        answerWhenAsked(s, 1, true, &p1again, &boxes1again, "answer the second try right");
-        feedback(2, &v2, "see the explanation");
-        explainThrough(s, 3, feedbackShown, &explained, &explainedFactored,
-                       s.png + "_explanation.png");
-        feedback(1, &optionsOnly, "a different problem");
-        student.when([] { return atAnswerWait() && gScreenType == 2; },
-                     [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-        std::string tests[6];
-        for (int i = 1; i <= 5; ++i)
-            answerWhenAsked(s, 6, i % 2 == 1, &tests[i], nullptr,
-                            "lesson-test problem " + std::to_string(i));
-        std::string percent, reviewed, testExplained, testFactored;
-        student.when(resultsShown,
-                     [&] {
-                         percent = frmLessonTestResults().lblPercent.caption();
-                         testsupport::click(frmLessonTestResults().cmdReview(2));
-                     },
-                     "review problem 2");
-        student.when(reviewShown,
-                     [&] {
-                         reviewed = trinomialOn(s);
-                         testsupport::click(frmTestProbReview().cmdExplanation);
-                     },
-                     "see the explanation of problem 2");
-        explainThrough(s, 8, resultsShown, &testExplained, &testFactored, "");
-        student.when(resultsShown, [] { testsupport::click(frmLessonTestResults().cmdContinue); },
-                     "leave the results");
-        student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                     "Return to Menu");
-
+        WholeLessonSteps steps;
+        steps.png = s.png;
+        steps.problem = [s] { return trinomialOn(s); };
+        steps.answer = [this, s](int type, bool right, std::string *shown, std::vector<std::string> *boxes,
+                                 const std::string &what, std::function<void()> look) {
+            answerWhenAsked(s, type, right, shown, boxes, what, look);
+        };
+        steps.explain = [this, s](int type, std::function<bool()> done, std::string *explained,
+                                  std::string *factored, const std::string &png) {
+            explainThrough(s, type, done, explained, factored, png);
+        };
+        steps.lookAtConcept = lookAtConcept;
+        steps.testExplanationToItsEnd = true;
+        WholeLessonRun run;
+        scriptWholeLesson(steps, &run);
         playRun(7, s.lesson, s.main);
-
-        EXPECT_EQ(caption, s.title);
-        EXPECT_EQ(int(screensSeen.size()), s.screens);
-        EXPECT_FALSE(example.empty());
-        expectFactors(example, exampleFactored);
-        EXPECT_EQ(v1, "Incorrect");
-        EXPECT_FALSE(p1.empty());
-        EXPECT_EQ(p1again, p1);
-        EXPECT_EQ(boxes1again, boxes1) << "the same boxes in the same order";
-        EXPECT_EQ(v2, "Correct");
-        EXPECT_EQ(explained, p1) << "the explanation explains the problem asked";
-        expectFactors(p1, explainedFactored);
-        EXPECT_EQ(optionsOnly, "(options only)");
-        EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
-        EXPECT_EQ(reviewed, tests[2]);
-        EXPECT_EQ(testExplained, tests[2]);
-        expectFactors(tests[2], testFactored);
-        // The practice record (one problem counted, the retry not), then the test's: 3 of 5.
-        const std::string records = activityFile();
-        ASSERT_EQ(records.size(), 50u) << records;
-        EXPECT_EQ(records.substr(16, 6), "001" "000") << records;
-        EXPECT_EQ(records.substr(25 + 16, 6), "005" "003") << records;
+        expectWholeLesson(run, s.title, s.screens, s.lesson);
+        expectFactors(run.example, run.exampleFinal);
+        expectFactors(run.p1, run.explainedFinal);
+        expectFactors(run.tests[2], run.testFinal);
     }
 
     // The explanation of a unit-test item of `seed`, played to its end; `look` at every pause.
     void explainUnitTestItem(const LessonPlay &s, int seed, std::string *explained,
                              std::string *factored, std::function<void()> look = {})
     {
-        startUnitTestItem(1, s.title, seed);
-        gChapterTestReviewItem = 1;
-        gChapterTestExplain = 1;
+        startUnitTestExplanation(s.title, seed);
         explainThrough(s, 12, [] { return gChapterTestReviewItem == 0; }, explained, factored,
                        "", look);
         playOneCall(s.main);

@@ -8,7 +8,7 @@
 
 #include "engine/flow/random.h"
 
-#include "polynomial_reader.h"
+#include "trinomial_model_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +18,8 @@
 namespace {
 
 using namespace trinomials_of_the_form_ax2_bx_c;
-using polytest7c::Poly;
-
-Poly binomial(int p, int m)
-{
-    return Poly::constant(p) * Poly::letter('x') + Poly::constant(m);
-}
-
-Poly readPoly(const std::string &text)
-{
-    const auto p = polytest7c::parse(text);
-    EXPECT_TRUE(p.has_value()) << text;
-    return p.value_or(Poly::constant(999999));
-}
+using polytest::Poly;
+using namespace trinomialchecks;
 
 TEST(TrinomialsAx2Model, TheTrinomialItsListsItsTrialsAndItsChoices)
 {
@@ -41,27 +30,9 @@ TEST(TrinomialsAx2Model, TheTrinomialItsListsItsTrialsAndItsChoices)
         UseRandomSeed(seed);
         Problem p = generateProblem();
         const auto &f = p.f;
-        for (int k : {f.p, f.q}) {
-            EXPECT_GE(k, 1);
-            EXPECT_LE(k, 9);
-        }
-        for (int k : {f.m, f.n}) {
-            EXPECT_NE(k, 0);
-            EXPECT_LE(std::abs(k), 9);
-        }
-        const Poly trinomial = binomial(f.p, f.m) * binomial(f.q, f.n);
-        EXPECT_EQ(readPoly(p.text), trinomial) << p.text;
-        const long long a = trinomial.coefficient('x', 2), b = trinomial.coefficient('x', 1),
-                        c = trinomial.coefficient('x', 0);
-        EXPECT_EQ(a, p.a);
-        EXPECT_EQ(b, p.b);
-        EXPECT_EQ(c, p.c);
-        EXPECT_NE(a, 1);
+        const Poly trinomial = checkedTrinomial(p, 9);
+        const long long a = p.a, b = p.b, c = p.c;
         EXPECT_NE(b, 0);
-        EXPECT_GE(c, -12);
-        EXPECT_EQ(std::gcd(a, c), 1);
-        EXPECT_EQ(std::gcd(a, b), 1);
-        EXPECT_EQ(std::gcd(b, c), 1);
         // The binomials are written with the larger product outside.
         EXPECT_GT(std::abs(f.p * f.n), std::abs(f.q * f.m));
 
@@ -90,24 +61,7 @@ TEST(TrinomialsAx2Model, TheTrinomialItsListsItsTrialsAndItsChoices)
         lateMatches += tried.size() > 12;
 
         makeChoices(p);
-        const auto &ch = p.choices;
-        int holding = 0;
-        std::vector<Poly> shown;
-        for (int k = 1; k <= 4; ++k) {
-            const std::string &text = ch.text[static_cast<std::size_t>(k)];
-            EXPECT_LE(text.size(), 16u) << text << " fits its box";
-            shown.push_back(readPoly(text));
-            holding += shown.back() == trinomial;
-        }
-        EXPECT_EQ(holding, ch.right == 1 ? 1 : 0);
-        if (ch.right == 1)
-            EXPECT_EQ(shown[0], trinomial);
-        else
-            EXPECT_EQ(ch.right, 5);
-        noneRight += ch.right == 5;
-        for (std::size_t j = 0; j < shown.size(); ++j)
-            for (std::size_t k = j + 1; k < shown.size(); ++k)
-                EXPECT_NE(shown[j], shown[k]) << ch.text[j + 1] << " / " << ch.text[k + 1];
+        noneRight += checkChoices(p.choices, trinomial);
     }
     EXPECT_GT(noneRight, seeds / 20);
     EXPECT_LT(noneRight, seeds * 3 / 20);
@@ -116,17 +70,7 @@ TEST(TrinomialsAx2Model, TheTrinomialItsListsItsTrialsAndItsChoices)
 
 TEST(TrinomialsAx2Model, ASeedRebuildsTheSameProblemAndChoices)
 {
-    for (int seed : {3, 777, 32766}) {
-        UseRandomSeed(seed);
-        Problem a = generateProblem();
-        makeChoices(a);
-        UseRandomSeed(seed);
-        Problem b = generateProblem();
-        makeChoices(b);
-        EXPECT_EQ(a.text, b.text);
-        EXPECT_EQ(a.choices.text, b.choices.text);
-        EXPECT_EQ(a.choices.right, b.choices.right);
-    }
+    expectSeedsRebuildProblems(generateProblem, makeChoices, {3, 777, 32766});
 }
 
 TEST(TrinomialsAx2Model, TextsListsAndTrialsOfKnownTrinomials)

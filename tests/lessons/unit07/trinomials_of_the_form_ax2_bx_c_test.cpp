@@ -89,9 +89,9 @@ TEST_F(TrinomialsAx2Test, AnExampleWithMoreThanTwelveTrialsScrollsItsTable)
         const std::string line = panelRowFrom(20, 1);
         // "(7x + 1)(2x - 3)", then the middle term from column 22.
         const std::string last = line.substr(0, line.find(')', line.find(")(") + 2) + 1);
-        const auto trinomial = polytest7c::parse(explained);
+        const auto trinomial = polytest::parse(explained);
         ASSERT_TRUE(trinomial.has_value());
-        EXPECT_EQ(polytest7c::parse(last), trinomial) << last;
+        EXPECT_EQ(polytest::parse(last), trinomial) << last;
         testsupport::savePng(frmPR(), "/tmp/u7_trial_scrolled.png");
     });
     EXPECT_TRUE(checkedTable);

@@ -10,7 +10,7 @@
 
 #include "tests/support/services.h"
 
-#include "polynomial.h"
+#include "tests/support/polynomial.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +20,10 @@
 namespace {
 
 namespace tx = trinomials_x2_bx_c;
-using polytest7::parse;
-using polytest7::Poly;
+using polytest::read;
+using polytest::Poly;
 
 class TrinomialsX2ModelTest : public testsupport::AppTest {};
-
-long long coefficient(const Poly &p, const std::string &key)
-{
-    const auto it = p.find(key);
-    return it == p.end() ? 0 : it->second;
-}
 
 TEST_F(TrinomialsX2ModelTest, RightFactorizationInExactlyOneBoxAndNoTwoChoicesAlike)
 {
@@ -39,11 +33,11 @@ TEST_F(TrinomialsX2ModelTest, RightFactorizationInExactlyOneBoxAndNoTwoChoicesAl
         SCOPED_TRACE("seed " + std::to_string(seed));
         UseRandomSeed(seed);
         const tx::Problem p = tx::generateProblem();
-        const Poly trinomial = parse(p.t.text);
-        ASSERT_TRUE(polytest7::readable(trinomial)) << p.t.text;
+        const Poly trinomial = read(p.t.text);
+        ASSERT_TRUE(trinomial.readable) << p.t.text;
         // x² + bx + c with 2 <= |b| <= 20 and 1 <= |c| <= 100.
-        EXPECT_EQ(coefficient(trinomial, "x2"), 1);
-        const long long b = coefficient(trinomial, "x1"), c = coefficient(trinomial, "");
+        EXPECT_EQ(trinomial.coefficient('x', 2), 1);
+        const long long b = trinomial.coefficient('x', 1), c = trinomial.coefficient('x', 0);
         EXPECT_EQ(trinomial.size(), 3u) << p.t.text;
         EXPECT_TRUE(std::abs(b) >= 2 && std::abs(b) <= 20) << p.t.text;
         EXPECT_TRUE(std::abs(c) >= 1 && std::abs(c) <= 100) << p.t.text;
@@ -52,16 +46,16 @@ TEST_F(TrinomialsX2ModelTest, RightFactorizationInExactlyOneBoxAndNoTwoChoicesAl
         const bool none = p.rightChoice == 5;
         noneRight += none;
         if (!none) {
-            EXPECT_EQ(parse(p.choice[1]), trinomial) << p.choice[1] << " for " << p.t.text;
+            EXPECT_EQ(read(p.choice[1]), trinomial) << p.choice[1] << " for " << p.t.text;
         }
         int holding = 0;
         std::set<Poly> shown;
         for (int k = 1; k <= 4; ++k) {
             const std::string &t = p.choice[std::size_t(k)];
-            const Poly q = parse(t);
-            ASSERT_TRUE(polytest7::readable(q)) << t;
+            const Poly q = read(t);
+            ASSERT_TRUE(q.readable) << t;
             // Each choice is a product of two monic linear factors.
-            EXPECT_EQ(coefficient(q, "x2"), 1) << t;
+            EXPECT_EQ(q.coefficient('x', 2), 1) << t;
             holding += q == trinomial;
             EXPECT_TRUE(shown.insert(q).second) << "choice " << k << " " << t;
             EXPECT_TRUE(picAnswerTextFits(t, tx::AnswerBoxColumns, tx::answerFontSize(p))) << t;

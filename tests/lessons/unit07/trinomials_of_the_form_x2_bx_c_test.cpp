@@ -39,7 +39,7 @@ LessonPlay lessonPlay()
         return panelMarkup(row, row, 1, 40);
     };
     s.answers = [](const std::string &problem, const std::string &box) {
-        return polytest7::parse(box) == polytest7::parse(problem);
+        return polytest::read(box) == polytest::read(problem);
     };
     // The factors on row 12, read from the pixels (the moves leave the text records behind);
     // any ink on rows 13 to 22 is reported.
@@ -54,10 +54,9 @@ LessonPlay lessonPlay()
         const auto and_ = final.find(" and ");
         if (and_ == std::string::npos)
             return false;
-        const polytest7::Poly product =
-            polytest7::multiply(polytest7::parse(final.substr(0, and_)),
-                                polytest7::parse(final.substr(and_ + 5)));
-        return polytest7::readable(product) && product == polytest7::parse(problem);
+        const polytest::Poly product =
+            polytest::read(final.substr(0, and_)) * polytest::read(final.substr(and_ + 5));
+        return product.readable && product == polytest::read(problem);
     };
     return s;
 }

@@ -8,7 +8,7 @@
 
 #include "engine/flow/random.h"
 
-#include "polynomial_reader.h"
+#include "trinomial_model_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +17,8 @@
 namespace {
 
 using namespace using_grouping_to_factor_trinomials;
-using polytest7c::Poly;
-
-Poly binomial(int p, int m)
-{
-    return Poly::constant(p) * Poly::letter('x') + Poly::constant(m);
-}
-
-Poly readPoly(const std::string &text)
-{
-    const auto p = polytest7c::parse(text);
-    EXPECT_TRUE(p.has_value()) << text;
-    return p.value_or(Poly::constant(999999));
-}
+using polytest::Poly;
+using namespace trinomialchecks;
 
 TEST(UsingGroupingModel, TheTrinomialItsPairsItsGroupingAndItsChoices)
 {
@@ -40,27 +29,9 @@ TEST(UsingGroupingModel, TheTrinomialItsPairsItsGroupingAndItsChoices)
         UseRandomSeed(seed);
         Problem p = generateProblem();
         const auto &f = p.f;
-        for (int k : {f.p, f.q}) {
-            EXPECT_GE(k, 1);
-            EXPECT_LE(k, 5);
-        }
-        for (int k : {f.m, f.n}) {
-            EXPECT_NE(k, 0);
-            EXPECT_LE(std::abs(k), 5);
-        }
-        const Poly trinomial = binomial(f.p, f.m) * binomial(f.q, f.n);
-        EXPECT_EQ(readPoly(p.text), trinomial) << p.text;
-        const long long a = trinomial.coefficient('x', 2), b = trinomial.coefficient('x', 1),
-                        c = trinomial.coefficient('x', 0);
-        EXPECT_EQ(a, p.a);
-        EXPECT_EQ(b, p.b);
-        EXPECT_EQ(c, p.c);
-        EXPECT_NE(a, 1);
+        const Poly trinomial = checkedTrinomial(p, 5);
+        const long long a = p.a, b = p.b, c = p.c;
         EXPECT_GT(std::abs(b), 1);
-        EXPECT_GE(c, -12);
-        EXPECT_EQ(std::gcd(a, c), 1);
-        EXPECT_EQ(std::gcd(a, b), 1);
-        EXPECT_EQ(std::gcd(b, c), 1);
 
         // Every (x, y) with x*y = ac and |x| >= |y|, once, larger sizes first, the positive
         // first number before its negative twin.
@@ -90,22 +61,7 @@ TEST(UsingGroupingModel, TheTrinomialItsPairsItsGroupingAndItsChoices)
         EXPECT_EQ(Poly::constant(n) * x + Poly::constant(c), Poly::constant(f.m) * common);
 
         makeChoices(p);
-        const auto &ch = p.choices;
-        int holding = 0;
-        std::vector<Poly> shown;
-        for (int j = 1; j <= 4; ++j) {
-            shown.push_back(readPoly(ch.text[static_cast<std::size_t>(j)]));
-            holding += shown.back() == trinomial;
-        }
-        EXPECT_EQ(holding, ch.right == 1 ? 1 : 0);
-        if (ch.right == 1)
-            EXPECT_EQ(shown[0], trinomial);
-        else
-            EXPECT_EQ(ch.right, 5);
-        noneRight += ch.right == 5;
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            for (std::size_t j = i + 1; j < shown.size(); ++j)
-                EXPECT_NE(shown[i], shown[j]) << ch.text[i + 1] << " / " << ch.text[j + 1];
+        noneRight += checkChoices(p.choices, trinomial);
     }
     EXPECT_GT(noneRight, seeds / 20);
     EXPECT_LT(noneRight, seeds * 3 / 20);
@@ -114,17 +70,7 @@ TEST(UsingGroupingModel, TheTrinomialItsPairsItsGroupingAndItsChoices)
 
 TEST(UsingGroupingModel, ASeedRebuildsTheSameProblemAndChoices)
 {
-    for (int seed : {5, 4242, 32766}) {
-        UseRandomSeed(seed);
-        Problem a = generateProblem();
-        makeChoices(a);
-        UseRandomSeed(seed);
-        Problem b = generateProblem();
-        makeChoices(b);
-        EXPECT_EQ(a.text, b.text);
-        EXPECT_EQ(a.choices.text, b.choices.text);
-        EXPECT_EQ(a.choices.right, b.choices.right);
-    }
+    expectSeedsRebuildProblems(generateProblem, makeChoices, {5, 4242, 32766});
 }
 
 TEST(UsingGroupingModel, PairsOfKnownProducts)

@@ -90,10 +90,10 @@ TEST_F(UsingGroupingTest, TheGroupingOfAnExampleMultipliesOutToItsTrinomial)
     EXPECT_GT(highlighted, 12 * 16 * 20 / 2);
     ASSERT_EQ(working.size(), 4u);
     EXPECT_EQ(working[2], "= 5x(3x + 2) + (-1)(3x + 2)");
-    const auto trinomial = polytest7c::parse(explained);
+    const auto trinomial = polytest::parse(explained);
     for (const std::string &line : working) {
         ASSERT_EQ(line.substr(0, 2), "= ") << line;
-        EXPECT_EQ(polytest7c::parse(line.substr(2)), trinomial) << line;
+        EXPECT_EQ(polytest::parse(line.substr(2)), trinomial) << line;
     }
 }
 
