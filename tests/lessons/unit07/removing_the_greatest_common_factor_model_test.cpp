@@ -10,7 +10,7 @@
 
 #include "tests/support/services.h"
 
-#include "polynomial.h"
+#include "tests/support/polynomial.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 namespace {
 
 using namespace removing_the_greatest_common_factor;
-using polytest7::Poly;
+using polytest::Poly;
 
 // The prime factors of n in ascending order.
 std::vector<int> primesOf(int n)
@@ -38,10 +38,7 @@ std::vector<int> primesOf(int n)
 Poly binomial(const Problem &p)
 {
     const long sign = p.signCode == '+' ? 1 : -1;
-    Poly b;
-    b["a" + std::to_string(p.exp1)] += p.c1();
-    b["a" + std::to_string(p.exp2)] += sign * p.c2();
-    return b;
+    return Poly::term({{'a', p.exp1}}, p.c1()) + Poly::term({{'a', p.exp2}}, sign * p.c2());
 }
 
 // Columns a text takes: every character, a raised exponent included, one.
@@ -78,16 +75,16 @@ TEST_F(RemovingTheGcfModelTest, EverySeedGivesABinomialWhoseFactoringIsInExactly
         equalCoefficients += p.c1() == p.c2();
 
         const Poly P = binomial(p);
-        ASSERT_EQ(polytest7::parseSum(problemText(p)), P) << problemText(p);
-        ASSERT_EQ(polytest7::parse(rightText(p)), P) << rightText(p);
+        ASSERT_EQ(polytest::read(problemText(p)), P) << problemText(p);
+        ASSERT_EQ(polytest::read(rightText(p)), P) << rightText(p);
         const Choices c = makeChoices(p);
         int holding = 0;
         std::set<Poly> polys;
         std::set<std::string> texts;
         for (int k = 1; k <= 4; ++k) {
             const std::string &t = c.text[std::size_t(k)];
-            const Poly q = polytest7::parse(t);
-            ASSERT_EQ(q.count("?"), 0u) << t;
+            const Poly q = polytest::read(t);
+            ASSERT_TRUE(q.readable) << t;
             holding += q == P;
             polys.insert(q);
             texts.insert(t);
@@ -189,7 +186,7 @@ TEST_F(RemovingTheGcfModelTest, WhenNoneOfTheAboveIsRightEqualCoefficientsGetAno
         ++met;
         EXPECT_EQ(c.text[5], "6a\x91(1 + a\x92)");
         EXPECT_EQ(c.text[4], "6a\x91(1 + a\x94)");
-        EXPECT_NE(polytest7::parse(c.text[4]), polytest7::parse(c.text[5]));
+        EXPECT_NE(polytest::read(c.text[4]), polytest::read(c.text[5]));
     }
     EXPECT_EQ(met, 3);
 }

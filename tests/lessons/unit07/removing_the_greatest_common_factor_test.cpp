@@ -14,8 +14,7 @@
 
 #include "tests/lessons/unit06/screen_reading.h"
 #include "tests/support/lesson_play.h"
-
-#include "polynomial.h"
+#include "tests/support/polynomial.h"
 
 #include <algorithm>
 #include <numeric>
@@ -47,12 +46,10 @@ struct Binomial {
     int c1 = 0, e1 = 0, c2 = 0, e2 = 0;
     char sign = 0;
     bool operator==(const Binomial &) const = default;
-    polytest7::Poly poly() const
+    polytest::Poly poly() const
     {
-        polytest7::Poly p;
-        p["a" + std::to_string(e1)] += c1;
-        p["a" + std::to_string(e2)] += (sign == '+' ? 1 : -1) * c2;
-        return p;
+        return polytest::Poly::term({{'a', e1}}, c1) +
+               polytest::Poly::term({{'a', e2}}, (sign == '+' ? 1 : -1) * c2);
     }
 };
 
@@ -158,14 +155,14 @@ protected:
             EXPECT_EQ(boxText(5), "None of the above");
             int box = 5, holding = 0;
             for (int k = 1; k <= 4; ++k) {
-                const polytest7::Poly q = polytest7::parse(boxMarkup(k));
-                EXPECT_EQ(q.count("?"), 0u) << boxMarkup(k);
+                const polytest::Poly q = polytest::read(boxMarkup(k));
+                EXPECT_TRUE(q.readable) << boxMarkup(k);
                 if (q == b.poly()) {
                     box = k;
                     ++holding;
                 }
                 for (int j = k + 1; j <= 4; ++j)
-                    EXPECT_NE(polytest7::parse(boxMarkup(j)), q);
+                    EXPECT_NE(polytest::read(boxMarkup(j)), q);
             }
             EXPECT_LE(holding, 1);
             if (!png.empty())
@@ -190,7 +187,7 @@ protected:
                             EXPECT_EQ(readBinomial(4), *shown) << "the binomial stays on row 4";
                             EXPECT_EQ(trimmed(readRow(6)), workingRow(*shown)) << readRow(6);
                             EXPECT_EQ(trimmed(readRow(8)), "") << "the common row is empty";
-                            EXPECT_EQ(polytest7::parse(trimmed(readRow(21))), shown->poly())
+                            EXPECT_EQ(polytest::read(trimmed(readRow(21))), shown->poly())
                                 << readRow(21);
                             // The operators stand in column 20 on both rows, and the answer's
                             // "(" right before its first inner term.
