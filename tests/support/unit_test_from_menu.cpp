@@ -1,5 +1,6 @@
 #include "tests/support/unit_test_from_menu.h"
 
+#include "engine/flow/random.h"
 #include "engine/flow/state.h"
 #include "records/chapter_test.h"
 
@@ -24,6 +25,25 @@ std::string lower(std::string s)
 }
 
 } // namespace
+
+int fromItemSeed(const std::function<int()> &find)
+{
+    const std::uint32_t state = platform::random().state();
+    UseRandomSeed(currentSeed());
+    const int box = find();
+    platform::random().setState(state);
+    return box;
+}
+
+int boxOf(const std::array<int, 6> &order, int rightChoice)
+{
+    if (rightChoice == 5)
+        return 5;
+    for (int k = 1; k <= 4; ++k)
+        if (order[std::size_t(k)] == rightChoice)
+            return k;
+    return 0;
+}
 
 UnitTestOutcome UnitTestFromMenuTest::playUnitTest(const UnitTestPlay &play)
 {

@@ -11,6 +11,7 @@
 
 #include "tests/support/installed_course.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -43,6 +44,15 @@ struct UnitTestOutcome {
     std::string percent;
     std::string asked, reviewed, explained;
 };
+
+// Runs `find` with the random generator restarted from the seed of the item on the screen, as its
+// lesson restarted it, and puts the generator back: for working out the right box from the
+// lesson's own model.
+int fromItemSeed(const std::function<int()> &find);
+
+// The box of choice `rightChoice` when boxes A to D show the choices that `order` gives and box E
+// stands for choice 5 ("None of the above"); 0 when no box shows it.
+int boxOf(const std::array<int, 6> &order, int rightChoice);
 
 class UnitTestFromMenuTest : public InstalledCourseTest {
 protected:

@@ -45,35 +45,34 @@ std::string plain(const std::string &s)
 // 0 when the test does not work it out.
 int rightBox(const std::string &title)
 {
-    const std::uint32_t state = platform::random().state();
-    UseRandomSeed(currentSeed());
-    int box = 0;
-    if (title == "Order of Operations") {
-        const order_of_operations::Problem e = order_of_operations::generateProblem();
-        const std::string text = order_of_operations::expressionText(e.expression);
-        box = boxShowing(std::to_string(ootest::evaluateText(text)));
-        if (box == 0)
-            box = 5;
-    } else if (title == "Variables and Expressions") {
-        auto p = variables_and_expressions::generateAskedProblem();
-        variables_and_expressions::makeChoices(p);
-        box = p.rightChoice;
-    } else if (title == "The Number Line and Absolute Value") {
-        auto p = number_line_and_absolute_value::generateProblem();
-        number_line_and_absolute_value::makeChoices(p);
-        box = p.kind == 1 ? p.rightChoice : boxShowing(p.choice[static_cast<std::size_t>(p.rightChoice)]);
-    } else if (title == "Scientific Notation") {
-        const auto p = scientific_notation::generateProblem();
-        for (int k = 1; k <= 5; ++k) {
-            std::string shown;
-            for (const auto &r : frmPR().picAnswer(k).surface().transcript())
-                shown += r.text;
-            if (plain(shown) == plain(p.choice[1]))
-                box = k;
+    return testsupport::fromItemSeed([&] {
+        int box = 0;
+        if (title == "Order of Operations") {
+            const order_of_operations::Problem e = order_of_operations::generateProblem();
+            const std::string text = order_of_operations::expressionText(e.expression);
+            box = boxShowing(std::to_string(ootest::evaluateText(text)));
+            if (box == 0)
+                box = 5;
+        } else if (title == "Variables and Expressions") {
+            auto p = variables_and_expressions::generateAskedProblem();
+            variables_and_expressions::makeChoices(p);
+            box = p.rightChoice;
+        } else if (title == "The Number Line and Absolute Value") {
+            auto p = number_line_and_absolute_value::generateProblem();
+            number_line_and_absolute_value::makeChoices(p);
+            box = p.kind == 1 ? p.rightChoice : boxShowing(p.choice[static_cast<std::size_t>(p.rightChoice)]);
+        } else if (title == "Scientific Notation") {
+            const auto p = scientific_notation::generateProblem();
+            for (int k = 1; k <= 5; ++k) {
+                std::string shown;
+                for (const auto &r : frmPR().picAnswer(k).surface().transcript())
+                    shown += r.text;
+                if (plain(shown) == plain(p.choice[1]))
+                    box = k;
+            }
         }
-    }
-    platform::random().setState(state);
-    return box;
+        return box;
+    });
 }
 
 class Unit1TestFromMenuTest : public testsupport::UnitTestFromMenuTest {};

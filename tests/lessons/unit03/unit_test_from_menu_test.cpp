@@ -22,56 +22,43 @@ namespace {
 
 using namespace lessonplay;
 
-// The box of the right choice when boxes A to D show the choices that `order` gives and box E
-// stands for choice 5.
-int boxOf(const std::array<int, 6> &order, int rightChoice)
-{
-    if (rightChoice == 5)
-        return 5;
-    for (int k = 1; k <= 4; ++k)
-        if (order[std::size_t(k)] == rightChoice)
-            return k;
-    return 0;
-}
-
 // The box holding the right choice of the item on the screen, from the model of its lesson
 // rebuilt from the item's seed (each lesson's own tests check the model against the screen).
 int rightBox(const std::string &title)
 {
-    const std::uint32_t state = platform::random().state();
-    UseRandomSeed(currentSeed());
-    int box = 0;
-    if (title == "Like Terms") {
-        auto p = like_terms::generateProblem();
-        like_terms::makeStatementsAndChoices(p);
-        box = p.right;
-    } else if (title == "Simplifying Expressions") {
-        auto p = simplifying_expressions::generateProblem();
-        simplifying_expressions::makeChoices(p);
-        box = boxOf(ShuffledBoxOrder(4), p.rightChoice);
-    } else if (title == "Properties of Equations") {
-        auto p = properties_of_equations::generateProblem();
-        properties_of_equations::makeChoices(p, false);
-        box = p.correctBox;
-    } else if (title == "Solving Linear Equations With 1 Operation") {
-        auto p = solving_linear_equations_1::generateProblem();
-        solving_linear_equations_1::makeChoices(p);
-        box = boxOf(ShuffledBoxOrder(4), p.rightChoice);
-    } else if (title == "Solving Linear Equations With 2 Operations") {
-        auto p = solving_linear_equations_2::generateProblem();
-        solving_linear_equations_2::makeChoices(p);
-        box = boxOf(p.order, p.rightChoice);
-    } else if (title == "Solving More Complex Linear Equations") {
-        auto p = solving_more_complex_linear_equations::generateProblem();
-        solving_more_complex_linear_equations::makeChoices(p);
-        box = boxOf(p.order, p.rightChoice);
-    } else if (title == "Solving Literal Equations and Formulas") {
-        auto p = solving_literal_equations::generateProblem();
-        solving_literal_equations::makeChoices(p);
-        box = boxOf(p.order, p.rightChoice);
-    }
-    platform::random().setState(state);
-    return box;
+    return testsupport::fromItemSeed([&] {
+        int box = 0;
+        if (title == "Like Terms") {
+            auto p = like_terms::generateProblem();
+            like_terms::makeStatementsAndChoices(p);
+            box = p.right;
+        } else if (title == "Simplifying Expressions") {
+            auto p = simplifying_expressions::generateProblem();
+            simplifying_expressions::makeChoices(p);
+            box = testsupport::boxOf(ShuffledBoxOrder(4), p.rightChoice);
+        } else if (title == "Properties of Equations") {
+            auto p = properties_of_equations::generateProblem();
+            properties_of_equations::makeChoices(p, false);
+            box = p.correctBox;
+        } else if (title == "Solving Linear Equations With 1 Operation") {
+            auto p = solving_linear_equations_1::generateProblem();
+            solving_linear_equations_1::makeChoices(p);
+            box = testsupport::boxOf(ShuffledBoxOrder(4), p.rightChoice);
+        } else if (title == "Solving Linear Equations With 2 Operations") {
+            auto p = solving_linear_equations_2::generateProblem();
+            solving_linear_equations_2::makeChoices(p);
+            box = testsupport::boxOf(p.order, p.rightChoice);
+        } else if (title == "Solving More Complex Linear Equations") {
+            auto p = solving_more_complex_linear_equations::generateProblem();
+            solving_more_complex_linear_equations::makeChoices(p);
+            box = testsupport::boxOf(p.order, p.rightChoice);
+        } else if (title == "Solving Literal Equations and Formulas") {
+            auto p = solving_literal_equations::generateProblem();
+            solving_literal_equations::makeChoices(p);
+            box = testsupport::boxOf(p.order, p.rightChoice);
+        }
+        return box;
+    });
 }
 
 // The rows of a literal-equation problem (prompt, equation, a fraction's parts).

@@ -26,18 +26,6 @@ namespace {
 
 using namespace chartplay;
 
-// The box of the right choice when boxes A to D show the choices that `order` gives and box E
-// stands for choice 5 ("None of the above").
-int boxOf(const std::array<int, 6> &order, int rightChoice)
-{
-    if (rightChoice == 5)
-        return 5;
-    for (int k = 1; k <= 4; ++k)
-        if (order[std::size_t(k)] == rightChoice)
-            return k;
-    return 0;
-}
-
 // The rows a text takes when wrapped from column 1 (the lessons that must fit their problem
 // measure it there); the cursor is put back.
 float rowsFromColumn1(float (*rows)(const std::string &), const std::string &text)
@@ -54,44 +42,43 @@ float rowsFromColumn1(float (*rows)(const std::string &), const std::string &tex
 // rebuilt from the item's seed (each lesson's own tests check the screen against the problem).
 int rightBox(const std::string &title)
 {
-    const std::uint32_t state = platform::random().state();
-    UseRandomSeed(currentSeed());
-    int box = 0;
-    if (title == "Translating Words Into Expressions") {
-        const auto p = translating_words::generateProblem(translating_words::fillPhraseTable(),
-                                                          static_cast<int>(gScreenType));
-        ShuffledBoxOrder(4); // the lesson's own shuffle, which the boxes' shuffle replaces
-        box = boxOf(ShuffledBoxOrder(4), p.correct);
-    } else if (title == "Simple Word Problems") {
-        const auto p = simple_word_problems::generateProblem(simple_word_problems::fillPersonNames());
-        box = boxOf(ShuffledBoxOrder(4), p.correct);
-    } else if (title == "Work Problems") {
-        const auto table = work_problems::fillWorkTable();
-        work_problems::Problem p;
-        do
-            p = work_problems::generateProblem(table);
-        while (rowsFromColumn1(&WordWrapRows, work_problems::problemText(p)) > 5);
-        const auto c = work_problems::makeChoices(p);
-        box = boxOf(ShuffledBoxOrder(4), c.correct);
-    } else if (title == "Mixture Problems") {
-        auto p = mixture_problems::generateProblem();
-        mixture_problems::makeChoices(p);
-        box = boxOf(ShuffledBoxOrder(4), p.correct);
-    } else if (title == "Distance-Rate-Time Problems") {
-        auto p = distance_rate_time_problems::generateProblem();
-        distance_rate_time_problems::makeChoices(p);
-        box = boxOf(ShuffledBoxOrder(4), p.correct);
-    } else if (title == "Advanced Distance-Rate-Time Problems") {
-        advanced_distance_rate_time_problems::Problem p;
-        do
-            p = advanced_distance_rate_time_problems::generateProblem();
-        while (rowsFromColumn1(&WordWrap38Rows,
-                               advanced_distance_rate_time_problems::statement(p)) > 6);
-        // Four boxes only, choice 1 right.
-        box = boxOf(ShuffledBoxOrder(4), 1);
-    }
-    platform::random().setState(state);
-    return box;
+    return testsupport::fromItemSeed([&] {
+        int box = 0;
+        if (title == "Translating Words Into Expressions") {
+            const auto p = translating_words::generateProblem(translating_words::fillPhraseTable(),
+                                                              static_cast<int>(gScreenType));
+            ShuffledBoxOrder(4); // the lesson's own shuffle, which the boxes' shuffle replaces
+            box = testsupport::boxOf(ShuffledBoxOrder(4), p.correct);
+        } else if (title == "Simple Word Problems") {
+            const auto p = simple_word_problems::generateProblem(simple_word_problems::fillPersonNames());
+            box = testsupport::boxOf(ShuffledBoxOrder(4), p.correct);
+        } else if (title == "Work Problems") {
+            const auto table = work_problems::fillWorkTable();
+            work_problems::Problem p;
+            do
+                p = work_problems::generateProblem(table);
+            while (rowsFromColumn1(&WordWrapRows, work_problems::problemText(p)) > 5);
+            const auto c = work_problems::makeChoices(p);
+            box = testsupport::boxOf(ShuffledBoxOrder(4), c.correct);
+        } else if (title == "Mixture Problems") {
+            auto p = mixture_problems::generateProblem();
+            mixture_problems::makeChoices(p);
+            box = testsupport::boxOf(ShuffledBoxOrder(4), p.correct);
+        } else if (title == "Distance-Rate-Time Problems") {
+            auto p = distance_rate_time_problems::generateProblem();
+            distance_rate_time_problems::makeChoices(p);
+            box = testsupport::boxOf(ShuffledBoxOrder(4), p.correct);
+        } else if (title == "Advanced Distance-Rate-Time Problems") {
+            advanced_distance_rate_time_problems::Problem p;
+            do
+                p = advanced_distance_rate_time_problems::generateProblem();
+            while (rowsFromColumn1(&WordWrap38Rows,
+                                   advanced_distance_rate_time_problems::statement(p)) > 6);
+            // Four boxes only, choice 1 right.
+            box = testsupport::boxOf(ShuffledBoxOrder(4), 1);
+        }
+        return box;
+    });
 }
 
 class Unit4TestFromMenuTest : public testsupport::UnitTestFromMenuTest {};

@@ -25,34 +25,33 @@ using namespace unit05play;
 // rebuilt from the item's seed (each lesson's own tests check the model against the screen).
 int rightBox(const std::string &title)
 {
-    const std::uint32_t state = platform::random().state();
-    UseRandomSeed(currentSeed());
-    std::array<int, 6> order{};
-    int right = 1;
-    if (title == "Multiplying with Exponents") {
-        auto p = multiplying_with_exponents::generateProblem();
-        multiplying_with_exponents::makeChoices(p);
-        order = multiplying_with_exponents::boxOrder();
-        right = 5;
-    } else if (title == "Dividing with Exponents") {
-        auto p = dividing_with_exponents::generateProblem();
-        dividing_with_exponents::makeChoices(p);
-        order = dividing_with_exponents::boxOrder();
-    } else if (title == "Power of a Product") {
-        power_of_a_product::generateProblem();
-        order = power_of_a_product::boxOrder();
-    } else if (title == "Power of a Power") {
-        power_of_a_power::generateProblem();
-        order = power_of_a_power::boxOrder();
-    } else if (title == "Power of a Monomial") {
-        power_of_a_monomial::generateProblem();
-        order = power_of_a_monomial::boxOrder();
-    }
-    platform::random().setState(state);
-    for (int k = 1; k <= 5; ++k)
-        if (order[std::size_t(k)] == right)
-            return k;
-    return 0;
+    return testsupport::fromItemSeed([&] {
+        std::array<int, 6> order{};
+        int right = 1;
+        if (title == "Multiplying with Exponents") {
+            auto p = multiplying_with_exponents::generateProblem();
+            multiplying_with_exponents::makeChoices(p);
+            order = multiplying_with_exponents::boxOrder();
+            right = 5;
+        } else if (title == "Dividing with Exponents") {
+            auto p = dividing_with_exponents::generateProblem();
+            dividing_with_exponents::makeChoices(p);
+            order = dividing_with_exponents::boxOrder();
+        } else if (title == "Power of a Product") {
+            power_of_a_product::generateProblem();
+            order = power_of_a_product::boxOrder();
+        } else if (title == "Power of a Power") {
+            power_of_a_power::generateProblem();
+            order = power_of_a_power::boxOrder();
+        } else if (title == "Power of a Monomial") {
+            power_of_a_monomial::generateProblem();
+            order = power_of_a_monomial::boxOrder();
+        }
+        for (int k = 1; k <= 5; ++k)
+            if (order[std::size_t(k)] == right)
+                return k;
+        return 0;
+    });
 }
 
 std::string rowText(double row)

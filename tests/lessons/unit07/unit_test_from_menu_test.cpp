@@ -24,56 +24,43 @@ namespace {
 
 using namespace factoringplay;
 
-// The box of the right choice when boxes A to D show the choices that `order` gives and box E
-// stands for choice 5 ("None of the above").
-int boxOf(const std::array<int, 6> &order, int rightChoice)
-{
-    if (rightChoice == 5)
-        return 5;
-    for (int k = 1; k <= 4; ++k)
-        if (order[std::size_t(k)] == rightChoice)
-            return k;
-    return 0;
-}
-
 // The box holding the right choice of the item on the screen, from the model of its lesson
 // rebuilt from the item's seed (each lesson's own tests check the screen against the problem).
 int rightBox(const std::string &title)
 {
-    const std::uint32_t state = platform::random().state();
-    UseRandomSeed(currentSeed());
-    int box = 0;
-    if (title == "Prime Factorization") {
-        const auto p = prime_factorization::generateProblem();
-        box = boxOf(ShuffledBoxOrder(4), prime_factorization::makeChoices(p).right);
-    } else if (title == "Removing the Greatest Common Factor") {
-        const auto p = removing_the_greatest_common_factor::generateProblem();
-        box = boxOf(ShuffledBoxOrder(4), removing_the_greatest_common_factor::makeChoices(p).right);
-    } else if (title == "Trinomials of the Form x\xB2+bx+c") {
-        trinomials_x2_bx_c::Problem p;
-        p.t = trinomials_x2_bx_c::generateTrinomial();
-        trinomials_x2_bx_c::makeChoices(p);
-        box = boxOf(ShuffledBoxOrder(4), p.rightChoice);
-    } else if (title == "Trinomials of the Form ax\xB2+bx+c") {
-        auto p = trinomials_of_the_form_ax2_bx_c::generateProblem();
-        trinomials_of_the_form_ax2_bx_c::makeChoices(p);
-        box = boxOf(ShuffledBoxOrder(4), p.choices.right);
-    } else if (title == "Perfect Square Trinomials") {
-        // The boxes stand in the model's order, "Not a perfect square trinomial" in box E.
-        auto p = perfect_square_trinomials::generateProblem();
-        perfect_square_trinomials::makeChoices(p);
-        box = p.rightChoice;
-    } else if (title == "Difference of Two Squares") {
-        auto p = difference_of_two_squares::generateProblem();
-        difference_of_two_squares::makeChoices(p);
-        box = boxOf(ShuffledBoxOrder(4), p.rightChoice);
-    } else if (title == "Using Grouping to Factor Trinomials") {
-        auto p = using_grouping_to_factor_trinomials::generateProblem();
-        using_grouping_to_factor_trinomials::makeChoices(p);
-        box = boxOf(ShuffledBoxOrder(4), p.choices.right);
-    }
-    platform::random().setState(state);
-    return box;
+    return testsupport::fromItemSeed([&] {
+        int box = 0;
+        if (title == "Prime Factorization") {
+            const auto p = prime_factorization::generateProblem();
+            box = testsupport::boxOf(ShuffledBoxOrder(4), prime_factorization::makeChoices(p).right);
+        } else if (title == "Removing the Greatest Common Factor") {
+            const auto p = removing_the_greatest_common_factor::generateProblem();
+            box = testsupport::boxOf(ShuffledBoxOrder(4), removing_the_greatest_common_factor::makeChoices(p).right);
+        } else if (title == "Trinomials of the Form x\xB2+bx+c") {
+            trinomials_x2_bx_c::Problem p;
+            p.t = trinomials_x2_bx_c::generateTrinomial();
+            trinomials_x2_bx_c::makeChoices(p);
+            box = testsupport::boxOf(ShuffledBoxOrder(4), p.rightChoice);
+        } else if (title == "Trinomials of the Form ax\xB2+bx+c") {
+            auto p = trinomials_of_the_form_ax2_bx_c::generateProblem();
+            trinomials_of_the_form_ax2_bx_c::makeChoices(p);
+            box = testsupport::boxOf(ShuffledBoxOrder(4), p.choices.right);
+        } else if (title == "Perfect Square Trinomials") {
+            // The boxes stand in the model's order, "Not a perfect square trinomial" in box E.
+            auto p = perfect_square_trinomials::generateProblem();
+            perfect_square_trinomials::makeChoices(p);
+            box = p.rightChoice;
+        } else if (title == "Difference of Two Squares") {
+            auto p = difference_of_two_squares::generateProblem();
+            difference_of_two_squares::makeChoices(p);
+            box = testsupport::boxOf(ShuffledBoxOrder(4), p.rightChoice);
+        } else if (title == "Using Grouping to Factor Trinomials") {
+            auto p = using_grouping_to_factor_trinomials::generateProblem();
+            using_grouping_to_factor_trinomials::makeChoices(p);
+            box = testsupport::boxOf(ShuffledBoxOrder(4), p.choices.right);
+        }
+        return box;
+    });
 }
 
 class Unit7TestFromMenuTest : public testsupport::UnitTestFromMenuTest {};
