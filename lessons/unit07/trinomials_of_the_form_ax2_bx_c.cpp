@@ -2,6 +2,8 @@
 
 #include "lessons/unit07/trinomials_of_the_form_ax2_bx_c_model.h"
 
+#include "lessons/unit07/trinomial_lesson.h"
+
 #include "engine/flow/lesson_kit.h"
 
 #include <string>
@@ -19,7 +21,8 @@ int len(const std::string &s)
     return static_cast<int>(s.size());
 }
 
-class TrinomialsOfTheFormAx2BxC : public LessonScript {
+class TrinomialsOfTheFormAx2BxC
+    : public trinomial_choices::TrinomialLesson<Problem, &generateProblem, &makeChoices> {
 public:
     TrinomialsOfTheFormAx2BxC()
     {
@@ -29,33 +32,15 @@ public:
 protected:
     std::string LessonTitle() const override { return "Trinomials of the Form ax\xB2+bx+c"; }
     void StartUp() override { er = 1; }
-    void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choices.text, problem.choices.right);
-    }
-    void ShowProblem() override;
-    void AskProblem() override;
-    void ExampleHeading() override { ShowProblemHeading(-0.2); }
-    void ExampleProblem() override;
+    void AskProblem() override { AskFactorisation(2, 16, 1, 21, 0, 19.5, 50, 27); }
+    void ExampleProblem() override { ShowExampleTrinomial(5); }
     void Explain() override;
 
 private:
     void Screen1();
     void Screen2();
-    void At(double row, double column);
     void Say(const std::string &s);
-
-    Problem problem;
 };
-
-void TrinomialsOfTheFormAx2BxC::At(double row, double column)
-{
-    rp = row;
-    cp = column;
-    LocateAt();
-}
 
 // A new text in the wiper box, from its first row.
 void TrinomialsOfTheFormAx2BxC::Say(const std::string &s)
@@ -119,35 +104,7 @@ void TrinomialsOfTheFormAx2BxC::Screen2()
     Pause();
 }
 
-// ---- the problem --------------------------------------------------------------------------------
-
-void TrinomialsOfTheFormAx2BxC::ShowProblem()
-{
-    Locate(4, 1);
-    ovPrint("Find the factors of this trinomial:");
-    // Not rounded: an odd length stands half a column to the right.
-    At(6, 20 - len(problem.text) / 2.0);
-    WordWrap(SuperscriptCodesToCarets(problem.text));
-}
-
-void TrinomialsOfTheFormAx2BxC::AskProblem()
-{
-    answerMode = 2;
-    rp = 12;
-    picAnswerSetParameters(2, 16, 1, 21, 0, 19.5, 50, 27);
-    AnswerCheck();
-}
-
 // ---- the worked example -------------------------------------------------------------------------
-
-void TrinomialsOfTheFormAx2BxC::ExampleProblem()
-{
-    At(3.5, 1);
-    ovPrint("Let's factor this trinomial:");
-    At(5, 20 - static_cast<int>(platform::Int(len(problem.text) / 2.0)));
-    WordWrap(SuperscriptCodesToCarets(problem.text));
-    Pause();
-}
 
 void TrinomialsOfTheFormAx2BxC::Explain()
 {

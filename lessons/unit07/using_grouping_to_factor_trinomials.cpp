@@ -2,6 +2,8 @@
 
 #include "lessons/unit07/using_grouping_to_factor_trinomials_model.h"
 
+#include "lessons/unit07/trinomial_lesson.h"
+
 #include "engine/flow/lesson_kit.h"
 
 #include <algorithm>
@@ -24,7 +26,8 @@ int len(const std::string &s)
     return static_cast<int>(s.size());
 }
 
-class UsingGroupingToFactorTrinomials : public LessonScript {
+class UsingGroupingToFactorTrinomials
+    : public trinomial_choices::TrinomialLesson<Problem, &generateProblem, &makeChoices> {
 public:
     UsingGroupingToFactorTrinomials()
     {
@@ -36,34 +39,17 @@ protected:
     std::string LessonTitle() const override { return "Using Grouping to Factor Trinomials"; }
     // The blank that joins x and the sign in the final answer.
     void StartUp() override { hardBlank = chars::HardBlank; }
-    void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choices.text, problem.choices.right);
-    }
-    void ShowProblem() override;
-    void AskProblem() override;
-    void ExampleHeading() override { ShowProblemHeading(-0.2); }
-    void ExampleProblem() override;
+    void AskProblem() override { AskFactorisation(1, 11, 1, 21, 0, 30, 50, 20); }
+    void ExampleProblem() override { ShowExampleTrinomial(5.1); }
     void Explain() override;
 
 private:
     void Screen1();
     void Screen2();
-    void At(double row, double column);
     void NewBoxText(const std::string &s);
 
-    Problem problem;
     std::string hardBlank;
 };
-
-void UsingGroupingToFactorTrinomials::At(double row, double column)
-{
-    rp = row;
-    cp = column;
-    LocateAt();
-}
 
 // The wiper box wiped, and a new text from its first row.
 void UsingGroupingToFactorTrinomials::NewBoxText(const std::string &s)
@@ -115,35 +101,7 @@ void UsingGroupingToFactorTrinomials::Screen2()
     Pause();
 }
 
-// ---- the problem --------------------------------------------------------------------------------
-
-void UsingGroupingToFactorTrinomials::ShowProblem()
-{
-    At(4, 1);
-    ovPrint("Find the factors of this trinomial:");
-    // Not rounded: an odd length stands half a column to the right.
-    At(6, 20 - len(problem.text) / 2.0);
-    WordWrap(SuperscriptCodesToCarets(problem.text));
-}
-
-void UsingGroupingToFactorTrinomials::AskProblem()
-{
-    answerMode = 2;
-    rp = 12;
-    picAnswerSetParameters(1, 11, 1, 21, 0, 30, 50, 20);
-    AnswerCheck();
-}
-
 // ---- the worked example -------------------------------------------------------------------------
-
-void UsingGroupingToFactorTrinomials::ExampleProblem()
-{
-    At(3.5, 1);
-    ovPrint("Let's factor this trinomial:");
-    At(5.1, 20 - static_cast<int>(platform::Int(len(problem.text) / 2.0)));
-    WordWrap(SuperscriptCodesToCarets(problem.text));
-    Pause();
-}
 
 void UsingGroupingToFactorTrinomials::Explain()
 {

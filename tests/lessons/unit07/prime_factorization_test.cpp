@@ -9,6 +9,7 @@
 #include "engine/flow/random.h"
 #include "lessons/lessons.h"
 
+#include "tests/lessons/unit07/practice_play.h"
 #include "tests/support/lesson_play.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace lessonplay;
+using practiceplay::Played;
 namespace colors = platform::colors;
 
 constexpr int kUnit = 7;
@@ -81,7 +83,7 @@ struct Shown {
     bool operator==(const Shown &) const = default;
 };
 
-class PrimeFactorizationLessonTest : public LessonPlayTest {
+class PrimeFactorizationLessonTest : public practiceplay::PracticePlayTest<Shown> {
 protected:
     void SetUp() override
     {
@@ -92,7 +94,7 @@ protected:
     // When the boxes wait on a screen of `type`: the right factorization worked out here, in one
     // box or, when in none, "None of the above".
     void answer(int type, Answer a, Shown *shown, const std::string &what,
-                const std::string &png = {})
+                const std::string &png = {}) override
     {
         answerWhenAsked(type, a, [=] {
             Shown s;
@@ -177,33 +179,14 @@ TEST_F(PrimeFactorizationLessonTest, PlaysConceptExamplesPracticeAndALessonTestE
                    "/tmp/u7_prime_example.png");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-    Shown p1, p1again, p2;
+    Played<Shown> played;
+    auto &[p1, p1again, p2, v1, v2, v3, percent] = played;
     int explainedN = 0;
-    std::string explainedFramed, v1, v2, v3;
-    answer(2, Answer::Right, &p1, "answer the first problem right", "/tmp/u7_prime_problem.png");
-    feedback(0, &v1, "try the problem again");
-    answer(1, Answer::Wrong, &p1again, "answer the second try wrong");
-    feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, &explainedN, &explainedFramed, "/tmp/u7_prime_explanation.png");
-    feedback(1, nullptr, "a different problem");
-    answer(2, Answer::Wrong, &p2, "answer the second problem wrong");
-    feedback(1, &v3, "a different problem");
-    student.when([] { return atAnswerWait() && gScreenType == 2; },
-                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-
-    // ---- lesson test ----------------------------------------------------------------------------
-    for (int i = 1; i <= 5; ++i)
-        answer(6, i >= 3 ? Answer::Right : Answer::Wrong, nullptr,
-               "lesson-test problem " + std::to_string(i));
-    std::string percent;
-    student.when(resultsShown,
-                 [&] {
-                     percent = frmLessonTestResults().lblPercent.caption();
-                     testsupport::click(frmLessonTestResults().cmdContinue);
-                 },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    std::string explainedFramed;
+    scriptPracticeAndLessonTest(&played, "/tmp/u7_prime_problem.png", [&] {
+        explainThrough(3, feedbackShown, &explainedN, &explainedFramed,
+                       "/tmp/u7_prime_explanation.png");
+    });
 
     playRun(kUnit, kLesson, Prime_Factorization);
 

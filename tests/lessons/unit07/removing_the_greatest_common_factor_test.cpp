@@ -13,6 +13,7 @@
 #include "lessons/lessons.h"
 
 #include "tests/lessons/unit06/screen_reading.h"
+#include "tests/lessons/unit07/practice_play.h"
 #include "tests/support/lesson_play.h"
 #include "tests/support/polynomial.h"
 
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace lessonplay;
+using practiceplay::Played;
 using screenread::readRow;
 
 constexpr int kUnit = 7;
@@ -136,7 +138,7 @@ std::string boxMarkup(int k)
     return s;
 }
 
-class RemovingTheGcfLessonTest : public LessonPlayTest {
+class RemovingTheGcfLessonTest : public practiceplay::PracticePlayTest<Binomial> {
 protected:
     void SetUp() override
     {
@@ -145,7 +147,7 @@ protected:
     }
 
     void answer(int type, Answer a, Binomial *shown, const std::string &what,
-                const std::string &png = {})
+                const std::string &png = {}) override
     {
         answerWhenAsked(type, a, [=] {
             const Binomial b = readBinomial(6);
@@ -222,31 +224,14 @@ TEST_F(RemovingTheGcfLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
                    "/tmp/u7_gcf_example.png");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-    Binomial p1, p1again, explained, p2;
+    Played<Binomial> played;
+    auto &[p1, p1again, p2, v1, v2, v3, percent] = played;
+    Binomial explained;
     bool explainedWorked = false;
-    std::string v1, v2, v3;
-    answer(2, Answer::Right, &p1, "answer the first problem right", "/tmp/u7_gcf_problem.png");
-    feedback(0, &v1, "try the problem again");
-    answer(1, Answer::Wrong, &p1again, "answer the second try wrong");
-    feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, &explained, &explainedWorked, "/tmp/u7_gcf_explanation.png");
-    feedback(1, nullptr, "a different problem");
-    answer(2, Answer::Wrong, &p2, "answer the second problem wrong");
-    feedback(1, &v3, "a different problem");
-    student.when([] { return atAnswerWait() && gScreenType == 2; },
-                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-    for (int i = 1; i <= 5; ++i)
-        answer(6, i >= 3 ? Answer::Right : Answer::Wrong, nullptr,
-               "lesson-test problem " + std::to_string(i));
-    std::string percent;
-    student.when(resultsShown,
-                 [&] {
-                     percent = frmLessonTestResults().lblPercent.caption();
-                     testsupport::click(frmLessonTestResults().cmdContinue);
-                 },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    scriptPracticeAndLessonTest(&played, "/tmp/u7_gcf_problem.png", [&] {
+        explainThrough(3, feedbackShown, &explained, &explainedWorked,
+                       "/tmp/u7_gcf_explanation.png");
+    });
 
     playRun(kUnit, kLesson, Removing_the_Greatest_Common_Factor);
 

@@ -95,6 +95,29 @@ inline bool checkChoices(const trinomial_choices::Choices &ch, const Poly &trino
     return ch.right == 5;
 }
 
+// Over seeds 0 to 3999: the problem drawn, its trinomial checked (checkedTrinomial up to `most`),
+// the lesson's own checks `more(p, trinomial)`, then its choices made and checked; "None of the
+// above" is right on 5% to 15% of the seeds. A fatal failure in `more` ends the run.
+template <class Problem, class More>
+void expectProblemsOverSeeds(Problem (*generate)(), void (*choose)(Problem &), int most, More more)
+{
+    int noneRight = 0;
+    const int seeds = 4000;
+    for (int seed = 0; seed < seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        UseRandomSeed(seed);
+        Problem p = generate();
+        const Poly trinomial = checkedTrinomial(p, most);
+        more(p, trinomial);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        choose(p);
+        noneRight += checkChoices(p.choices, trinomial);
+    }
+    EXPECT_GT(noneRight, seeds / 20);
+    EXPECT_LT(noneRight, seeds * 3 / 20);
+}
+
 // Each seed draws the same problem and the same choices again (an explanation or a second try
 // shows what the student saw).
 template <class Problem>

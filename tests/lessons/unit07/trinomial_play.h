@@ -77,6 +77,18 @@ inline std::string wiperMarkup()
     return out;
 }
 
+// What the wiper box says after lead, up to its last ")": the factored form an explanation ends
+// on ("" before lead is shown).
+inline std::string wiperFactoredAfter(const std::string &lead)
+{
+    const std::string w = wiperMarkup();
+    const auto k = w.find(lead);
+    if (k == std::string::npos)
+        return {};
+    const std::string rest = w.substr(k + lead.size());
+    return rest.substr(0, rest.rfind(')') + 1);
+}
+
 // The text of answer box k ("" when hidden).
 inline std::string boxMarkup(int k)
 {

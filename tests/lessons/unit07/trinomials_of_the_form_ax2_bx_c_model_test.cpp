@@ -23,14 +23,9 @@ using namespace trinomialchecks;
 
 TEST(TrinomialsAx2Model, TheTrinomialItsListsItsTrialsAndItsChoices)
 {
-    int noneRight = 0, lateMatches = 0;
-    const int seeds = 4000;
-    for (int seed = 0; seed < seeds; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        UseRandomSeed(seed);
-        Problem p = generateProblem();
+    int lateMatches = 0;
+    const auto checks = [&](const Problem &p, const Poly &trinomial) {
         const auto &f = p.f;
-        const Poly trinomial = checkedTrinomial(p, 9);
         const long long a = p.a, b = p.b, c = p.c;
         EXPECT_NE(b, 0);
         // The binomials are written with the larger product outside.
@@ -59,12 +54,8 @@ TEST(TrinomialsAx2Model, TheTrinomialItsListsItsTrialsAndItsChoices)
             EXPECT_EQ(readPoly(trialFactorsText(t)), product);
         }
         lateMatches += tried.size() > 12;
-
-        makeChoices(p);
-        noneRight += checkChoices(p.choices, trinomial);
-    }
-    EXPECT_GT(noneRight, seeds / 20);
-    EXPECT_LT(noneRight, seeds * 3 / 20);
+    };
+    expectProblemsOverSeeds(generateProblem, makeChoices, 9, checks);
     EXPECT_GT(lateMatches, 0) << "some examples need more than twelve trials";
 }
 

@@ -17,25 +17,17 @@ using namespace trinomialplay;
 
 std::string factoredInWiper()
 {
-    const std::string w = wiperMarkup();
-    const std::string lead = "in factored form is ";
-    const auto k = w.find(lead);
-    if (k == std::string::npos)
-        return {};
-    const std::string rest = w.substr(k + lead.size());
-    return rest.substr(0, rest.rfind(')') + 1);
+    return wiperFactoredAfter("in factored form is ");
 }
 
 LessonPlay lessonPlay()
 {
-    LessonPlay s;
-    s.main = Trinomials_of_the_Form_ax2_bx_c;
-    s.lesson = 4;
-    s.title = "Trinomials of the Form ax\xB2+bx+c";
-    s.screens = 2;
-    s.png = "/tmp/u7_trial";
-    s.factoredShown = factoredInWiper;
-    return s;
+    return {.main = Trinomials_of_the_Form_ax2_bx_c,
+            .lesson = 4,
+            .title = "Trinomials of the Form ax\xB2+bx+c",
+            .screens = 2,
+            .png = "/tmp/u7_trial",
+            .factoredShown = factoredInWiper};
 }
 
 class TrinomialsAx2Test : public TrinomialLessonTest {};

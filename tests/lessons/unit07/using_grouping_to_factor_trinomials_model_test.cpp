@@ -22,14 +22,9 @@ using namespace trinomialchecks;
 
 TEST(UsingGroupingModel, TheTrinomialItsPairsItsGroupingAndItsChoices)
 {
-    int noneRight = 0, eightPairs = 0;
-    const int seeds = 4000;
-    for (int seed = 0; seed < seeds; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        UseRandomSeed(seed);
-        Problem p = generateProblem();
+    int eightPairs = 0;
+    const auto checks = [&](const Problem &p, const Poly &) {
         const auto &f = p.f;
-        const Poly trinomial = checkedTrinomial(p, 5);
         const long long a = p.a, b = p.b, c = p.c;
         EXPECT_GT(std::abs(b), 1);
 
@@ -59,12 +54,8 @@ TEST(UsingGroupingModel, TheTrinomialItsPairsItsGroupingAndItsChoices)
         EXPECT_EQ(Poly::constant(a) * x * x + Poly::constant(m) * x,
                   Poly::constant(f.p) * x * common);
         EXPECT_EQ(Poly::constant(n) * x + Poly::constant(c), Poly::constant(f.m) * common);
-
-        makeChoices(p);
-        noneRight += checkChoices(p.choices, trinomial);
-    }
-    EXPECT_GT(noneRight, seeds / 20);
-    EXPECT_LT(noneRight, seeds * 3 / 20);
+    };
+    expectProblemsOverSeeds(generateProblem, makeChoices, 5, checks);
     EXPECT_GT(eightPairs, 0) << "some examples list eight pairs";
 }
 

@@ -18,26 +18,18 @@ using namespace trinomialplay;
 
 std::string factoredInWiper()
 {
-    const std::string w = wiperMarkup();
-    const std::string lead = "can be factored as ";
-    const auto k = w.find(lead);
-    if (k == std::string::npos)
-        return {};
-    const std::string rest = w.substr(k + lead.size());
-    return rest.substr(0, rest.rfind(')') + 1);
+    return wiperFactoredAfter("can be factored as ");
 }
 
 LessonPlay lessonPlay()
 {
-    LessonPlay s;
-    s.main = Using_Grouping_to_Factor_Trinomials;
-    s.lesson = 7;
-    s.title = "Using Grouping to Factor Trinomials";
-    s.screens = 2;
-    s.png = "/tmp/u7_grouping";
-    s.exampleRow = 5.1;
-    s.factoredShown = factoredInWiper;
-    return s;
+    return {.main = Using_Grouping_to_Factor_Trinomials,
+            .lesson = 7,
+            .title = "Using Grouping to Factor Trinomials",
+            .screens = 2,
+            .png = "/tmp/u7_grouping",
+            .exampleRow = 5.1,
+            .factoredShown = factoredInWiper};
 }
 
 class UsingGroupingTest : public TrinomialLessonTest {};
