@@ -18,13 +18,13 @@
 
 #include "tests/support/unit_test_from_menu.h"
 
-#include "chart_lessons_play.h"
+#include "unit04_play.h"
 
 #include <array>
 
 namespace {
 
-using namespace chartplay;
+using namespace unit04play;
 
 // The box of the right choice when boxes A to D show the choices that `order` gives and box E
 // stands for choice 5 ("None of the above").
