@@ -47,12 +47,7 @@ inline std::string cellsOf(std::vector<platform::TextRecord> recs, int cellWidth
 }
 
 // The cells of answer box k ("" when hidden).
-inline std::string boxCells(int k)
-{
-    if (!frmPR().picAnswer(k).visible())
-        return {};
-    return cellsOf(frmPR().picAnswer(k).surface().transcript());
-}
+inline std::string boxCells(int k) { return cellsOf(boxRecords(k)); }
 
 // The lesson panel's lines (the problem heading left out) from row `top` to row `bottom` whose text starts at or right of
 // column `from`, later writes over a line replacing earlier ones, joined by `joint`; blanks at
@@ -150,26 +145,11 @@ inline std::string wordsOf(std::vector<platform::TextRecord> recs)
 // place win), in columns `from` to `to`.
 inline std::string panelWords(double top, double bottom, double from = 1, double to = 40)
 {
-    std::vector<platform::TextRecord> recs;
-    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
-        if (r.y > cellY(top) - 12 && r.y <= cellY(bottom) + 4 && r.x >= cellX(from) - 8 &&
-            r.x < cellX(to + 1))
-            recs.push_back(r);
-    std::vector<platform::TextRecord> last;
-    for (auto it = recs.rbegin(); it != recs.rend(); ++it)
-        if (std::none_of(last.begin(), last.end(),
-                         [&](const auto &o) { return o.x == it->x && o.y == it->y; }))
-            last.push_back(*it);
-    return wordsOf(last);
+    return wordsOf(panelRecords(top, bottom, from, to, 12));
 }
 
 // The words of answer box k ("" when hidden).
-inline std::string boxWords(int k)
-{
-    if (!frmPR().picAnswer(k).visible())
-        return {};
-    return wordsOf(frmPR().picAnswer(k).surface().transcript());
-}
+inline std::string boxWords(int k) { return wordsOf(boxRecords(k)); }
 
 // Every text of the wiper box, one per line.
 inline std::string wiperLines() { return frmPR().picWiperBox.surface().transcriptText(); }
