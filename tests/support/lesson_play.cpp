@@ -8,6 +8,7 @@
 #include "platform/surface.h"
 #include "platform/recordfile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,29 @@ std::vector<platform::TextRecord> textsAtY(int y)
         if (r.y == y)
             out.push_back(r);
     return out;
+}
+
+std::vector<platform::TextRecord> panelRecords(double top, double bottom, double from, double to,
+                                               int reach)
+{
+    std::vector<platform::TextRecord> recs;
+    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
+        if (r.y > cellY(top) - reach && r.y <= cellY(bottom) + 4 && r.x >= cellX(from) - 8 &&
+            r.x < cellX(to + 1))
+            recs.push_back(r);
+    std::vector<platform::TextRecord> last;
+    for (auto it = recs.rbegin(); it != recs.rend(); ++it)
+        if (std::none_of(last.begin(), last.end(),
+                         [&](const auto &o) { return o.x == it->x && o.y == it->y; }))
+            last.push_back(*it);
+    return last;
+}
+
+std::vector<platform::TextRecord> boxRecords(int k)
+{
+    if (!frmPR().picAnswer(k).visible())
+        return {};
+    return frmPR().picAnswer(k).surface().transcript();
 }
 
 std::string boxText(int k)

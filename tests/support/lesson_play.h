@@ -53,6 +53,12 @@ inline int cellY(double row) { return 5 + int((row - 2) * 25); }
 std::string panelText();
 // The texts of the lesson panel written with their top at pixel row y, left to right.
 std::vector<platform::TextRecord> textsAtY(int y);
+// The texts of the lesson panel from `reach` pixels above row `top` to row `bottom`, in columns
+// `from` to `to`: only the last one written at each place (later writes over a place win).
+std::vector<platform::TextRecord> panelRecords(double top, double bottom, double from, double to,
+                                               int reach);
+// The texts of answer box k in the order written (none when the box is hidden).
+std::vector<platform::TextRecord> boxRecords(int k);
 // The texts of answer box k joined in the order written ("" when the box is hidden).
 std::string boxText(int k);
 // The first visible answer box that says exactly `text`; 0 when none does.

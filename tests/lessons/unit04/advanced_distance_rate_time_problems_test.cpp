@@ -5,7 +5,7 @@
 #include "lessons/unit04/advanced_distance_rate_time_problems.h"
 
 #include "adrt_reader.h"
-#include "chart_lessons_play.h"
+#include "unit04_play.h"
 
 #include "lessons/unit04/advanced_distance_rate_time_problems_model.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace chartplay;
+using namespace unit04play;
 using namespace unit04test;
 
 LessonPlay lessonPlay()
@@ -25,15 +25,18 @@ LessonPlay lessonPlay()
     s.title = "Advanced Distance-Rate-Time Problems";
     s.png = "/tmp/adrt";
     s.problem = [] { return panelWords(3.7, 9.7); };
-    s.answer = [](const std::string &problem) { return rightAnswer(readStatement(problem)); };
+    s.box = boxWords;
+    s.isRight = [](const std::string &problem, const std::string &box) {
+        return box == rightAnswer(readStatement(problem));
+    };
     s.finalShown = [] { return wiperWords(); };
-    s.finalExpected = [](const std::string &problem) {
-        return rightAnswer(readStatement(problem));
+    s.finalRight = [](const std::string &problem, const std::string &final) {
+        return final.find(rightAnswer(readStatement(problem))) != std::string::npos;
     };
     return s;
 }
 
-class AdvancedDistanceRateTimeProblemsTest : public ChartLessonTest {};
+class AdvancedDistanceRateTimeProblemsTest : public Unit4LessonTest {};
 
 TEST_F(AdvancedDistanceRateTimeProblemsTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {

@@ -5,8 +5,8 @@
 
 #include "lessons/unit04/distance_rate_time_problems.h"
 
-#include "chart_lessons_play.h"
 #include "drt_reader.h"
+#include "unit04_play.h"
 
 #include "lessons/unit04/distance_rate_time_problems_model.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace chartplay;
+using namespace unit04play;
 using namespace unit04test;
 
 LessonPlay lessonPlay()
@@ -25,15 +25,18 @@ LessonPlay lessonPlay()
     s.title = "Distance-Rate-Time Problems";
     s.png = "/tmp/drt";
     s.problem = [] { return panelWords(4, 9); };
-    s.answer = [](const std::string &problem) { return drtAnswer(readDrt(problem)); };
+    s.box = boxWords;
+    s.isRight = [](const std::string &problem, const std::string &box) {
+        return box == drtAnswer(readDrt(problem));
+    };
     s.finalShown = [] { return wiperWords(); };
-    s.finalExpected = [](const std::string &problem) {
-        return "The answer is: " + drtAnswer(readDrt(problem));
+    s.finalRight = [](const std::string &problem, const std::string &final) {
+        return final.find("The answer is: " + drtAnswer(readDrt(problem))) != std::string::npos;
     };
     return s;
 }
 
-class DistanceRateTimeProblemsTest : public ChartLessonTest {};
+class DistanceRateTimeProblemsTest : public Unit4LessonTest {};
 
 TEST_F(DistanceRateTimeProblemsTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {

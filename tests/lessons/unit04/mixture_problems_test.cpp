@@ -4,12 +4,14 @@
 
 #include "lessons/unit04/mixture_problems.h"
 
-#include "chart_lessons_play.h"
 #include "exact_amounts.h"
+#include "unit04_play.h"
+
+#include <regex>
 
 namespace {
 
-using namespace chartplay;
+using namespace unit04play;
 
 struct Read {
     bool ok = false;
@@ -57,18 +59,20 @@ LessonPlay lessonPlay()
                              gScreenType == 12;
         return example ? panelWords(2, 5.5) : panelWords(4.5, 8);
     };
-    s.answer = [](const std::string &problem) {
-        return amount(problem) + " " + read(problem).unit;
+    s.box = boxWords;
+    s.isRight = [](const std::string &problem, const std::string &box) {
+        return box == amount(problem) + " " + read(problem).unit;
     };
-    s.finalShown = [] { return panelWords(18.5, 18.5) + " | " + wiperText(); };
-    s.finalExpected = [](const std::string &problem) {
+    s.finalShown = [] { return panelWords(18.5, 18.5) + " | " + wiperLines(); };
+    s.finalRight = [](const std::string &problem, const std::string &final) {
         const Read r = read(problem);
-        return r.added.substr(0, 1) + " = " + amount(problem) + " | ";
+        return final.find(r.added.substr(0, 1) + " = " + amount(problem) + " | ") !=
+               std::string::npos;
     };
     return s;
 }
 
-class MixtureProblemsTest : public ChartLessonTest {};
+class MixtureProblemsTest : public Unit4LessonTest {};
 
 TEST_F(MixtureProblemsTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
@@ -90,7 +94,7 @@ TEST_F(MixtureProblemsTest, TheExplanationFillsTheChartFromTheProblem)
                                      frmPR().lblPrintCell(3).caption();
                         for (int k = 1; k <= 9; ++k)
                             cells[k] = cellWords(k);
-                        last = wiperText();
+                        last = wiperLines();
                         std::replace(last.begin(), last.end(), '\n', ' ');
                     });
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");

@@ -1,9 +1,10 @@
 #pragma once
 
 // What the scripted student of unit 4 reads off the screen (a line of text cells rebuilt from
-// what was written there, the problem text from a range of rows, the wiper box) and a play of a
-// whole lesson run for a unit-4 lesson: concept screens, an example, practice answered wrong,
-// tried again and explained, a lesson test with a reviewed and explained problem, the records.
+// what was written there, the words of lesson-panel rows, the problem text from a range of rows,
+// the texts of the answer boxes, the wiper box, the chart's cells) and a play of a whole lesson
+// run for a unit-4 lesson: concept screens, an example, practice answered wrong, tried again and
+// explained, a lesson test with a reviewed and explained problem, the records.
 
 #include "tests/support/lesson_play.h"
 
@@ -46,12 +47,7 @@ inline std::string cellsOf(std::vector<platform::TextRecord> recs, int cellWidth
 }
 
 // The cells of answer box k ("" when hidden).
-inline std::string boxCells(int k)
-{
-    if (!frmPR().picAnswer(k).visible())
-        return {};
-    return cellsOf(frmPR().picAnswer(k).surface().transcript());
-}
+inline std::string boxCells(int k) { return cellsOf(boxRecords(k)); }
 
 // The lesson panel's lines (the problem heading left out) from row `top` to row `bottom` whose text starts at or right of
 // column `from`, later writes over a line replacing earlier ones, joined by `joint`; blanks at
@@ -112,16 +108,72 @@ inline std::string wiperText()
     return s;
 }
 
+// Records grouped into lines (a gap of more than 15 pixels starts a new one), each line's parts
+// in the order of their x, lines joined by one blank; runs of blanks become one.
+inline std::string wordsOf(std::vector<platform::TextRecord> recs)
+{
+    std::stable_sort(recs.begin(), recs.end(),
+                     [](const auto &a, const auto &b) { return a.y < b.y; });
+    std::vector<std::vector<platform::TextRecord>> lines;
+    for (const auto &r : recs) {
+        if (lines.empty() || r.y - lines.back().back().y > 15)
+            lines.emplace_back();
+        lines.back().push_back(r);
+    }
+    std::string out;
+    for (auto &line : lines) {
+        std::stable_sort(line.begin(), line.end(),
+                         [](const auto &a, const auto &b) { return a.x < b.x; });
+        for (const auto &r : line)
+            out += r.text;
+        out += " ";
+    }
+    std::string s;
+    for (char c : out) {
+        if (c == '\xFF')
+            c = ' ';
+        if (c == ' ' && (s.empty() || s.back() == ' '))
+            continue;
+        s += c;
+    }
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+// The words the lesson panel shows from row `top` to row `bottom` (later writes over the same
+// place win), in columns `from` to `to`.
+inline std::string panelWords(double top, double bottom, double from = 1, double to = 40)
+{
+    return wordsOf(panelRecords(top, bottom, from, to, 12));
+}
+
+// The words of answer box k ("" when hidden).
+inline std::string boxWords(int k) { return wordsOf(boxRecords(k)); }
+
+// Every text of the wiper box, one per line.
+inline std::string wiperLines() { return frmPR().picWiperBox.surface().transcriptText(); }
+// The words of the wiper box.
+inline std::string wiperWords() { return wordsOf(frmPR().picWiperBox.surface().transcript()); }
+
+// The text written into print cell k.
+inline std::string cellWords(int k)
+{
+    return wordsOf(frmPR().picPrintCell(k).surface().transcript());
+}
+
 // What a lesson of the unit gives the scripted student to play it whole.
 struct LessonPlay {
     void (*main)() = nullptr;
     int lesson = 0; // its number in the unit
     std::string title;
-    int screens = 0;
+    int screens = 1;
     std::string png; // prefix of the pictures saved
     // The problem as the screen shows it.
     std::function<std::string()> problem;
-    // Whether a box's cells are the right answer of the problem, worked out from the problem.
+    // How the student reads answer box k ("" when hidden).
+    std::function<std::string(int k)> box = boxCells;
+    // Whether a box's reading is the right answer of the problem, worked out from the problem.
     std::function<bool(const std::string &problem, const std::string &box)> isRight;
     // What the end of an explanation shows, and whether it is the problem's answer.
     std::function<std::string()> finalShown;
@@ -142,7 +194,7 @@ protected:
     {
         int box = 0, n = 0;
         for (int k = 1; k <= 4; ++k)
-            if (s.isRight(problem, boxCells(k))) {
+            if (s.isRight(problem, s.box(k))) {
                 box = k;
                 ++n;
             }
@@ -159,27 +211,32 @@ protected:
         student.when([type] { return atAnswerWait() && gScreenType == type; },
                      [=, this] {
                          *shown = s.problem();
-                         std::vector<std::string> all;
-                         for (int k = 1; k <= 5; ++k)
-                             all.push_back(boxCells(k));
+                         std::vector<std::string> all, visible;
+                         for (int k = 1; k <= 5; ++k) {
+                             all.push_back(s.box(k));
+                             if (!all.back().empty())
+                                 visible.push_back(all.back());
+                         }
                          if (boxes)
                              *boxes = all;
-                         std::sort(all.begin(), all.end());
-                         EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end())
+                         EXPECT_GE(visible.size(), 4u);
+                         std::sort(visible.begin(), visible.end());
+                         EXPECT_EQ(std::adjacent_find(visible.begin(), visible.end()),
+                                   visible.end())
                              << "no two boxes alike";
                          int n = 0;
                          const int box = rightBox(s, *shown, &n);
                          EXPECT_LE(n, 1) << "the right answer in one box at most: " << *shown;
                          if (look)
                              look();
-                         ASSERT_NE(box, 0) << *shown;
+                         ASSERT_NE(box, 0) << "the right answer nowhere for " << *shown;
                          testsupport::click(frmPR().picAnswer(right ? box : otherBox(box)));
                      },
                      what);
     }
 
     // Plays an example or explanation to its end: *explained is the problem at its first pause,
-    // *final what its last pause shows of the answer.
+    // *final what its last pause shows of the answer; every 8th pause saved as `png`.
     void explainThrough(const LessonPlay &s, int type, std::function<bool()> done,
                         std::string *explained, std::string *final, const std::string &png)
     {
@@ -191,11 +248,8 @@ protected:
                                 *explained = s.problem();
                             *first = false;
                             *final = s.finalShown();
-                            if (!png.empty())
-                                testsupport::savePng(
-                                    frmPR(), QString::fromStdString(png + "_" +
-                                                                    std::to_string(++*count) +
-                                                                    ".png"));
+                            if (!png.empty() && ++*count % 8 == 1)
+                                testsupport::savePng(frmPR(), QString::fromStdString(png));
                         });
     }
 
@@ -203,93 +257,30 @@ protected:
     // the explanation, a lesson test with a reviewed and explained problem, the records.
     void playWholeLesson(const LessonPlay &s)
     {
-        std::map<int, int> pauses;
-        std::string caption, screenBox;
-        continueThrough([] { return atPause() && gScreenType == 9; },
-                        [] { return gScreenType != 9; }, 60, "continue the concept screens",
-                        [&] {
-                            const int p = ++pauses[gScreenNum];
-                            if (gScreenNum == 1 && p == 1) {
-                                caption = frmPR().caption();
-                                screenBox = frmPR().lblScreenNumber.caption();
-                            }
-                            testsupport::savePng(frmPR(),
-                                                 QString::fromStdString(s.png + "_concept" +
-                                                                        std::to_string(gScreenNum) +
-                                                                        ".png"));
-                        });
-        std::string example, exampleFinal;
-        explainThrough(s, 4, [this] { return !dialogs.requests().empty(); }, &example,
-                       &exampleFinal, s.png + "_example");
-        dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
-
-        std::string p1, p1again, explained, explainedFinal, v1, v2, optionsOnly;
-        std::vector<std::string> boxes1, boxes1again;
-        answerWhenAsked(s, 2, false, &p1, &boxes1, "answer the first problem wrong", [&] {
-            testsupport::savePng(frmPR(), QString::fromStdString(s.png + "_problem.png"));
-        });
-        feedback(0, &v1, "try the problem again");
-        answerWhenAsked(s, 1, true, &p1again, &boxes1again, "answer the second try right");
-        feedback(2, &v2, "see the explanation");
-        explainThrough(s, 3, feedbackShown, &explained, &explainedFinal, s.png + "_explanation");
-        feedback(1, &optionsOnly, "a different problem");
-        student.when([] { return atAnswerWait() && gScreenType == 2; },
-                     [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-        std::string tests[6];
-        for (int i = 1; i <= 5; ++i)
-            answerWhenAsked(s, 6, i % 2 == 1, &tests[i], nullptr,
-                            "lesson-test problem " + std::to_string(i), [i] {
-                                EXPECT_NE(panelText().find("Lesson Test Problem " +
-                                                           std::to_string(i)),
-                                          std::string::npos);
-                            });
-        std::string percent, reviewed, testExplained;
-        student.when(resultsShown,
-                     [&] {
-                         percent = frmLessonTestResults().lblPercent.caption();
-                         testsupport::click(frmLessonTestResults().cmdReview(2));
-                     },
-                     "review problem 2");
-        student.when(reviewShown,
-                     [&] {
-                         reviewed = s.problem();
-                         testsupport::click(frmTestProbReview().cmdExplanation);
-                     },
-                     "see the explanation of problem 2");
-        student.when([] { return atPause() && gScreenType == 8; },
-                     [&] {
-                         testExplained = s.problem();
-                         clickButton(7);
-                     },
-                     "END EXPLANATION");
-        student.when(resultsShown, [] { testsupport::click(frmLessonTestResults().cmdContinue); },
-                     "leave the results");
-        student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                     "Return to Menu");
-
+        WholeLessonSteps steps;
+        steps.png = s.png;
+        steps.problem = s.problem;
+        steps.answer = [this, s](int type, bool right, std::string *shown,
+                                 std::vector<std::string> *boxes, const std::string &what,
+                                 std::function<void()> look) {
+            answerWhenAsked(s, type, right, shown, boxes, what, look);
+        };
+        steps.explain = [this, s](int type, std::function<bool()> done, std::string *explained,
+                                  std::string *final, const std::string &png) {
+            explainThrough(s, type, done, explained, final, png);
+        };
+        steps.lookAtTestProblem = [](int i) {
+            EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
+                      std::string::npos);
+        };
+        WholeLessonRun run;
+        scriptWholeLesson(steps, &run);
         playRun(4, s.lesson, s.main);
-
-        EXPECT_EQ(caption, s.title);
-        EXPECT_EQ(screenBox, "Lesson\rConcept\rScreen\r1 of " + std::to_string(s.screens));
-        EXPECT_EQ(int(pauses.size()), s.screens);
-        EXPECT_FALSE(example.empty());
-        EXPECT_TRUE(s.finalRight(example, exampleFinal)) << exampleFinal << " for " << example;
-        EXPECT_EQ(v1, "Incorrect");
-        EXPECT_FALSE(p1.empty());
-        EXPECT_EQ(p1again, p1);
-        EXPECT_EQ(boxes1again, boxes1) << "the same boxes in the same order";
-        EXPECT_EQ(v2, "Correct");
-        EXPECT_EQ(explained, p1);
-        EXPECT_TRUE(s.finalRight(p1, explainedFinal)) << explainedFinal << " for " << p1;
-        EXPECT_EQ(optionsOnly, "(options only)");
-        EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
-        EXPECT_EQ(reviewed, tests[2]);
-        EXPECT_EQ(testExplained, tests[2]);
-        // The practice record (one problem counted, the retry not), then the test's: 3 of 5.
-        const std::string records = activityFile();
-        ASSERT_EQ(records.size(), 50u) << records;
-        EXPECT_EQ(records.substr(16, 6), "001" "000") << records;
-        EXPECT_EQ(records.substr(25 + 16, 6), "005" "003") << records;
+        expectWholeLesson(run, s.title, s.screens, s.lesson);
+        EXPECT_TRUE(s.finalRight(run.example, run.exampleFinal))
+            << run.exampleFinal << " for " << run.example;
+        EXPECT_TRUE(s.finalRight(run.p1, run.explainedFinal))
+            << run.explainedFinal << " for " << run.p1;
     }
 };
 

@@ -18,13 +18,13 @@
 
 #include "tests/support/unit_test_from_menu.h"
 
-#include "chart_lessons_play.h"
+#include "unit04_play.h"
 
 #include <array>
 
 namespace {
 
-using namespace chartplay;
+using namespace unit04play;
 
 // The rows a text takes when wrapped from column 1 (the lessons that must fit their problem
 // measure it there); the cursor is put back.

@@ -107,28 +107,12 @@ inline std::string markupOf(std::vector<platform::TextRecord> recs)
 // row `bottom`, in columns `from` to `to`.
 inline std::string panelMarkup(double top, double bottom, double from, double to)
 {
-    std::vector<platform::TextRecord> recs;
-    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
-        // Symbols such as the centred dot stand a few pixels below their row.
-        if (r.y > cellY(top) - 20 && r.y <= cellY(bottom) + 4 && r.x >= cellX(from) - 8 &&
-            r.x < cellX(to + 1))
-            recs.push_back(r);
-    // Later writes over the same cell win: keep the last record at each position.
-    std::vector<platform::TextRecord> last;
-    for (auto it = recs.rbegin(); it != recs.rend(); ++it)
-        if (std::none_of(last.begin(), last.end(),
-                         [&](const auto &o) { return o.x == it->x && o.y == it->y; }))
-            last.push_back(*it);
-    return markupOf(last);
+    // Symbols such as the centred dot stand a few pixels below their row.
+    return markupOf(panelRecords(top, bottom, from, to, 20));
 }
 
 // The markup of answer box k ("" when hidden).
-inline std::string boxMarkup(int k)
-{
-    if (!frmPR().picAnswer(k).visible())
-        return {};
-    return markupOf(frmPR().picAnswer(k).surface().transcript());
-}
+inline std::string boxMarkup(int k) { return markupOf(boxRecords(k)); }
 
 // What a lesson of the unit gives the scripted student to play it whole.
 struct LessonPlay {
