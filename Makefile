@@ -5,6 +5,8 @@ JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
 BUILD := build-sanitize
 CMAKE_ARGS := -DCOURSE_SANITIZE=ON
+# Qt's own offscreen plugin frees with free() what it allocated with new (reported at start-up).
+TEST_ENV := ASAN_OPTIONS=alloc_dealloc_mismatch=0
 else
 BUILD := build
 CMAKE_ARGS :=
@@ -19,7 +21,7 @@ run: build
 	./$(BUILD)/algebra-course
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(TEST_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench:
 	scripts/setup build-bench -DCOURSE_BENCH=ON -DCMAKE_BUILD_TYPE=Release
