@@ -350,8 +350,11 @@ TEST_F(SeriesMenu, StartsTheFileItCheckedWhileAnotherUserSwapsFilesUnderItsName)
         }
     }
 
+    // Under load the swapper may sleep for a while with its own file under the name: every
+    // start is then refused, rightly. Go on until some starts have been made.
     int started = 0;
-    for (int i = 0; i < 200; ++i)
+    const auto giveUp = Clock::now() + std::chrono::seconds(30);
+    for (int i = 0; (i < 200 || started < 10) && Clock::now() < giveUp; ++i)
         started += platform::startSeriesMenu(menu) ? 1 : 0;
     ::kill(swapper, SIGKILL);
     ::waitpid(swapper, nullptr, 0);
