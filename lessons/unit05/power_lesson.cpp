@@ -16,8 +16,8 @@ void PowerLessonScript::SlideNotesUp(double row, double erase)
     ht = 1;
 }
 
-void PowerLessonScript::ShowChoices(const std::array<std::string, 6> &choice,
-                                    const std::array<int, 6> &boxes)
+void PowerLessonScript::AskChoices(const std::array<std::string, 6> &choice,
+                                   const std::array<int, 6> &boxes, double row)
 {
     TakeChoices(choice, 1);
     answerMode = 3;
@@ -31,6 +31,8 @@ void PowerLessonScript::ShowChoices(const std::array<std::string, 6> &choice,
         picAnswerovPrintExponentExpression(i, SuperscriptCodesToCarets(choiceText(choiceOrder(i))),
                                            14);
     }
+    rp = row;
+    AnswerCheckOwnBoxes();
 }
 
 } // namespace unit05

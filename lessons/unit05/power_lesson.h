@@ -22,8 +22,9 @@ protected:
     // the height goes back to one row.
     void SlideNotesUp(double row, double erase);
     // Choices 1 to 5 (the first the right one) in five boxes, two columns with the fifth centred,
-    // in the order of boxes; the caller sets rp and waits for the answer.
-    void ShowChoices(const std::array<std::string, 6> &choice, const std::array<int, 6> &boxes);
+    // in the order of boxes; then the wait for the answer, the problem at row.
+    void AskChoices(const std::array<std::string, 6> &choice, const std::array<int, 6> &boxes,
+                    double row);
 };
 
 } // namespace unit05

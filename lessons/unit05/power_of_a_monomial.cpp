@@ -153,10 +153,8 @@ void PowerOfAMonomial::ExampleProblem()
 
 void PowerOfAMonomial::AskProblem()
 {
-    ShowChoices(problem.choice, boxOrder());
     Locate(10, 1);
-    rp = 10;
-    AnswerCheckOwnBoxes();
+    AskChoices(problem.choice, boxOrder(), 10);
 }
 
 // ---- examples and explanations ------------------------------------------------------------

@@ -118,10 +118,8 @@ void PowerOfAPower::ExampleProblem()
 
 void PowerOfAPower::AskProblem()
 {
-    ShowChoices(problem.choice, boxOrder());
     Locate(10, 1);
-    rp = 10;
-    AnswerCheckOwnBoxes();
+    AskChoices(problem.choice, boxOrder(), 10);
 }
 
 // ---- examples and explanations ------------------------------------------------------------

@@ -122,9 +122,7 @@ void PowerOfAProduct::ShowProblem()
 
 void PowerOfAProduct::AskProblem()
 {
-    ShowChoices(problem.choice, boxOrder());
-    rp = 6;
-    AnswerCheckOwnBoxes();
+    AskChoices(problem.choice, boxOrder(), 6);
 }
 
 // ---- examples and explanations ------------------------------------------------------------

@@ -5,7 +5,7 @@
 
 #include "lessons/unit05/power_of_a_monomial_model.h"
 
-#include "power_model_checks.h"
+#include "model_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "lessons/unit05/power_of_a_product_model.h"
 
-#include "power_model_checks.h"
+#include "model_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the model tests of the three power lessons check alike: the five choices read back as
-// monomials against the power the test raised itself, and a seed that draws the same problem and
-// boxes again.
+// What the model tests of unit 5 check alike: a seed that draws the same problem and boxes again,
+// and (the three power lessons) the five choices read back as monomials against the power the
+// test raised itself.
 
 #include "engine/flow/random.h"
 
@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace unit05test {
 
@@ -34,10 +35,12 @@ inline void expectRightFirstAndAlone(const std::array<std::string, 6> &choice, c
     EXPECT_EQ(texts.size(), 5u);
 }
 
-// Each seed, used twice, gives the same choices and the same box order.
+// Each seed, used twice, gives the same choices and the same box order (generate: the problem with
+// its choices); returns the box order of each seed.
 template <class Generate, class BoxOrder>
-void expectSeedsReplay(std::initializer_list<int> seeds, Generate generate, BoxOrder boxOrder)
+auto expectSeedsReplay(std::initializer_list<int> seeds, Generate generate, BoxOrder boxOrder)
 {
+    std::vector<decltype(boxOrder())> orders;
     for (int seed : seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         UseRandomSeed(seed);
@@ -47,7 +50,9 @@ void expectSeedsReplay(std::initializer_list<int> seeds, Generate generate, BoxO
         const auto b = generate();
         EXPECT_EQ(a.choice, b.choice);
         EXPECT_EQ(oa, boxOrder());
+        orders.push_back(oa);
     }
+    return orders;
 }
 
 } // namespace unit05test
