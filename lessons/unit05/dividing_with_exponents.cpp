@@ -2,6 +2,7 @@
 
 #include "lessons/unit05/dividing_with_exponents_model.h"
 #include "lessons/unit05/exponent_codes.h"
+#include "lessons/unit05/rule_card.h"
 
 #include "engine/flow/lesson_kit.h"
 
@@ -11,15 +12,6 @@ namespace {
 
 using namespace unit05;
 using namespace dividing_with_exponents;
-
-
-// A line of a rule card in comment box indx: Times New Roman, bold, white shadow.
-void CardLine(int indx, const std::string &text, float rp, float cp, int size,
-              platform::Color front, int thickness)
-{
-    std::string t = text;
-    PrintNiceHeading(indx, t, rp, cp, "", -1, 0, size, front, colors::White, thickness, 1);
-}
 
 // A move of the first screen inside the lesson panel; what it leaves is painted grey.
 void GreyMove(double rp, double cp, double wd, double dr, double ds, double er)

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the five lessons of unit 5 share of their texts and draws: raised digits as superscript
-// codes (143 + digit) and the uniform draw of the shared random generator.
+// codes (143 + digit), the uniform draw of the shared random generator and whole powers.
 
 #include "engine/flow/random.h"
 
@@ -42,6 +42,15 @@ inline int drawInt(int n)
 inline std::string drawLetter(const std::string &pool)
 {
     return std::string(1, pool[static_cast<std::size_t>(drawInt(static_cast<int>(pool.size())))]);
+}
+
+// b to the power e (e >= 0) in whole numbers.
+inline long long wholePower(long long b, int e)
+{
+    long long v = 1;
+    for (int i = 0; i < e; ++i)
+        v *= b;
+    return v;
 }
 
 } // namespace unit05

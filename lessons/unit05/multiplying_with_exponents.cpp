@@ -3,6 +3,7 @@
 #include "lessons/unit01/exponent_definition.h"
 #include "lessons/unit05/exponent_codes.h"
 #include "lessons/unit05/multiplying_with_exponents_model.h"
+#include "lessons/unit05/rule_card.h"
 
 #include "engine/flow/lesson_kit.h"
 
@@ -10,13 +11,6 @@ namespace {
 
 using namespace unit05;
 using namespace multiplying_with_exponents;
-
-void NiceHeading(int indx, const std::string &text, float rp, float cp, int size,
-                 platform::Color front, platform::Color shadow, int thickness, int restoreFlag)
-{
-    std::string t = text;
-    PrintNiceHeading(indx, t, rp, cp, "", -1, 0, size, front, shadow, thickness, restoreFlag);
-}
 
 class MultiplyingWithExponents : public LessonScript {
 public:
@@ -123,11 +117,8 @@ void MultiplyingWithExponents::Screen4()
     SkipLines();
     WordWrap("The last example illustrates an important rule of exponents:");
     Pause();
-    picCommentBoxPrepare2(1, 6.3f, -1, 36, 6.7f, colors::LightCyan, colors::Red, 15, 0);
-    picCommentBoxShow(1);
-    NiceHeading(1, "Rule For Multiplying Powers", 1, -1, 20, colors::Black, colors::White, 2, 1);
-    NiceHeading(1, "a^m^ ^.^ a^n^ = a^m+n^", 3, -1, 24, colors::Red, colors::White, 0, 1);
-    NiceHeading(1, "for all positive integers m and n", 5.8f, -1, 14, colors::Black, colors::White, 0, 1);
+    ShowRuleCard(6.3f, "Rule For Multiplying Powers", "a^m^ ^.^ a^n^ = a^m+n^",
+                 "for all positive integers m and n");
     Pause();
     Locate(14, 1);
     WordWrap38("Next, we'll look at examples in which we can apply this rule.");

@@ -1,6 +1,7 @@
 #include "lessons/unit05/power_of_a_monomial.h"
 
 #include "lessons/unit05/exponent_codes.h"
+#include "lessons/unit05/power_lesson.h"
 #include "lessons/unit05/power_of_a_monomial_model.h"
 #include "lessons/unit05/rule_card.h"
 
@@ -11,7 +12,7 @@ namespace {
 using namespace unit05;
 using namespace power_of_a_monomial;
 
-class PowerOfAMonomial : public LessonScript {
+class PowerOfAMonomial : public PowerLessonScript {
 public:
     PowerOfAMonomial() { ListConceptScreens({&PowerOfAMonomial::Screen1, &PowerOfAMonomial::Screen2}); }
 
@@ -32,7 +33,8 @@ protected:
 private:
     void Screen1();
     void Screen2();
-    void Say(const std::string &text) { WordWrapIndentNarrow(chars::Bullet + text, 3, 38); }
+    void WriteOutFactor(int column, int yRest, int xRest);
+    void RaisePart(int from, int width, int to);
     std::string monomial() const { return SuperscriptCodesToCarets(problemText(problem)); }
 
     Problem problem;
@@ -73,43 +75,11 @@ void PowerOfAMonomial::Screen1()
     AnimStep(6, 8, 26, 1, 1, 1);
     AnimStep(5, 8, 26, 3, 7, 1);
     AnimStep(5, 10, 17, 2, 2, 0);
-    // y^3 of the second factor written out.
-    for (int k = 0; k <= 1; ++k) {
-        AnimStep(7, 24 + 2 * k, 3, 4, 2, 0);
-        Locate(7, 24 + 2 * k);
-        ovPrint("y" + D);
-        Locate(7, 27 + 2 * k);
-        ovPrintExponentExpression("^" + NumStr(2 - k) + "^", 14);
-    }
-    AnimStep(7, 30, 3, 3, 1, 0);
-    // x^2 of the second factor.
-    AnimStep(7, 21, 9, 4, 2, 0);
-    Locate(7, 21);
-    ovPrint("x" + D);
-    AnimStep(7, 25, 9, 3, 1, 0);
-    // The first factor the same way.
-    for (int k = 0; k <= 1; ++k) {
-        AnimStep(7, 16 + 2 * k, 15, 4, 2, 0);
-        Locate(7, 16 + 2 * k);
-        ovPrint("y" + D);
-        Locate(7, 19 + 2 * k);
-        ovPrintExponentExpression("^" + NumStr(2 - k) + "^", 14);
-    }
-    AnimStep(7, 22, 15, 3, 1, 0);
-    AnimStep(7, 13, 22, 4, 2, 0);
-    Locate(7, 13);
-    ovPrint("x" + D);
-    AnimStep(7, 17, 22, 3, 1, 0);
+    // The second factor, then the first.
+    WriteOutFactor(21, 3, 9);
+    WriteOutFactor(13, 15, 22);
     Pause();
-    rp = 16;
-    cp = 1;
-    wd = 40;
-    ht = 8;
-    dr = 1;
-    ds = 3;
-    er = 0;
-    AnimStep();
-    ht = 1;
+    SlideNotesUp(16, 0);
     Locate(19, 1);
     Say(" The \\cCommutative Property of Multiplication\\z allows us to rearrange the factors.");
     Pause();
@@ -123,15 +93,7 @@ void PowerOfAMonomial::Screen1()
     AnimStep(8, 23, 5, 2, 1, 1);
     AnimStep(7, 28, 7, 2, 2, 0);
     Pause();
-    rp = 16;
-    cp = 1;
-    wd = 40;
-    ht = 8;
-    dr = 1;
-    ds = 3;
-    er = 0;
-    AnimStep();
-    ht = 1;
+    SlideNotesUp(16, 0);
     Locate(20, 1);
     Say(" x" + D + "x" + D + "x" + D + "x may be rewritten as x^4^ and y" + D + "y" + D + "y" + D +
         "y" + D + "y" + D + "y may be rewritten as y^6^.");
@@ -143,6 +105,25 @@ void PowerOfAMonomial::Screen1()
     ShowPowerRuleCard("Power of a Monomial", "(a^m^b^n^)^p^ = a^mp^b^np^",
                       "for any nonzero a and b and any integers m, n, and p");
     Pause();
+}
+
+// x^2·y^3 of one factor written out on row 7 from column as x·x·y·y·y: the y's first, then the
+// x; the rest of the line (yRest, then xRest columns wide) moves aside to make room.
+void PowerOfAMonomial::WriteOutFactor(int column, int yRest, int xRest)
+{
+    const std::string D = chars::Dot;
+    for (int k = 0; k <= 1; ++k) {
+        AnimStep(7, column + 3 + 2 * k, yRest, 4, 2, 0);
+        Locate(7, column + 3 + 2 * k);
+        ovPrint("y" + D);
+        Locate(7, column + 6 + 2 * k);
+        ovPrintExponentExpression("^" + NumStr(2 - k) + "^", 14);
+    }
+    AnimStep(7, column + 9, yRest, 3, 1, 0);
+    AnimStep(7, column, xRest, 4, 2, 0);
+    Locate(7, column);
+    ovPrint("x" + D);
+    AnimStep(7, column + 4, xRest, 3, 1, 0);
 }
 
 void PowerOfAMonomial::Screen2()
@@ -172,24 +153,8 @@ void PowerOfAMonomial::ExampleProblem()
 
 void PowerOfAMonomial::AskProblem()
 {
-    for (int i = 1; i <= 5; ++i)
-        choiceText(i) = problem.choice[static_cast<std::size_t>(i)];
-    rightChoice = 1;
-    answerMode = 3;
-    const std::array<int, 6> order = boxOrder();
-    for (int i = 1; i <= 5; ++i)
-        choiceOrder(i) = order[static_cast<std::size_t>(i)];
-    rp = 10;
-    gChoiceCount = 5;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 15, 50, 27);
-    picAnswerArrange();
     Locate(10, 1);
-    for (int i = 1; i <= 5; ++i) {
-        picAnswerLocatePixel(i, 10, 55);
-        picAnswerovPrintExponentExpression(i, SuperscriptCodesToCarets(choiceText(choiceOrder(i))),
-                                           14);
-    }
-    AnswerCheckOwnBoxes();
+    AskChoices(problem.choice, boxOrder(), 10);
 }
 
 // ---- examples and explanations ------------------------------------------------------------
@@ -212,53 +177,35 @@ void PowerOfAMonomial::Explain()
     Locate(6, 15);
     ovPrint("=");
     if (problem.c != 0) {
-        // The coefficient in its own parentheses, with a copy of the power.
-        AnimStep(6, 6, 1, 2, 1, 0);
-        AnimStep(7, 6, 1, 4, 12, 1);
-        AnimStep(7, 18, 1, 1, 1, 1);
-        Locate(6, 17);
-        ovPrint("(");
-        Locate(6, 19);
-        ovPrint(")");
-        AnimStep(6, 13, 1, 2, 1, 0);
-        AnimStep(7, 13, 1, 4, 7, 1);
-        AnimStep(7, 20, 1, 1, 1, 1);
-        Pause();
+        // The coefficient first.
+        RaisePart(6, 1, 17);
         Locate(6, 21);
         ovPrint(D);
     }
-    // The first letter with its power, then a copy of the outer power.
-    AnimStep(6, 7, 2, 2, 1, 0);
-    AnimStep(7, 7, 2, 4, 11 + s, 1);
-    AnimStep(7, 18 + s, 2, 1, 1, 1);
-    Locate(6, 17 + s);
-    ovPrint("(");
-    Locate(6, 20 + s);
-    ovPrint(")");
-    AnimStep(6, 13, 1, 2, 1, 0);
-    AnimStep(7, 13, 1, 4, 8 + s, 1);
-    AnimStep(7, 21 + s, 1, 1, 1, 1);
-    Pause();
+    // Each letter with its power.
+    RaisePart(7, 2, 17 + s);
     Locate(6, 22 + s);
     ovPrint(D);
-    // The second letter the same way.
-    AnimStep(6, 10, 2, 2, 1, 0);
-    AnimStep(7, 10, 2, 4, 14 + s, 1);
-    AnimStep(7, 24 + s, 2, 1, 1, 1);
-    Locate(6, 23 + s);
-    ovPrint("(");
-    Locate(6, 26 + s);
-    ovPrint(")");
-    AnimStep(6, 13, 1, 2, 1, 0);
-    AnimStep(7, 13, 1, 4, 14 + s, 1);
-    AnimStep(7, 27 + s, 1, 1, 1, 1);
-    Pause();
+    RaisePart(10, 2, 23 + s);
     Locate(18, 1);
     ovPrint(chars::Bullet + " The expression can be simplified");
     WordWrap(SuperscriptCodesToCarets("  to " + problem.choice[1] + "."));
     Pause();
     Locate(8, 15);
     WordWrap(SuperscriptCodesToCarets("= " + problem.choice[1]));
+    Pause();
+}
+
+// A part of the monomial (width columns from column from) copied into its own parentheses at
+// column to, the outer power (column 13) copied after them.
+void PowerOfAMonomial::RaisePart(int from, int width, int to)
+{
+    CopyRight(from, width, to + 1 - from);
+    Locate(6, to);
+    ovPrint("(");
+    Locate(6, to + width + 1);
+    ovPrint(")");
+    CopyRight(13, 1, to + width + 2 - 13);
     Pause();
 }
 

@@ -13,14 +13,6 @@ namespace {
 
 const std::string kLetters = "abcdfghkmnpqrstuvwxyz";
 
-long long wholePower(long long b, int e)
-{
-    long long v = 1;
-    for (int i = 0; i < e; ++i)
-        v *= b;
-    return v;
-}
-
 } // namespace
 
 long long fifthCoefficient(const Problem &p)

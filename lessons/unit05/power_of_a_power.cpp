@@ -1,6 +1,7 @@
 #include "lessons/unit05/power_of_a_power.h"
 
 #include "lessons/unit05/exponent_codes.h"
+#include "lessons/unit05/power_lesson.h"
 #include "lessons/unit05/power_of_a_power_model.h"
 #include "lessons/unit05/rule_card.h"
 
@@ -11,7 +12,7 @@ namespace {
 using namespace unit05;
 using namespace power_of_a_power;
 
-class PowerOfAPower : public LessonScript {
+class PowerOfAPower : public PowerLessonScript {
 public:
     PowerOfAPower() { ListConceptScreens({&PowerOfAPower::Screen1, &PowerOfAPower::Screen2}); }
 
@@ -26,7 +27,6 @@ protected:
 private:
     void Screen1();
     void Screen2();
-    void Say(const std::string &text) { WordWrapIndentNarrow(chars::Bullet + text, 3, 38); }
 
     Problem problem;
 };
@@ -35,53 +35,35 @@ private:
 
 void PowerOfAPower::Screen1()
 {
-    rp = 3;
-    cp = 1;
-    LocateAt();
+    Locate(3, 1);
     WordWrap38("Perhaps you have encountered an expression like this:");
-    rp = 7;
-    cp = 6;
-    LocateAt();
+    Locate(7, 6);
     ovPrintExponentExpression("(5^2^)^4^ =", 14);
-    rp = 12;
-    cp = 1;
-    LocateAt();
+    Locate(12, 1);
     ovDrawHorizLine(12, 1, 40, 2);
     Locate(13, 1);
     ovPrint(chars::Bullet + " This expression is known as a");
     WordWrap("  \"\\cPower of a Power\\z\".");
     Pause();
-    rp = 16;
-    cp = 1;
-    LocateAt();
+    Locate(16, 1);
     Say(" This expression may be rewritten as   multiples of (5^2^).");
     Pause();
-    rp = 7;
-    cp = 14;
-    LocateAt();
+    Locate(7, 14);
     ovPrintExponentExpression("(5^2^)^4^", 14);
     ht = 1;
     sp = 75;
     for (int i = 0; i <= 2; ++i) {
         // The power slides on while its outer exponent counts down.
         AnimStep(7, 14 + 5 * i, 5, 4, 5, 0);
-        rp = 7;
-        cp = 23 + 5 * i;
-        LocateAt();
+        Locate(7, 23 + 5 * i);
         ovPrintExponentExpression(SuperscriptCodesToCarets(raisedDigit(3 - i)), 14);
-        rp = 7;
-        cp = 14 + 5 * i;
-        LocateAt();
+        Locate(7, 14 + 5 * i);
         ovPrintExponentExpression("(5^2^)" + chars::Dot, 14);
     }
-    rp = 7;
-    cp = 33;
-    LocateAt();
+    Locate(7, 33);
     ovPrint(" ");
     Pause();
-    rp = 19;
-    cp = 1;
-    LocateAt();
+    Locate(19, 1);
     WordWrapIndent(chars::Bullet + " Since each of the terms has the same base, "
                              "we can use the \\cRule for Multiplying Powers\\z to simplify the "
                              "expression.",
@@ -101,9 +83,7 @@ void PowerOfAPower::Screen1()
         Delay(0.25);
     }
     Pause();
-    rp = 11;
-    cp = 12;
-    LocateAt();
+    Locate(11, 12);
     ovPrintExponentExpression("= 5^8^", 14);
     Pause();
     // A zero base with a negative power has no value, so the card says "nonzero".
@@ -114,9 +94,7 @@ void PowerOfAPower::Screen1()
 
 void PowerOfAPower::Screen2()
 {
-    rp = 3;
-    cp = 1;
-    LocateAt();
+    Locate(3, 1);
     WordWrap38("Let's look at some examples that illustrate the \\cPower of a Power\\z.");
     Pause();
 }
@@ -127,43 +105,21 @@ void PowerOfAPower::ShowProblem()
 {
     Locate(4, 1);
     WordWrap38("Simplify the following expression:");
-    rp = 6;
-    cp = 18;
-    LocateAt();
+    Locate(6, 18);
     WordWrap(SuperscriptCodesToCarets(problemText(problem)));
 }
 
 void PowerOfAPower::ExampleProblem()
 {
     ShowProblem();
-    rp = 10;
-    cp = 1;
-    LocateAt();
+    Locate(10, 1);
     ovDrawHorizLine(10, 1, 40, 2);
 }
 
 void PowerOfAPower::AskProblem()
 {
-    for (int i = 1; i <= 5; ++i)
-        choiceText(i) = problem.choice[static_cast<std::size_t>(i)];
-    rightChoice = 1;
-    answerMode = 3;
-    pickCount = 5;
-    pickRange = 5;
-    const std::array<int, 6> order = boxOrder();
-    for (int i = 1; i <= 5; ++i)
-        choiceOrder(i) = order[static_cast<std::size_t>(i)];
-    gChoiceCount = 5;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 15, 50, 27);
-    picAnswerArrange();
     Locate(10, 1);
-    for (int i = 1; i <= 5; ++i) {
-        picAnswerLocatePixel(i, 10, 55);
-        picAnswerovPrintExponentExpression(i, SuperscriptCodesToCarets(choiceText(choiceOrder(i))),
-                                           14);
-    }
-    rp = 10;
-    AnswerCheckOwnBoxes();
+    AskChoices(problem.choice, boxOrder(), 10);
 }
 
 // ---- examples and explanations ------------------------------------------------------------
@@ -176,62 +132,35 @@ void PowerOfAPower::Explain()
     Locate(11, 1);
     Say(" We can simplify this expression using the rule \\c(a^m^)^n^ = a^mn^\\z.");
     Pause();
-    rp = 14;
-    cp = 1;
-    LocateAt();
+    Locate(14, 1);
     Say(" First, identify the base in the expression.");
     Pause();
     ht = 1;
     sp = 25;
     AnimStep(6, 16, 8, 3, 4, 0);
-    rp = 6;
-    cp = 20;
-    LocateAt();
+    Locate(6, 20);
     ovPrint("=");
-    AnimStep(6, 15, 1, 2, 1, 0);
-    AnimStep(7, 15, 1, 4, 7, 1);
-    AnimStep(7, 22, 1, 1, 1, 1);
+    CopyRight(15, 1, 7);
     Pause();
-    rp = 17;
-    cp = 1;
-    LocateAt();
+    Locate(17, 1);
     Say(" Next, identify the exponent inside the parentheses.");
     Pause();
-    AnimStep(6, 16, 1, 2, 1, 0);
-    AnimStep(7, 16, 1, 4, 7, 1);
-    AnimStep(7, 23, 1, 1, 1, 1);
+    CopyRight(16, 1, 7);
     Pause();
-    rp = 20;
-    cp = 1;
-    LocateAt();
+    Locate(20, 1);
     Say(" Last, identify the exponent outside the parentheses.");
     Pause();
-    AnimStep(6, 18, 1, 2, 1, 0);
-    AnimStep(7, 18, 1, 4, 7, 1);
-    AnimStep(7, 25, 1, 1, 1, 1);
-    rp = 6;
-    cp = 24;
-    LocateAt();
+    CopyRight(18, 1, 7);
+    Locate(6, 24);
     WordWrap(SuperscriptCodesToCarets(chars::RaisedPoint));
     Pause();
-    rp = 14;
-    cp = 1;
-    wd = 40;
-    ht = 8;
-    dr = 1;
-    ds = 3;
     sp = 50;
-    er = 1;
-    AnimStep();
-    rp = 20;
-    cp = 1;
-    LocateAt();
+    SlideNotesUp(14, 1);
+    Locate(20, 1);
     Say(" " + b + "^" + NumStr(problem.m) + "." + NumStr(problem.n) + "^ may be rewritten as " + b +
         "^" + NumStr(mn) + "^.");
     Pause();
-    rp = 8;
-    cp = 20;
-    LocateAt();
+    Locate(8, 20);
     WordWraps("= " + b + "^" + NumStr(mn) + "^ ");
     Pause();
     if (problem.kind == 1) {

@@ -11,14 +11,6 @@ using namespace unit05;
 
 namespace {
 
-long long wholePower(long long b, int e)
-{
-    long long v = 1;
-    for (int i = 0; i < e; ++i)
-        v *= b;
-    return v;
-}
-
 // The numeric base keeps its power small: b^mn is at most 6561.
 bool tooLarge(int b, int mn)
 {

@@ -1,6 +1,7 @@
 #include "lessons/unit05/power_of_a_product.h"
 
 #include "lessons/unit05/exponent_codes.h"
+#include "lessons/unit05/power_lesson.h"
 #include "lessons/unit05/power_of_a_product_model.h"
 #include "lessons/unit05/rule_card.h"
 
@@ -11,7 +12,7 @@ namespace {
 using namespace unit05;
 using namespace power_of_a_product;
 
-class PowerOfAProduct : public LessonScript {
+class PowerOfAProduct : public PowerLessonScript {
 public:
     PowerOfAProduct() { ListConceptScreens({&PowerOfAProduct::Screen1, &PowerOfAProduct::Screen2}); }
 
@@ -25,8 +26,7 @@ protected:
 private:
     void Screen1();
     void Screen2();
-    // A sentence: the bullet, continuation lines from column 3, wrapped at column 38.
-    void Say(const std::string &text) { WordWrapIndentNarrow(chars::Bullet + text, 3, 38); }
+    void PointAtAnswer(int row, int answerEnd);
 
     Problem problem;
 };
@@ -89,15 +89,7 @@ void PowerOfAProduct::Screen1()
         ovPrint(D);
     }
     Pause();
-    rp = 16;
-    cp = 1;
-    wd = 40;
-    ht = 8;
-    dr = 1;
-    ds = 3;
-    er = 1;
-    AnimStep();
-    ht = 1;
+    SlideNotesUp(16, 1);
     Locate(20, 1);
     Say(" x" + D + "x" + D + "x" + D + "x may be rewritten as x^4^ and y" + D + "y" + D + "y" + D +
         "y may be rewritten as y^4^.");
@@ -130,23 +122,7 @@ void PowerOfAProduct::ShowProblem()
 
 void PowerOfAProduct::AskProblem()
 {
-    for (int i = 1; i <= 5; ++i)
-        choiceText(i) = problem.choice[static_cast<std::size_t>(i)];
-    rightChoice = 1;
-    answerMode = 3;
-    const std::array<int, 6> order = boxOrder();
-    for (int i = 1; i <= 5; ++i)
-        choiceOrder(i) = order[static_cast<std::size_t>(i)];
-    gChoiceCount = 5;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 15, 50, 27);
-    picAnswerArrange();
-    for (int i = 1; i <= 5; ++i) {
-        picAnswerLocatePixel(i, 10, 55);
-        picAnswerovPrintExponentExpression(i, SuperscriptCodesToCarets(choiceText(choiceOrder(i))),
-                                           14);
-    }
-    rp = 6;
-    AnswerCheckOwnBoxes();
+    AskChoices(problem.choice, boxOrder(), 6);
 }
 
 // ---- examples and explanations ------------------------------------------------------------
@@ -170,46 +146,41 @@ void PowerOfAProduct::Explain()
     AnimStep(6, 17, 9, 3, 4, 0);
     Locate(6, 20);
     ovPrint("=");
-    AnimStep(6, 14, 1, 2, 1, 0);
-    AnimStep(7, 14, 1, 4, 8, 1);
-    AnimStep(7, 22, 1, 1, 1, 1);
+    CopyRight(14, 1, 8);
     Locate(6, 24);
     ovPrint(D);
-    AnimStep(6, 16, 1, 2, 1, 0);
-    AnimStep(7, 16, 1, 4, 9, 1);
-    AnimStep(7, 25, 1, 1, 1, 1);
+    CopyRight(16, 1, 9);
     Pause();
     Locate(17, 1);
     Say(" Next, identify the power.");
     Pause();
-    AnimStep(6, 18, 1, 2, 1, 0);
-    AnimStep(7, 18, 1, 4, 5, 1);
-    AnimStep(7, 23, 1, 1, 1, 1);
-    AnimStep(6, 18, 1, 2, 1, 0);
-    AnimStep(7, 18, 1, 4, 8, 1);
-    AnimStep(7, 26, 1, 1, 1, 1);
+    CopyRight(18, 1, 5);
+    CopyRight(18, 1, 8);
     Pause();
     Locate(19, 1);
     if (problem.kind == 1) {
         const std::string A = NumStr(coefficient(problem)) + problem.second + "^" + n + "^";
         Say(" Our final answer is " + problem.first + "^" + n + "^" + D + problem.second + "^" + n +
             "^, which simplifies to " + A + ".");
-        const int arrowColumn = platform::Len(A) + 19;
         Locate(8, 20);
         WordWrap("= " + A);
-        lblNotesPrepare(1, 8.2f, 32, " Final Answer ", colors::Cyan, colors::Black, "", -1, 0, 12);
-        lblNotesShow(1);
-        GetCtrlRowCol(frmPR().picNotes(1));
-        ovDrawArrow1Segment(8, gCtrlRowCol(1), 8, arrowColumn + 2, colors::Cyan, "NA", "A");
+        PointAtAnswer(8, platform::Len(A) + 19);
     } else {
         Say(" Our final answer is " + SuperscriptCodesToCarets(problem.choice[1]) + ".");
-        const int arrowColumn = 26;
-        lblNotesPrepare(1, 6.2f, 32, " Final Answer ", colors::Cyan, colors::Black, "", -1, 0, 12);
-        lblNotesShow(1);
-        GetCtrlRowCol(frmPR().picNotes(1));
-        ovDrawArrow1Segment(6, gCtrlRowCol(1), 6, arrowColumn + 2, colors::Cyan, "NA", "A");
+        PointAtAnswer(6, 26);
     }
     Pause();
+}
+
+// The "Final Answer" label at the right of row (a fifth of a row lower), an arrow from it to two
+// columns after the answer's last column.
+void PowerOfAProduct::PointAtAnswer(int row, int answerEnd)
+{
+    lblNotesPrepare(1, static_cast<float>(row) + 0.2f, 32, " Final Answer ", colors::Cyan,
+                    colors::Black, "", -1, 0, 12);
+    lblNotesShow(1);
+    GetCtrlRowCol(frmPR().picNotes(1));
+    ovDrawArrow1Segment(row, gCtrlRowCol(1), row, answerEnd + 2, colors::Cyan, "NA", "A");
 }
 
 } // namespace

@@ -16,14 +16,6 @@ namespace {
 const std::string kLetters = "cdfghkpqrstuvwxyz";
 const std::string kWrongLetters = "abcdfghkmnpqrstuvwxyz";
 
-long long wholePower(long long b, int e)
-{
-    long long v = 1;
-    for (int i = 0; i < e; ++i)
-        v *= b;
-    return v;
-}
-
 // A power 2 to 9 other than n.
 int otherPower(int n)
 {

@@ -4,15 +4,22 @@
 
 namespace unit05 {
 
-namespace {
-
-void CardLine(const std::string &text, float rp, int size, platform::Color front, int thickness)
+void CardLine(int indx, const std::string &text, float row, float column, int size,
+              platform::Color front, int thickness)
 {
     std::string t = text;
-    PrintNiceHeading(1, t, rp, -1, "", -1, 0, size, front, colors::White, thickness, 1);
+    PrintNiceHeading(indx, t, row, column, "", -1, 0, size, front, colors::White, thickness, 1);
 }
 
-} // namespace
+void ShowRuleCard(float row, const std::string &name, const std::string &rule,
+                  const std::string &condition)
+{
+    picCommentBoxPrepare2(1, row, -1, 36, 6.7f, colors::LightCyan, colors::Red, 15, 0);
+    picCommentBoxShow(1);
+    CardLine(1, name, 1, -1, 20, colors::Black, 2);
+    CardLine(1, rule, 3, -1, 24, colors::Red, 0);
+    CardLine(1, condition, 5.8f, -1, 14, colors::Black, 0);
+}
 
 void ShowPowerRuleCard(const std::string &name, const std::string &rule, const std::string &condition)
 {
@@ -20,11 +27,7 @@ void ShowPowerRuleCard(const std::string &name, const std::string &rule, const s
     Locate(13, 1);
     WordWrap("Here is the general rule for the");
     WordWrap("\\c" + name + "\\z:");
-    picCommentBoxPrepare2(1, 16.5f, -1, 36, 6.7f, colors::LightCyan, colors::Red, 15, 0);
-    picCommentBoxShow(1);
-    CardLine(name, 1, 20, colors::Black, 2);
-    CardLine(rule, 3, 24, colors::Red, 0);
-    CardLine(condition, 5.8f, 14, colors::Black, 0);
+    ShowRuleCard(16.5f, name, rule, condition);
 }
 
 } // namespace unit05

@@ -5,7 +5,7 @@
 
 #include "lessons/unit05/dividing_with_exponents_model.h"
 
-#include "engine/flow/random.h"
+#include "model_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -132,18 +132,13 @@ TEST(DividingWithExponentsModel, RuleChoicesForTheCasesTheLessonNames)
 
 TEST(DividingWithExponentsModel, ASeedRebuildsTheSameProblemAndBoxes)
 {
-    for (int seed : {3, 4242}) {
-        UseRandomSeed(seed);
-        Problem a = generateProblem();
-        makeChoices(a);
-        const auto oa = boxOrder();
-        UseRandomSeed(seed);
-        Problem b = generateProblem();
-        makeChoices(b);
-        EXPECT_EQ(a.choice, b.choice);
-        EXPECT_EQ(oa, boxOrder());
-        EXPECT_EQ(oa[5], 5);
-    }
+    const auto draw = [] {
+        Problem p = generateProblem();
+        makeChoices(p);
+        return p;
+    };
+    for (const auto &order : unit05test::expectSeedsReplay({3, 4242}, draw, boxOrder))
+        EXPECT_EQ(order[5], 5);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 #include "lessons/unit05/multiplying_with_exponents_model.h"
 
-#include "engine/flow/random.h"
+#include "model_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -104,18 +104,13 @@ TEST(MultiplyingWithExponentsModel, TheRightPowerStandsInExactlyOneOfFiveDistinc
 
 TEST(MultiplyingWithExponentsModel, ASeedRebuildsTheSameProblemChoicesAndBoxes)
 {
-    for (int seed : {1, 77, 20000}) {
-        UseRandomSeed(seed);
-        Problem a = generateProblem();
-        makeChoices(a);
-        const auto orderA = boxOrder();
-        UseRandomSeed(seed);
-        Problem b = generateProblem();
-        makeChoices(b);
-        const auto orderB = boxOrder();
-        EXPECT_EQ(a.choice, b.choice);
-        EXPECT_EQ(orderA, orderB);
-        std::set<int> boxes(orderA.begin() + 1, orderA.end());
+    const auto draw = [] {
+        Problem p = generateProblem();
+        makeChoices(p);
+        return p;
+    };
+    for (const auto &order : unit05test::expectSeedsReplay({1, 77, 20000}, draw, boxOrder)) {
+        std::set<int> boxes(order.begin() + 1, order.end());
         EXPECT_EQ(boxes, (std::set<int>{1, 2, 3, 4, 5}));
     }
 }

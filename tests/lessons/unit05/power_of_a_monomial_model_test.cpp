@@ -5,13 +5,9 @@
 
 #include "lessons/unit05/power_of_a_monomial_model.h"
 
-#include "engine/flow/random.h"
-
-#include "monomial_reader.h"
+#include "model_checks.h"
 
 #include <gtest/gtest.h>
-
-#include <set>
 
 namespace {
 
@@ -42,17 +38,7 @@ TEST(PowerOfAMonomialModel, ThePowerStandsInExactlyOneOfFiveDistinctChoices)
         }
         right.exponents[p.u[0]] = static_cast<long>(p.m) * p.p;
         right.exponents[p.v[0]] = static_cast<long>(p.k) * p.p;
-        std::set<std::string> texts;
-        int rightCount = 0;
-        for (int k = 1; k <= 5; ++k) {
-            const auto v = readMonomial(p.choice[static_cast<std::size_t>(k)]);
-            ASSERT_TRUE(v.has_value()) << k;
-            rightCount += *v == right;
-            texts.insert(p.choice[static_cast<std::size_t>(k)]);
-        }
-        EXPECT_EQ(*readMonomial(p.choice[1]), right);
-        EXPECT_EQ(rightCount, 1);
-        EXPECT_EQ(texts.size(), 5u);
+        ASSERT_NO_FATAL_FAILURE(expectRightFirstAndAlone(p.choice, right));
     }
     EXPECT_GT(withCoefficient, 1000);
     EXPECT_GT(twoAndTwo, 0);
@@ -71,15 +57,7 @@ TEST(PowerOfAMonomialModel, TheFifthCoefficientIsTheCoefficientTimesThePowerOrEl
 
 TEST(PowerOfAMonomialModel, ASeedRebuildsTheSameProblemAndChoices)
 {
-    for (int seed : {2, 777, 32000}) {
-        UseRandomSeed(seed);
-        const Problem a = generateProblem();
-        const auto oa = boxOrder();
-        UseRandomSeed(seed);
-        const Problem b = generateProblem();
-        EXPECT_EQ(a.choice, b.choice);
-        EXPECT_EQ(oa, boxOrder());
-    }
+    expectSeedsReplay({2, 777, 32000}, generateProblem, boxOrder);
 }
 
 } // namespace

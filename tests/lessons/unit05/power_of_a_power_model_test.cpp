@@ -4,9 +4,7 @@
 
 #include "lessons/unit05/power_of_a_power_model.h"
 
-#include "engine/flow/random.h"
-
-#include "monomial_reader.h"
+#include "model_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -41,17 +39,7 @@ TEST(PowerOfAPowerModel, ThePowerStandsInExactlyOneOfFiveDistinctChoices)
             ASSERT_EQ(p.base.size(), 1u);
             right.exponents[p.base[0]] = static_cast<long>(p.m) * p.n;
         }
-        std::set<std::string> texts;
-        int rightCount = 0;
-        for (int k = 1; k <= 5; ++k) {
-            const auto v = readMonomial(p.choice[static_cast<std::size_t>(k)]);
-            ASSERT_TRUE(v.has_value()) << k;
-            rightCount += *v == right;
-            texts.insert(p.choice[static_cast<std::size_t>(k)]);
-        }
-        EXPECT_EQ(*readMonomial(p.choice[1]), right);
-        EXPECT_EQ(rightCount, 1);
-        EXPECT_EQ(texts.size(), 5u);
+        ASSERT_NO_FATAL_FAILURE(expectRightFirstAndAlone(p.choice, right));
     }
     EXPECT_EQ(numeric, (std::set<std::tuple<int, int, int>>{
                            {2, 3, 4}, {2, 4, 3}, {3, 2, 4}, {3, 4, 2}, {4, 2, 3}, {4, 3, 2}}));
@@ -60,15 +48,7 @@ TEST(PowerOfAPowerModel, ThePowerStandsInExactlyOneOfFiveDistinctChoices)
 
 TEST(PowerOfAPowerModel, ASeedRebuildsTheSameProblemAndChoices)
 {
-    for (int seed : {8, 1234, 30001}) {
-        UseRandomSeed(seed);
-        const Problem a = generateProblem();
-        const auto oa = boxOrder();
-        UseRandomSeed(seed);
-        const Problem b = generateProblem();
-        EXPECT_EQ(a.choice, b.choice);
-        EXPECT_EQ(oa, boxOrder());
-    }
+    expectSeedsReplay({8, 1234, 30001}, generateProblem, boxOrder);
 }
 
 } // namespace

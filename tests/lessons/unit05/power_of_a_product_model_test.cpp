@@ -4,13 +4,9 @@
 
 #include "lessons/unit05/power_of_a_product_model.h"
 
-#include "engine/flow/random.h"
-
-#include "monomial_reader.h"
+#include "model_checks.h"
 
 #include <gtest/gtest.h>
-
-#include <set>
 
 namespace {
 
@@ -43,17 +39,7 @@ TEST(PowerOfAProductModel, ThePowerStandsInExactlyOneOfFiveDistinctChoices)
             right.exponents[p.first[0]] = p.n;
             right.exponents[p.second[0]] = p.n;
         }
-        std::set<std::string> texts;
-        int rightCount = 0;
-        for (int k = 1; k <= 5; ++k) {
-            const auto m = readMonomial(p.choice[static_cast<std::size_t>(k)]);
-            ASSERT_TRUE(m.has_value()) << k;
-            rightCount += *m == right;
-            texts.insert(p.choice[static_cast<std::size_t>(k)]);
-        }
-        EXPECT_EQ(*readMonomial(p.choice[1]), right);
-        EXPECT_EQ(rightCount, 1);
-        EXPECT_EQ(texts.size(), 5u);
+        ASSERT_NO_FATAL_FAILURE(expectRightFirstAndAlone(p.choice, right));
         // (2·x)^2, where the divisors 9 and 10 would both give the coefficient 1, is among them.
         twoSquared += p.kind == 1 && p.c == 2 && p.n == 2;
     }
@@ -64,15 +50,7 @@ TEST(PowerOfAProductModel, ThePowerStandsInExactlyOneOfFiveDistinctChoices)
 
 TEST(PowerOfAProductModel, ASeedRebuildsTheSameProblemAndChoices)
 {
-    for (int seed : {5, 999, 31000}) {
-        UseRandomSeed(seed);
-        const Problem a = generateProblem();
-        const auto oa = boxOrder();
-        UseRandomSeed(seed);
-        const Problem b = generateProblem();
-        EXPECT_EQ(a.choice, b.choice);
-        EXPECT_EQ(oa, boxOrder());
-    }
+    expectSeedsReplay({5, 999, 31000}, generateProblem, boxOrder);
 }
 
 } // namespace
