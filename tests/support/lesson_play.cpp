@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 
 namespace lessonplay {
@@ -344,6 +346,72 @@ void LessonPlayTest::expectWholeLesson(const WholeLessonRun &run, const std::str
     EXPECT_EQ(records.substr(14, 2), (lesson < 10 ? "0" : "") + std::to_string(lesson)) << records;
     EXPECT_EQ(records.substr(16, 6), "001" "000") << records;
     EXPECT_EQ(records.substr(25 + 16, 6), "005" "003") << records;
+}
+
+void LessonPlayTest::scriptPracticeAndLessonTest(const PracticeSteps &s, PracticeRun *run)
+{
+    s.answer(2, Answer::Right, PracticeStep::First, 0, "answer the first problem right");
+    feedback(0, &run->v1, "try the problem again");
+    s.answer(1, Answer::Wrong, PracticeStep::SecondTry, 0, "answer the second try wrong");
+    feedback(2, &run->v2, "see the explanation");
+    s.explain();
+    feedback(1, &run->optionsOnly, "a different problem");
+    s.answer(2, Answer::Wrong, PracticeStep::Next, 0, "answer the second problem wrong");
+    feedback(1, &run->v3, "a different problem");
+    student.when([] { return atAnswerWait() && gScreenType == 2; },
+                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
+    run->testRight = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const bool right = s.test.at(std::size_t(i - 1)) == 'R';
+        run->testRight += right;
+        s.answer(6, right ? Answer::Right : Answer::Wrong, PracticeStep::Test, i,
+                 "lesson-test problem " + std::to_string(i));
+    }
+    student.when(resultsShown,
+                 [run] {
+                     run->percent = frmLessonTestResults().lblPercent.caption();
+                     testsupport::click(frmLessonTestResults().cmdContinue);
+                 },
+                 "leave the results");
+    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
+                 "Return to Menu");
+}
+
+void LessonPlayTest::expectPracticeAndLessonTest(const PracticeRun &run, int unit, int lesson)
+{
+    EXPECT_EQ(run.v1, "Correct");
+    EXPECT_EQ(run.v2, "Incorrect");
+    EXPECT_EQ(run.optionsOnly, "(options only)");
+    EXPECT_EQ(run.v3, "Incorrect");
+    EXPECT_EQ(run.percent, "Percent Correct: " + std::to_string(20 * run.testRight) + "% (" +
+                               std::to_string(run.testRight) + " out of 5)");
+    expectLessonRecords(unit, lesson, 2, 1, run.testRight);
+    EXPECT_FALSE(frmPRLoaded());
+}
+
+void LessonPlayTest::expectLessonRecords(int unit, int lesson, int counted, int right,
+                                         int testRight)
+{
+    const auto digits = [](int n, int width) {
+        const std::string s = std::to_string(n);
+        return std::string(std::size_t(std::max(0, width - int(s.size()))), '0') + s;
+    };
+    const std::string who = "Q5" "99" "07" "011524" + digits(unit, 2);
+    const std::string records = activityFile();
+    ASSERT_EQ(records.size(), 50u) << records;
+    EXPECT_EQ(records.substr(0, 22), who + digits(lesson, 2) + digits(counted, 3) + digits(right, 3));
+    EXPECT_EQ(records.substr(25, 22), who + digits(50 + lesson, 2) + "005" + digits(testRight, 3));
+}
+
+void LessonPlayTest::continueConceptScreens(int most,
+                                            std::function<void(int screen, int pause)> look)
+{
+    auto pauses = std::make_shared<std::map<int, int>>();
+    continueThrough([] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; },
+                    most, "continue the concept screens", [pauses, look] {
+                        const int screen = gScreenNum;
+                        look(screen, ++(*pauses)[screen]);
+                    });
 }
 
 void LessonPlayTest::clickButton(int index)

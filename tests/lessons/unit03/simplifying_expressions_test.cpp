@@ -192,32 +192,19 @@ TEST_F(SimplifyingExpressionsLessonTest, PlaysConceptExamplesPracticeAndALessonT
                     });
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-    std::string p1, p1again, p2, v1, v2, v3, explained, explainedLast;
-    answer(2, Answer::Right, &p1, "answer the first problem right");
-    feedback(0, &v1, "try the problem again");
-    student.when([] { return atAnswerWait() && gScreenType == 1; },
-                 [] { testsupport::savePng(frmPR(), "/tmp/simplifying_problem.png"); },
-                 "look at the problem");
-    answer(1, Answer::Wrong, &p1again, "answer the second try wrong");
-    feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, &explained, &explainedLast);
-    feedback(1, nullptr, "a different problem");
-    answer(2, Answer::Wrong, &p2, "answer the second problem wrong");
-    feedback(1, &v3, "a different problem");
-    student.when([] { return atAnswerWait() && gScreenType == 2; },
-                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-    for (int i = 1; i <= 5; ++i)
-        answer(6, i <= 4 ? Answer::Right : Answer::Wrong, nullptr,
-               "lesson-test problem " + std::to_string(i));
-    std::string percent;
-    student.when(resultsShown,
-                 [&] {
-                     percent = frmLessonTestResults().lblPercent.caption();
-                     testsupport::click(frmLessonTestResults().cmdContinue);
-                 },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    std::string p1, p1again, explained, explainedLast;
+    PracticeRun run;
+    scriptPracticeAndLessonTest(
+        {.answer =
+             [&](int type, Answer a, PracticeStep step, int, const std::string &what) {
+                 if (step == PracticeStep::SecondTry)
+                     student.when([] { return atAnswerWait() && gScreenType == 1; },
+                                  [] { testsupport::savePng(frmPR(), "/tmp/simplifying_problem.png"); },
+                                  "look at the problem");
+                 answer(type, a, seenAt(step, &p1, &p1again), what);
+             },
+         .explain = [&] { explainThrough(3, feedbackShown, &explained, &explainedLast); }},
+        &run);
 
     playRun(kUnit, kLesson, Simplifying_Expressions);
 
@@ -230,18 +217,9 @@ TEST_F(SimplifyingExpressionsLessonTest, PlaysConceptExamplesPracticeAndALessonT
     EXPECT_TRUE(lines[1]) << "factored: " << factored(example);
     EXPECT_TRUE(lines[2]) << "simplified: " << simplifiedText(example);
     EXPECT_NE(exampleLast.find("no like terms"), std::string::npos);
-    EXPECT_EQ(v1, "Correct");
     EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(v2, "Incorrect");
     EXPECT_EQ(explained, p1) << "the explanation explains the problem the student saw";
-    EXPECT_EQ(v3, "Incorrect");
-    EXPECT_EQ(percent, "Percent Correct: 80% (4 out of 5)");
-
-    const std::string records = activityFile();
-    ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "0302" "002" "001");
-    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "0352" "005" "004");
-    EXPECT_FALSE(frmPRLoaded());
+    expectPracticeAndLessonTest(run, kUnit, kLesson);
 }
 
 TEST_F(SimplifyingExpressionsLessonTest, DiagnosticItem27AsksTheSameProblemOfEveryStudent)

@@ -259,29 +259,17 @@ protected:
                         &exampleSolved, l.examplePng.c_str());
         dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-        std::string p1, p1again, explained, explainedSolved, p2, v1, v2, v3;
-        answer(l, 2, Answer::Right, &p1, "answer the first problem right");
-        feedback(0, &v1, "try the problem again");
-        answer(l, 1, Answer::Wrong, &p1again, "answer the second try wrong");
-        feedback(2, &v2, "see the explanation");
-        explainEquation(3, feedbackShown, &explained, &explainedSolved);
-        feedback(1, nullptr, "a different problem");
-        answer(l, 2, Answer::Wrong, &p2, "answer the second problem wrong");
-        feedback(1, &v3, "a different problem");
-        student.when([] { return atAnswerWait() && gScreenType == 2; },
-                     [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-        for (int i = 1; i <= 5; ++i)
-            answer(l, 6, i <= 3 ? Answer::Right : Answer::Wrong, nullptr,
-                   "lesson-test problem " + std::to_string(i));
-        std::string percent;
-        student.when(resultsShown,
-                     [&] {
-                         percent = frmLessonTestResults().lblPercent.caption();
-                         testsupport::click(frmLessonTestResults().cmdContinue);
-                     },
-                     "leave the results");
-        student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                     "Return to Menu");
+        std::string p1, p1again, explained, explainedSolved;
+        PracticeRun run;
+        scriptPracticeAndLessonTest(
+            {.answer =
+                 [&](int type, Answer a, PracticeStep step, int, const std::string &what) {
+                     answer(l, type, a, seenAt(step, &p1, &p1again), what);
+                 },
+             .explain =
+                 [&] { explainEquation(3, feedbackShown, &explained, &explainedSolved); },
+             .test = "RRRWW"},
+            &run);
 
         playRun(kUnit, l.number, l.main);
 
@@ -289,17 +277,10 @@ protected:
         ASSERT_FALSE(example.empty());
         EXPECT_EQ(replayed, example) << "BEGIN EXAMPLE shows the same equation";
         EXPECT_EQ(exampleSolved, letterOf(example) + " = " + solve(example));
-        EXPECT_EQ(v1, "Correct");
         EXPECT_EQ(p1again, p1);
-        EXPECT_EQ(v2, "Incorrect");
         EXPECT_EQ(explained, p1) << "the explanation explains the equation the student saw";
         EXPECT_EQ(explainedSolved, letterOf(p1) + " = " + solve(p1));
-        EXPECT_EQ(v3, "Incorrect");
-        EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
-        const std::string records = activityFile();
-        ASSERT_EQ(records.size(), 50u) << records;
-        EXPECT_EQ(records.substr(12, 7), "030" + std::to_string(l.number) + "002");
-        EXPECT_EQ(records.substr(37, 7), "035" + std::to_string(l.number) + "005");
+        expectPracticeAndLessonTest(run, kUnit, l.number);
     }
 
     // Unit-test items from their seeds, asked (the model's equation) and then explained to
