@@ -164,6 +164,59 @@ inline void checkFiveBoxes(const std::array<std::string, 6> &choice,
     }
 }
 
+// A model of lessons 5 and 6: its problem, its choices and its two printed sides.
+template <class Problem>
+struct FiveBoxModel {
+    Problem (*generate)();
+    void (*makeChoices)(Problem &);
+    std::string (*leftSide)(const Problem &);
+    std::string (*rightSide)(const Problem &);
+
+    Problem next() const
+    {
+        Problem p = generate();
+        makeChoices(p);
+        return p;
+    }
+};
+
+// Seeds 0 to 1999: each equation read back from its printed sides, `check` sees it first (the
+// lesson's own bounds); its solution is whole and not 0; the five boxes pass checkFiveBoxes. Over
+// all of them, wrong choices with a fraction part turn up and box E is right in 250 to 600.
+template <class Problem>
+void checkEquationsOverSeeds(const FiveBoxModel<Problem> &model,
+                             const std::function<void(const eqread::Equation &)> &check)
+{
+    BoxTally tally;
+    for (int seed = 0; seed < 2000; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        UseRandomSeed(seed);
+        const Problem p = model.next();
+        const eqread::Equation e = readSides(model.leftSide(p), model.rightSide(p));
+        check(e);
+        const std::optional<eqread::Fraction> solution = eqread::solve(e);
+        ASSERT_TRUE(solution.has_value());
+        ASSERT_EQ(solution->den, 1) << "a whole solution";
+        EXPECT_NE(solution->num, 0);
+        checkFiveBoxes(p.choice, p.order, p.rightChoice, *solution, tally);
+    }
+    EXPECT_GT(tally.fractions, 100) << "wrong choices with a fraction part turn up";
+    EXPECT_GT(tally.boxE, 250);
+    EXPECT_LT(tally.boxE, 600);
+}
+
+// The problem of the seed in use as one text, "8y + 3=5y + 12|3@3|...|1": the sides, each choice
+// at its place in the order, the right choice.
+template <class Problem>
+std::string problemText(const FiveBoxModel<Problem> &model)
+{
+    const Problem p = model.next();
+    std::string s = model.leftSide(p) + "=" + model.rightSide(p);
+    for (std::size_t k = 1; k <= 5; ++k)
+        s += "|" + p.choice[k] + "@" + std::to_string(p.order[k]);
+    return s + "|" + std::to_string(p.rightChoice);
+}
+
 // ---- the fixture -------------------------------------------------------------------------------
 
 class EquationLessonTest : public LessonPlayTest {
