@@ -348,15 +348,34 @@ void LessonPlayTest::expectWholeLesson(const WholeLessonRun &run, const std::str
     EXPECT_EQ(records.substr(25 + 16, 6), "005" "003") << records;
 }
 
+void expectTestHeading(int i)
+{
+    EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)), std::string::npos);
+}
+
 void LessonPlayTest::scriptPracticeAndLessonTest(const PracticeSteps &s, PracticeRun *run)
 {
-    s.answer(2, Answer::Right, PracticeStep::First, 0, "answer the first problem right");
+    // The student's looks at a waiting problem come before the answer, at the same screen.
+    const auto ask = [&](int type, Answer a, PracticeStep step, const std::string &what,
+                         std::function<void()> look) {
+        if (step == s.problemPngAt && !s.problemPng.empty())
+            look = [look, png = s.problemPng] {
+                testsupport::savePng(frmPR(), QString::fromStdString(png));
+                if (look)
+                    look();
+            };
+        if (look)
+            student.when([type] { return atAnswerWait() && gScreenType == type; }, look,
+                         "look at the problem");
+        s.answer(type, a, step, what);
+    };
+    ask(2, Answer::Right, PracticeStep::First, "answer the first problem right", {});
     feedback(0, &run->v1, "try the problem again");
-    s.answer(1, Answer::Wrong, PracticeStep::SecondTry, 0, "answer the second try wrong");
+    ask(1, Answer::Wrong, PracticeStep::SecondTry, "answer the second try wrong", {});
     feedback(2, &run->v2, "see the explanation");
     s.explain();
     feedback(1, &run->optionsOnly, "a different problem");
-    s.answer(2, Answer::Wrong, PracticeStep::Next, 0, "answer the second problem wrong");
+    ask(2, Answer::Wrong, PracticeStep::Next, "answer the second problem wrong", {});
     feedback(1, &run->v3, "a different problem");
     student.when([] { return atAnswerWait() && gScreenType == 2; },
                  [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
@@ -364,8 +383,11 @@ void LessonPlayTest::scriptPracticeAndLessonTest(const PracticeSteps &s, Practic
     for (int i = 1; i <= 5; ++i) {
         const bool right = s.test.at(std::size_t(i - 1)) == 'R';
         run->testRight += right;
-        s.answer(6, right ? Answer::Right : Answer::Wrong, PracticeStep::Test, i,
-                 "lesson-test problem " + std::to_string(i));
+        std::function<void()> look;
+        if (s.lookAtTestProblem)
+            look = [see = s.lookAtTestProblem, i] { see(i); };
+        ask(6, right ? Answer::Right : Answer::Wrong, PracticeStep::Test,
+            "lesson-test problem " + std::to_string(i), look);
     }
     student.when(resultsShown,
                  [run] {

@@ -148,16 +148,23 @@ struct WholeLessonRun {
 // and left for another; then a lesson test of five, its results and Return to Menu.
 enum class PracticeStep { First, SecondTry, Next, Test };
 struct PracticeSteps {
-    // Queues the student's answer when the boxes wait on a screen of `type`: `step` says which
-    // problem it is, `i` the lesson-test problem (1 to 5; 0 in practice).
-    std::function<void(int type, Answer a, PracticeStep step, int i, const std::string &what)>
-        answer;
+    // Queues the student's answer when the boxes wait on a screen of `type`; `step` says which
+    // problem it is.
+    std::function<void(int type, Answer a, PracticeStep step, const std::string &what)> answer;
     // Queues the explanation of the missed practice problem (screen 3), played until the
     // feedback dialog is up again.
     std::function<void()> explain;
     // How the lesson-test problems 1 to 5 are answered, a letter each: R right, W wrong.
     std::string test = "RRRRW";
+    // A picture of the problem saved as the boxes wait at step problemPngAt ("" for none).
+    std::string problemPng = {};
+    PracticeStep problemPngAt = PracticeStep::First;
+    // Seen when lesson-test problem i waits for its answer (may be empty).
+    std::function<void(int i)> lookAtTestProblem = {};
 };
+
+// The heading of lesson-test problem i is on the panel.
+void expectTestHeading(int i);
 
 // Where the problem seen at `step` goes: *first for the first problem, *again for its second try;
 // nowhere for the others.

@@ -119,7 +119,7 @@ TEST_F(TemplateLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
     PracticeRun run;
     scriptPracticeAndLessonTest(
         {.answer =
-             [&](int type, Answer a, PracticeStep step, int, const std::string &what) {
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
                  answer(type, a, seenAt(step, &p1, &p1again), what);
              },
          .explain = [&] { explainThrough(3, feedbackShown, &explained, &explainedSum); }},

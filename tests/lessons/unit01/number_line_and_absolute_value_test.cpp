@@ -256,20 +256,12 @@ TEST_F(NumberLineLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
     PracticeRun run;
     scriptPracticeAndLessonTest(
         {.answer =
-             [&](int type, Answer a, PracticeStep step, int, const std::string &what) {
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
                  std::function<void()> look;
                  if (step == PracticeStep::First)
-                     look = [&] {
-                         firstLine = lineShown();
-                         testsupport::savePng(frmPR(), "/tmp/nl_problem.png");
-                     };
+                     look = [&] { firstLine = lineShown(); };
                  if (step == PracticeStep::SecondTry)
                      look = [&] { EXPECT_EQ(lineShown(), firstLine); };
-                 if (step == PracticeStep::Test)
-                     look = [] {
-                         // No heading box in this lesson.
-                         EXPECT_EQ(panelText().find("Lesson Test Problem"), std::string::npos);
-                     };
                  answerWhenAsked(type, a == Answer::Right, seenAt(step, &p1, &p1again), what, look);
              },
          .explain =
@@ -277,7 +269,13 @@ TEST_F(NumberLineLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
                  explainThrough(3, feedbackShown, &explained, &explainedReading,
                                 "/tmp/nl_explanation.png");
              },
-         .test = "RWRRR"},
+         .test = "RWRRR",
+         .problemPng = "/tmp/nl_problem.png",
+         .lookAtTestProblem =
+             [](int) {
+                 // No heading box in this lesson.
+                 EXPECT_EQ(panelText().find("Lesson Test Problem"), std::string::npos);
+             }},
         &run);
 
     playRun(1, 4, The_Number_Line_and_Absolute_Value);

@@ -261,8 +261,7 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
     for (int i = 1; i <= 5; ++i) {
         const bool right = i == 1 || i == 2 || i == 4;
         answerWhenAsked(6, right, &tests[i], "lesson-test problem " + std::to_string(i), [i] {
-            EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
-                      std::string::npos);
+            expectTestHeading(i);
             EXPECT_FALSE(frmPR().picGalleryImage(1).visible()) << "no rules on a test problem";
             EXPECT_FALSE(feedbackShown());
         });

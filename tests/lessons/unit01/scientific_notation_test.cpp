@@ -253,23 +253,17 @@ TEST_F(ScientificNotationLessonTest, PlaysConceptExamplesPracticeAndALessonTestE
     PracticeRun run;
     scriptPracticeAndLessonTest(
         {.answer =
-             [&](int type, Answer a, PracticeStep step, int i, const std::string &what) {
-                 std::function<void()> look;
-                 if (step == PracticeStep::First)
-                     look = [] { testsupport::savePng(frmPR(), "/tmp/sn_problem.png"); };
-                 if (step == PracticeStep::Test)
-                     look = [i] {
-                         EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
-                                   std::string::npos);
-                     };
-                 answerWhenAsked(type, a == Answer::Right, seenAt(step, &p1, &p1again), what, look);
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
+                 answerWhenAsked(type, a == Answer::Right, seenAt(step, &p1, &p1again), what);
              },
          .explain =
              [&] {
                  explainThrough(3, feedbackShown, &explained, &explanationFinished,
                                 "/tmp/sn_explanation.png");
              },
-         .test = "WWRRR"},
+         .test = "WWRRR",
+         .problemPng = "/tmp/sn_problem.png",
+         .lookAtTestProblem = expectTestHeading},
         &run);
 
     playRun(1, 5, Scientific_Notation);

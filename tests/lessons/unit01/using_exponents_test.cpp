@@ -281,10 +281,8 @@ TEST_F(UsingExponentsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
     // ---- lesson test --------------------------------------------------------------------------
     Power tests[6];
     for (int i = 1; i <= 5; ++i)
-        answerWhenAsked(6, i % 2 == 1, &tests[i], "lesson-test problem " + std::to_string(i), [i] {
-            EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
-                      std::string::npos);
-        });
+        answerWhenAsked(6, i % 2 == 1, &tests[i], "lesson-test problem " + std::to_string(i),
+                        [i] { expectTestHeading(i); });
     std::string percent;
     student.when(resultsShown,
                  [&] {

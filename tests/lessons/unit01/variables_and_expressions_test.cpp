@@ -182,23 +182,17 @@ TEST_F(VariablesAndExpressionsLessonTest, PlaysConceptExamplesPracticeAndALesson
     PracticeRun run;
     scriptPracticeAndLessonTest(
         {.answer =
-             [&](int type, Answer a, PracticeStep step, int i, const std::string &what) {
-                 std::function<void()> look;
-                 if (step == PracticeStep::First)
-                     look = [] { testsupport::savePng(frmPR(), "/tmp/ve_problem.png"); };
-                 if (step == PracticeStep::Test)
-                     look = [i] {
-                         EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
-                                   std::string::npos);
-                     };
-                 answerWhenAsked(type, a == Answer::Right, seenAt(step, &p1, &p1again), what, look);
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
+                 answerWhenAsked(type, a == Answer::Right, seenAt(step, &p1, &p1again), what);
              },
          .explain =
              [&] {
                  explainThrough(3, feedbackShown, &explained, &explainedFinal,
                                 "/tmp/ve_explanation.png");
              },
-         .test = "RWRWR"},
+         .test = "RWRWR",
+         .problemPng = "/tmp/ve_problem.png",
+         .lookAtTestProblem = expectTestHeading},
         &run);
 
     playRun(1, 3, Variables_and_Expressions);

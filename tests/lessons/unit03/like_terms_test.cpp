@@ -181,14 +181,12 @@ TEST_F(LikeTermsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
     PracticeRun run;
     scriptPracticeAndLessonTest(
         {.answer =
-             [&](int type, Answer a, PracticeStep step, int, const std::string &what) {
-                 if (step == PracticeStep::Next)
-                     student.when([] { return atAnswerWait() && gScreenType == 2; },
-                                  [] { testsupport::savePng(frmPR(), "/tmp/like_terms_problem.png"); },
-                                  "look at the problem");
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
                  answer(type, a, seenAt(step, &p1, &p1again), what);
              },
-         .explain = [&] { explainThrough(3, feedbackShown, &explained, &explainedMessages); }},
+         .explain = [&] { explainThrough(3, feedbackShown, &explained, &explainedMessages); },
+         .problemPng = "/tmp/like_terms_problem.png",
+         .problemPngAt = PracticeStep::Next},
         &run);
 
     playRun(kUnit, kLesson, Like_Terms);

@@ -177,17 +177,15 @@ TEST_F(PropertiesOfEquationsLessonTest, PlaysConceptExamplesPracticeAndALessonTe
     PracticeRun run;
     scriptPracticeAndLessonTest(
         {.answer =
-             [&](int type, Answer a, PracticeStep step, int, const std::string &what) {
-                 if (step == PracticeStep::SecondTry)
-                     student.when([] { return atAnswerWait() && gScreenType == 1; },
-                                  [] { testsupport::savePng(frmPR(), "/tmp/properties_problem.png"); },
-                                  "look at the problem");
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
                  answer(type, a, seenAt(step, &p1, &p1again), what);
              },
          .explain =
              [&] {
                  explainThrough(3, feedbackShown, &explained, &explainedNamed, &explainedPauses);
-             }},
+             },
+         .problemPng = "/tmp/properties_problem.png",
+         .problemPngAt = PracticeStep::SecondTry},
         &run);
 
     playRun(kUnit, kLesson, Properties_of_Equations);

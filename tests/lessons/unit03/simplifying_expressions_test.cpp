@@ -196,14 +196,12 @@ TEST_F(SimplifyingExpressionsLessonTest, PlaysConceptExamplesPracticeAndALessonT
     PracticeRun run;
     scriptPracticeAndLessonTest(
         {.answer =
-             [&](int type, Answer a, PracticeStep step, int, const std::string &what) {
-                 if (step == PracticeStep::SecondTry)
-                     student.when([] { return atAnswerWait() && gScreenType == 1; },
-                                  [] { testsupport::savePng(frmPR(), "/tmp/simplifying_problem.png"); },
-                                  "look at the problem");
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
                  answer(type, a, seenAt(step, &p1, &p1again), what);
              },
-         .explain = [&] { explainThrough(3, feedbackShown, &explained, &explainedLast); }},
+         .explain = [&] { explainThrough(3, feedbackShown, &explained, &explainedLast); },
+         .problemPng = "/tmp/simplifying_problem.png",
+         .problemPngAt = PracticeStep::SecondTry},
         &run);
 
     playRun(kUnit, kLesson, Simplifying_Expressions);

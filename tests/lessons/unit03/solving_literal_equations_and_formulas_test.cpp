@@ -206,7 +206,7 @@ TEST_F(LiteralEquationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEnd
     PracticeRun run;
     scriptPracticeAndLessonTest(
         {.answer =
-             [&](int type, Answer a, PracticeStep step, int, const std::string &what) {
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
                  answer(type, a, seenAt(step, &p1, &p1again), what);
              },
          .explain =

@@ -316,7 +316,7 @@ protected:
         PracticeRun run;
         scriptPracticeAndLessonTest(
             {.answer =
-                 [&](int type, Answer a, PracticeStep step, int, const std::string &what) {
+                 [&](int type, Answer a, PracticeStep step, const std::string &what) {
                      answer(l, type, a, seenAt(step, &p1, &p1again), what);
                  },
              .explain =

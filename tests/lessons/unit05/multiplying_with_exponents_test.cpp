@@ -173,10 +173,7 @@ TEST_F(MultiplyingWithExponentsTest, PlaysConceptExamplePracticeAndALessonTestEn
     Shown tests[6];
     for (int i = 1; i <= 5; ++i)
         answerWhenAsked(6, i % 2 == 1, &tests[i], nullptr, "lesson-test problem " + std::to_string(i),
-                        [i] {
-                            EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
-                                      std::string::npos);
-                        });
+                        [i] { expectTestHeading(i); });
     std::string percent;
     student.when(resultsShown,
                  [&] {
