@@ -425,14 +425,20 @@ void LessonPlayTest::expectLessonRecords(int unit, int lesson, int counted, int 
     EXPECT_EQ(records.substr(25, 22), who + digits(50 + lesson, 2) + "005" + digits(testRight, 3));
 }
 
-void LessonPlayTest::continueConceptScreens(int most,
+void LessonPlayTest::continueConceptScreens(int most, const std::string &title, int screens,
                                             std::function<void(int screen, int pause)> look)
 {
     auto pauses = std::make_shared<std::map<int, int>>();
     continueThrough([] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; },
-                    most, "continue the concept screens", [pauses, look] {
+                    most, "continue the concept screens", [pauses, look, title, screens] {
                         const int screen = gScreenNum;
-                        look(screen, ++(*pauses)[screen]);
+                        const int pause = ++(*pauses)[screen];
+                        if (screen == 1 && pause == 1) {
+                            EXPECT_EQ(frmPR().caption(), title);
+                            EXPECT_EQ(frmPR().lblScreenNumber.caption(),
+                                      "Lesson\rConcept\rScreen\r1 of " + std::to_string(screens));
+                        }
+                        look(screen, pause);
                     });
 }
 

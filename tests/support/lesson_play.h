@@ -241,9 +241,10 @@ protected:
     void expectLessonRecords(int unit, int lesson, int counted, int right, int testRight);
 
     // CONTINUE at every concept-screen pause until the concept screens end (at most `most`
-    // pauses); `look(screen, pause)` sees each pause first, its pauses counted from 1 on each
-    // screen.
-    void continueConceptScreens(int most, std::function<void(int screen, int pause)> look);
+    // pauses): the first pause shows the lesson's `title` and "1 of `screens`"; `look(screen,
+    // pause)` sees each pause first, its pauses counted from 1 on each screen.
+    void continueConceptScreens(int most, const std::string &title, int screens,
+                                std::function<void(int screen, int pause)> look);
 
     // The next call explains item 1 of a unit test: the lesson `title` with `seed`.
     void startUnitTestExplanation(const std::string &title, int seed);

@@ -167,11 +167,10 @@ protected:
 TEST_F(NumberLineLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     // ---- concept screens ----------------------------------------------------------------------
-    continueConceptScreens(20, [&](int k, int p) {
+    continueConceptScreens(20, "The Number Line and Absolute Value", 3, [&](int k, int p) {
         FrmPR &f = frmPR();
         const platform::Surface &box = graphBox().surface();
         if (k == 1 && p == 1) {
-            EXPECT_EQ(f.caption(), "The Number Line and Absolute Value");
             // The box over rows 3 to 5.9, 1.5 columns in from the panel's left edge.
             const QPoint at = graphBox().widget()->mapToGlobal(QPoint(0, 0)) -
                 f.pnlLesson.widget()->mapToGlobal(QPoint(0, 0));

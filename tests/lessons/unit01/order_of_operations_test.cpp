@@ -136,12 +136,10 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
 {
     // ---- concept screens ----------------------------------------------------------------------
     std::vector<std::string> seen;
-    continueConceptScreens(20, [&](int k, int p) {
+    continueConceptScreens(20, "Order of Operations", 4, [&](int k, int p) {
         FrmPR &f = frmPR();
         seen.push_back(std::to_string(k) + "." + std::to_string(p));
         if (k == 1 && p == 1) {
-            EXPECT_EQ(f.caption(), "Order of Operations");
-            EXPECT_EQ(f.lblScreenNumber.caption(), "Lesson\rConcept\rScreen\r1 of 4");
             const auto row3 = textsAtY(cellY(3));
             ASSERT_FALSE(row3.empty());
             EXPECT_EQ(row3.front().text, "Let us look at this problem:");

@@ -175,11 +175,8 @@ protected:
 TEST_F(ScientificNotationLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     // ---- concept screens ----------------------------------------------------------------------
-    continueConceptScreens(20, [&](int k, int p) {
+    continueConceptScreens(20, "Scientific Notation", 3, [&](int k, int p) {
         FrmPR &f = frmPR();
-        if (k == 1 && p == 1) {
-            EXPECT_EQ(f.caption(), "Scientific Notation");
-        }
         if (k == 1 && p == 3) {
             bool large = false, small = false;
             for (const auto &r : textsAtY(gridPixelY(12)))

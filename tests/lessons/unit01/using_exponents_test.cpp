@@ -185,12 +185,10 @@ protected:
 TEST_F(UsingExponentsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     // ---- concept screens ----------------------------------------------------------------------
-    continueConceptScreens(40, [&](int k, int p) {
+    continueConceptScreens(40, "Using Exponents", 6, [&](int k, int p) {
         FrmPR &f = frmPR();
         const platform::Surface &panel = f.pnlLesson.surface();
         if (k == 1 && p == 1) {
-            EXPECT_EQ(f.caption(), "Using Exponents");
-            EXPECT_EQ(f.lblScreenNumber.caption(), "Lesson\rConcept\rScreen\r1 of 6");
             EXPECT_EQ(gSmallArrowheads, -1);
         }
         if (k == 2 && p == 1) {

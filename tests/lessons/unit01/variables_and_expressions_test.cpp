@@ -126,12 +126,8 @@ TEST_F(VariablesAndExpressionsLessonTest, PlaysConceptExamplesPracticeAndALesson
 {
     // ---- concept screens ----------------------------------------------------------------------
     std::vector<std::string> terms;
-    continueConceptScreens(40, [&](int k, int p) {
+    continueConceptScreens(40, "Variables and Expressions", 7, [&](int k, int p) {
         FrmPR &f = frmPR();
-        if (k == 1 && p == 1) {
-            EXPECT_EQ(f.caption(), "Variables and Expressions");
-            EXPECT_EQ(f.lblScreenNumber.caption(), "Lesson\rConcept\rScreen\r1 of 7");
-        }
         if (k == 4 && p == 6)
             testsupport::savePng(f, "/tmp/ve_concept4.png");
         if (k == 7 && p == 3) {

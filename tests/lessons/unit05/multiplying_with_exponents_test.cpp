@@ -125,13 +125,9 @@ TEST_F(MultiplyingWithExponentsTest, PlaysConceptExamplePracticeAndALessonTestEn
 {
     // ---- concept screens ----------------------------------------------------------------------
     int whiteBefore = -1, whiteAfter = -1;
-    continueConceptScreens(40, [&](int k, int p) {
+    continueConceptScreens(40, "Multiplying with Exponents", 4, [&](int k, int p) {
         FrmPR &f = frmPR();
         const platform::Surface &panel = f.pnlLesson.surface();
-        if (k == 1 && p == 1) {
-            EXPECT_EQ(f.caption(), "Multiplying with Exponents");
-            EXPECT_EQ(f.lblScreenNumber.caption(), "Lesson\rConcept\rScreen\r1 of 4");
-        }
         if (k == 2 && p == 9)
             testsupport::savePng(f, "/tmp/mwe_concept2.png");
         // The factors of both expansions slide into row 14, columns 16 to 28.
