@@ -170,6 +170,23 @@ protected:
             return rightBox();
         }, what);
     }
+
+    // CONTINUE through a worked example or explanation of screen `type` until `done`: the problem
+    // it works into *shown and *problem at its first pause, its final answer into *final; a PNG
+    // at its final sentence.
+    void explainProblem(int type, std::function<bool()> done, std::string *shown, Problem *problem,
+                        std::string *final, const std::string &png)
+    {
+        explainThrough(type, done, [=] {
+            if (shown->empty()) {
+                *shown = shownProblem();
+                *problem = problemOfThisScreen();
+            }
+            *final = finalAnswer(problem->l1);
+            if (finalSentenceShown())
+                testsupport::savePng(frmPR(), QString::fromStdString(png));
+        });
+    }
 };
 
 TEST_F(LiteralEquationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
@@ -190,15 +207,8 @@ TEST_F(LiteralEquationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEnd
 
     std::string example, exampleAnswer;
     Problem exampleProblem;
-    explainThrough(4, [this] { return !dialogs.requests().empty(); }, [&] {
-        if (example.empty()) {
-            example = shownProblem();
-            exampleProblem = problemOfThisScreen();
-        }
-        exampleAnswer = finalAnswer(exampleProblem.l1);
-        if (finalSentenceShown())
-            testsupport::savePng(frmPR(), "/tmp/u3c_l7_example.png");
-    });
+    explainProblem(4, [this] { return !dialogs.requests().empty(); }, &example, &exampleProblem,
+                   &exampleAnswer, "/tmp/u3c_l7_example.png");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
     std::string p1, p1again, explained, explainedAnswer;
@@ -211,15 +221,8 @@ TEST_F(LiteralEquationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEnd
              },
          .explain =
              [&] {
-                 explainThrough(3, feedbackShown, [&] {
-                     if (explained.empty()) {
-                         explained = shownProblem();
-                         asked = problemOfThisScreen();
-                     }
-                     explainedAnswer = finalAnswer(asked.l1);
-                     if (finalSentenceShown())
-                         testsupport::savePng(frmPR(), "/tmp/u3c_l7_explanation.png");
-                 });
+                 explainProblem(3, feedbackShown, &explained, &asked, &explainedAnswer,
+                                "/tmp/u3c_l7_explanation.png");
              }},
         &run);
 
