@@ -12,6 +12,7 @@
 #include "engine/text/textgrid.h"
 
 #include "tests/lessons/unit03/like_terms_read.h"
+#include "tests/lessons/unit03/unit03_play.h"
 #include "tests/support/lesson_play.h"
 
 #include <string>
@@ -21,7 +22,8 @@ namespace {
 
 using namespace lessonplay;
 
-constexpr int kUnit = 3;
+using unit03::kUnit;
+using unit03::wiperText;
 constexpr int kLesson = 1;
 
 // What the problem screen shows: the expression and the three statements.
@@ -59,16 +61,8 @@ Shown shownProblem()
     return s;
 }
 
-std::string wiperText() { return frmPR().picWiperBox.surface().transcriptText(); }
-
-class LikeTermsLessonTest : public LessonPlayTest {
+class LikeTermsLessonTest : public unit03::Unit3LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, 7);
-    }
-
     // When the boxes wait on a screen of `type`: read the problem, judge it, answer.
     void answer(int type, Answer a, Shown *shown, const std::string &what)
     {

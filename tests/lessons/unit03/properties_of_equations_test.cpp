@@ -10,6 +10,7 @@
 #include "engine/text/textgrid.h"
 
 #include "tests/lessons/unit03/equation_read.h"
+#include "tests/lessons/unit03/unit03_play.h"
 #include "tests/support/lesson_play.h"
 
 #include <array>
@@ -19,7 +20,8 @@ namespace {
 
 using namespace lessonplay;
 
-constexpr int kUnit = 3;
+using unit03::kUnit;
+using unit03::wiperText;
 constexpr int kLesson = 3;
 
 std::string trimmed(const std::string &s)
@@ -85,16 +87,8 @@ std::array<std::string, 6> listedBoxes()
     return t;
 }
 
-std::string wiperText() { return frmPR().picWiperBox.surface().transcriptText(); }
-
-class PropertiesOfEquationsLessonTest : public LessonPlayTest {
+class PropertiesOfEquationsLessonTest : public unit03::Unit3LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, 7);
-    }
-
     void answer(int type, Answer a, Shown *shown, const std::string &what)
     {
         answerWhenAsked(type, a, [=] {

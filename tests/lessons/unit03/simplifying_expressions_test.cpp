@@ -11,6 +11,7 @@
 #include "engine/text/textgrid.h"
 
 #include "tests/lessons/unit03/simplifying_expressions_read.h"
+#include "tests/lessons/unit03/unit03_play.h"
 #include "tests/support/lesson_play.h"
 
 #include <cstdio>
@@ -23,7 +24,7 @@ namespace {
 
 using namespace lessonplay;
 
-constexpr int kUnit = 3;
+using unit03::kUnit;
 constexpr int kLesson = 2;
 
 // The expression the screen asks to simplify (the text at row 5.5).
@@ -118,14 +119,8 @@ std::string factored(const std::string &expression)
         " " + w[6];
 }
 
-class SimplifyingExpressionsLessonTest : public LessonPlayTest {
+class SimplifyingExpressionsLessonTest : public unit03::Unit3LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, 7);
-    }
-
     void answer(int type, Answer a, std::string *shown, const std::string &what)
     {
         answerWhenAsked(type, a, [=] {
@@ -147,7 +142,7 @@ protected:
                         "continue the explanation", [=] {
                             if (expression->empty())
                                 *expression = shownExpression();
-                            *last = frmPR().picWiperBox.surface().transcriptText();
+                            *last = unit03::wiperText();
                             if (png && last->find("no parentheses") != std::string::npos)
                                 testsupport::savePng(frmPR(), png);
                         });
@@ -182,7 +177,7 @@ TEST_F(SimplifyingExpressionsLessonTest, PlaysConceptExamplesPracticeAndALessonT
                     [&] {
                         if (example.empty())
                             example = shownExpression();
-                        exampleLast = frmPR().picWiperBox.surface().transcriptText();
+                        exampleLast = unit03::wiperText();
                         if (exampleLast.find("no parentheses") != std::string::npos) {
                             testsupport::savePng(frmPR(), "/tmp/simplifying_example.png");
                             lines[0] = rowShows(7, rearranged(example), 19);

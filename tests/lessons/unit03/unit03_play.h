@@ -217,15 +217,23 @@ std::string problemText(const FiveBoxModel<Problem> &model)
     return s + "|" + std::to_string(p.rightChoice);
 }
 
-// ---- the fixture -------------------------------------------------------------------------------
+// ---- the fixtures ------------------------------------------------------------------------------
 
-class EquationLessonTest : public LessonPlayTest {
+// What the wiper box says now.
+inline std::string wiperText() { return frmPR().picWiperBox.surface().transcriptText(); }
+
+// The lesson player set to unit 3 and its seven lessons.
+class Unit3LessonTest : public LessonPlayTest {
 protected:
     void SetUp() override
     {
         LessonPlayTest::SetUp();
         setUnit(kUnit, 7);
     }
+};
+
+class EquationLessonTest : public Unit3LessonTest {
+protected:
 
     // CONTINUE through an example or explanation of screen `type` until `done`; `look` sees
     // every pause first.
