@@ -255,8 +255,26 @@ void LessonPlayTest::startUnitTestItem(int item, const std::string &title, int s
 void LessonPlayTest::startUnitTestExplanation(const std::string &title, int seed)
 {
     startUnitTestItem(1, title, seed);
-    gChapterTestReviewItem = 1;
+    chooseUnitTestExplanation(1);
+}
+
+void LessonPlayTest::chooseUnitTestExplanation(int item)
+{
+    gChapterTestReviewItem = item;
     gChapterTestExplain = 1;
+}
+
+void LessonPlayTest::leaveResultsAndReturnToMenu(std::string *percent)
+{
+    student.when(resultsShown,
+                 [percent] {
+                     if (percent)
+                         *percent = frmLessonTestResults().lblPercent.caption();
+                     testsupport::click(frmLessonTestResults().cmdContinue);
+                 },
+                 "leave the results");
+    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
+                 "Return to Menu");
 }
 
 void LessonPlayTest::scriptWholeLesson(const WholeLessonSteps &s, WholeLessonRun *run)
@@ -317,10 +335,7 @@ void LessonPlayTest::scriptWholeLesson(const WholeLessonSteps &s, WholeLessonRun
                          clickButton(7);
                      },
                      "END EXPLANATION");
-    student.when(resultsShown, [] { testsupport::click(frmLessonTestResults().cmdContinue); },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    leaveResultsAndReturnToMenu();
 }
 
 void LessonPlayTest::expectWholeLesson(const WholeLessonRun &run, const std::string &title,
@@ -389,14 +404,7 @@ void LessonPlayTest::scriptPracticeAndLessonTest(const PracticeSteps &s, Practic
         ask(6, right ? Answer::Right : Answer::Wrong, PracticeStep::Test,
             "lesson-test problem " + std::to_string(i), look);
     }
-    student.when(resultsShown,
-                 [run] {
-                     run->percent = frmLessonTestResults().lblPercent.caption();
-                     testsupport::click(frmLessonTestResults().cmdContinue);
-                 },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    leaveResultsAndReturnToMenu(&run->percent);
 }
 
 void LessonPlayTest::expectPracticeAndLessonTest(const PracticeRun &run, int unit, int lesson)

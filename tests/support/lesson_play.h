@@ -248,6 +248,12 @@ protected:
 
     // The next call explains item 1 of a unit test: the lesson `title` with `seed`.
     void startUnitTestExplanation(const std::string &title, int seed);
+    // The next call explains unit-test item `item`, as chosen from the unit test's results.
+    void chooseUnitTestExplanation(int item);
+
+    // CONTINUE from the lesson test's results (their percent into *percent first, when asked),
+    // then Return to Menu from the concept screen the lesson goes back to.
+    void leaveResultsAndReturnToMenu(std::string *percent = nullptr);
 
     // The bytes of RECORDS.DAT ("" when there is none).
     std::string activityFile() const;

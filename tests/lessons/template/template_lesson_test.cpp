@@ -153,8 +153,7 @@ TEST_F(TemplateLessonTest, AUnitTestItemIsAskedThenExplainedFromItsSeed)
     EXPECT_EQ(asked, (Shown{expected.a, expected.b}));
 
     // Its explanation, chosen from the unit test's results.
-    gChapterTestReviewItem = 1;
-    gChapterTestExplain = 1;
+    chooseUnitTestExplanation(1);
     Shown explained;
     std::string sum;
     explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &sum);

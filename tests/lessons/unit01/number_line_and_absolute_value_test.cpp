@@ -312,8 +312,7 @@ TEST_F(NumberLineLessonTest, TheExplanationListsTheLettersInOrderAndNamesTheAske
     gChapterTestNumProbs = 10;
     gChapterTestItems(7, 1) = "The Number Line and Absolute Value";
     gChapterTestItems(7, 2) = std::to_string(seed);
-    gChapterTestReviewItem = 7;
-    gChapterTestExplain = 1;
+    chooseUnitTestExplanation(7);
     std::string explained, reading;
     explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &reading,
                    "/tmp/nl_kind1_explanation.png");

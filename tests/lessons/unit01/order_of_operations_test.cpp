@@ -281,10 +281,7 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
                  "see the explanation of problem 2");
     std::string testExplained, testValue;
     explainThrough(8, resultsShown, &testExplained, &testValue, "");
-    student.when(resultsShown, [] { testsupport::click(frmLessonTestResults().cmdContinue); },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    leaveResultsAndReturnToMenu();
 
     playRun(1, 1, Order_of_Operations);
 
@@ -358,8 +355,7 @@ TEST_F(OrderOfOperationsLessonTest, AUnitTestItemIsAskedThenExplainedFromItsSeed
     EXPECT_NE(gChapterTestItems(1, 3), gChapterTestItems(1, 4));
 
     // Its explanation, chosen from the unit test's results.
-    gChapterTestReviewItem = 1;
-    gChapterTestExplain = 1;
+    chooseUnitTestExplanation(1);
     std::string explained, value;
     explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &value, "");
     playOneCall(Order_of_Operations);

@@ -304,8 +304,7 @@ TEST_F(ScientificNotationLessonTest, BothExplanationsRunToTheirEndForUnitTestIte
         for (int k = 1; k <= 5; ++k)
             frmPR().picAnswer(k).setVisible(false);
         frmPR().lblSelect.setVisible(false);
-        gChapterTestReviewItem = 9;
-        gChapterTestExplain = 1;
+        chooseUnitTestExplanation(9);
         std::string explained;
         bool finished = false;
         explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &finished,

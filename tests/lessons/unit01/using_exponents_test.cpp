@@ -304,10 +304,7 @@ TEST_F(UsingExponentsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
                      clickButton(7);
                  },
                  "END EXPLANATION");
-    student.when(resultsShown, [] { testsupport::click(frmLessonTestResults().cmdContinue); },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    leaveResultsAndReturnToMenu();
 
     playRun(1, 2, Using_Exponents);
 

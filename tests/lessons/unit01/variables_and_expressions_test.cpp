@@ -243,8 +243,7 @@ TEST_F(VariablesAndExpressionsLessonTest, AUnitTestItemIsAskedThenExplainedFromI
     EXPECT_EQ(gChapterTestItems(5, 3), gChapterTestItems(5, 4));
 
     // Its explanation, chosen from the unit test's results.
-    gChapterTestReviewItem = 5;
-    gChapterTestExplain = 1;
+    chooseUnitTestExplanation(5);
     Shown explained;
     std::string final;
     explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &final, "");

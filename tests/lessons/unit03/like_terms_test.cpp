@@ -225,8 +225,7 @@ TEST_F(LikeTermsLessonTest, AUnitTestItemIsAskedThenExplainedFromItsSeed)
     EXPECT_EQ(gChapterTestItem, 2);
     EXPECT_NE(gChapterTestItems(1, 3), gChapterTestItems(1, 4)) << "a wrong answer is kept";
 
-    gChapterTestReviewItem = 1;
-    gChapterTestExplain = 1;
+    chooseUnitTestExplanation(1);
     std::string explained;
     std::vector<std::string> messages;
     bool headed = false;

@@ -212,8 +212,7 @@ TEST_F(PropertiesOfEquationsLessonTest, AUnitTestItemIsAskedThenExplainedFromIts
     EXPECT_EQ(gChapterTestItem, 2);
     EXPECT_NE(gChapterTestItems(1, 3), gChapterTestItems(1, 4)) << "a wrong answer is kept";
 
-    gChapterTestReviewItem = 1;
-    gChapterTestExplain = 1;
+    chooseUnitTestExplanation(1);
     Shown explained;
     char named = 0;
     int pauses = 0;

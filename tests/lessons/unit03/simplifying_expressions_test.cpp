@@ -242,8 +242,7 @@ TEST_F(SimplifyingExpressionsLessonTest, AUnitTestItemIsAskedThenExplainedFromIt
     EXPECT_EQ(gChapterTestItem, 2);
     EXPECT_NE(gChapterTestItems(1, 3), gChapterTestItems(1, 4)) << "a wrong answer is kept";
 
-    gChapterTestReviewItem = 1;
-    gChapterTestExplain = 1;
+    chooseUnitTestExplanation(1);
     std::string explained, last;
     explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &last,
                    "/tmp/simplifying_explanation.png");

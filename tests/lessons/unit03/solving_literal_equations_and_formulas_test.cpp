@@ -266,8 +266,7 @@ TEST_F(LiteralEquationsLessonTest, UnitTestItemsOfEachFormAreAskedThenExplained)
         playOneCall(Solving_Literal_Equations_And_Formulas);
         EXPECT_EQ(shown, expectedProblem(p));
 
-        gChapterTestReviewItem = 1;
-        gChapterTestExplain = 1;
+        chooseUnitTestExplanation(1);
         std::string explained, solved;
         int leftOver = -1;
         explainThrough(12, [] { return gChapterTestReviewItem == 0; }, [&] {

@@ -356,8 +356,7 @@ protected:
             playOneCall(l.main);
             EXPECT_EQ(asked, l.equationOfSeed(seed));
 
-            gChapterTestReviewItem = 1;
-            gChapterTestExplain = 1;
+            chooseUnitTestExplanation(1);
             std::string explained, solved;
             explainEquation(12, [] { return gChapterTestReviewItem == 0; }, &explained, &solved);
             playOneCall(l.main);
