@@ -48,6 +48,13 @@ private:
     void CommentNote();
     void CommentArrow(platform::Color colr);
     void Highlight(int n);
+    // A pair of equations on screen 6: the two shown under the question, then the step that
+    // alters #2.
+    void ShowPair(const std::string &first, const std::string &second, const std::string &step);
+    // A side of the altered #2 worked out: its value written in a bracket below, then moved up.
+    void SumUnderBracket(float column, float width, double sumColumn, const std::string &sum);
+    // The end of a pair: #2 became #1, so the two were equivalent.
+    void ConcludeEquivalent();
 
     Problem problem;
     double noteRow = 0, noteColumn = 0;
@@ -289,17 +296,8 @@ void PropertiesOfEquations::Screen6()
     // The first pair: add 4 to both sides of #2.
     wbPrepare(17, 36, 4, colors::White, colors::Black);
     wbShow();
-    wbWordWrap("Look at the two equations above.  We will try to determine if they are equivalent.");
-    At(8, 1);
-    ovPrint("#1:         a + 9 = 11");
-    ovPrint("#2:         a + 5 = 7");
-    Pause();
-    wbWipe();
-    wbWordWrap("Let's alter equation #2 using the basic rules to obtain an equivalent equation.");
-    Pause();
-    wbWipe();
-    wbWordWrap("Let's add 4 to each side of equation #2.");
-    Pause();
+    ShowPair("#1:         a + 9 = 11", "#2:         a + 5 = 7",
+             "Let's add 4 to each side of equation #2.");
     Anim(9, 13, 5, 1, 3, 4, 0, 1);
     At(9, 15);
     SetColor(colors::Yellow);
@@ -308,19 +306,11 @@ void PropertiesOfEquations::Screen6()
     ovPrint("+ 4");
     SetColor(colors::White);
     Pause();
-    Bracket(10, 13, 5, 2);
-    At(11, 15);
-    ovPrint("9");
-    Pause();
-    Anim(11, 13, 5, 1, 1, 2, 100, 1);
+    SumUnderBracket(13, 5, 15, "9");
     Anim(9, 9, 3, 1, 4, 2, 100, 1);
     Anim(9, 11, 5, 1, 4, 2, 100, 1);
     Pause();
-    Bracket(10, 21, 5, 2);
-    At(11, 23);
-    ovPrint("11");
-    Pause();
-    Anim(11, 21, 5, 1, 1, 2, 100, 1);
+    SumUnderBracket(21, 5, 23, "11");
     Anim(9, 23, 2, 1, 3, 2, 100, 1);
     Pause();
     gSmallArrowheads = -1;
@@ -329,13 +319,7 @@ void PropertiesOfEquations::Screen6()
     ovColorPrint("IDENTICAL", colors::Yellow);
     gSmallArrowheads = 0;
     Pause();
-    wbWipe();
-    wbWordWrap(std::string("We were able to alter equation #2 and arrive at a new ") +
-               "equation identical to equation #1.");
-    Pause();
-    wbWipe();
-    wbWordWrap("We can conclude, then, that the original two equations were equivalent.");
-    Pause();
+    ConcludeEquivalent();
     wbWipe();
     wbWordWrap("Let's try another one.");
     Pause();
@@ -344,17 +328,8 @@ void PropertiesOfEquations::Screen6()
     wbHide();
     WipeAndErase("D", 6, 6, 100);
     wbShow();
-    wbWordWrap("Look at the two equations above.  We will try to determine if they are equivalent.");
-    At(8, 1);
-    ovPrint("#1:            35w = 70");
-    ovPrint("#2:            7w = 14");
-    Pause();
-    wbWipe();
-    wbWordWrap("Let's alter equation #2 using the basic rules to obtain an equivalent equation.");
-    Pause();
-    wbWipe();
-    wbWordWrap("Let's multiply each side of equation #2 by 5.");
-    Pause();
+    ShowPair("#1:            35w = 70", "#2:            7w = 14",
+             "Let's multiply each side of equation #2 by 5.");
     At(9, 12);
     SetColor(colors::Yellow);
     ovPrint("5 " + chars::Dot);
@@ -362,18 +337,10 @@ void PropertiesOfEquations::Screen6()
     ovPrint(chars::Dot + " 5");
     SetColor(colors::White);
     Pause();
-    Bracket(10, 12, 6, 2);
-    At(11, 13);
-    ovPrint("35w");
-    Pause();
-    Anim(11, 12, 6, 1, 1, 2, 100, 1);
+    SumUnderBracket(12, 6, 13, "35w");
     Anim(9, 13, 3, 1, 4, 2, 100, 1);
     Pause();
-    Bracket(10, 21, 6, 2);
-    At(11, 23);
-    ovPrint("70");
-    Pause();
-    Anim(11, 21, 6, 1, 1, 2, 100, 1);
+    SumUnderBracket(21, 6, 23, "70");
     Anim(9, 23, 2, 1, 3, 2, 100, 1);
     Anim(9, 15, 8, 1, 4, 1, 100, 1);
     Pause();
@@ -383,6 +350,38 @@ void PropertiesOfEquations::Screen6()
     Locate(8.5, 29.5);
     ovColorPrint("IDENTICAL", colors::Cyan);
     Pause();
+    ConcludeEquivalent();
+    wbHide();
+}
+
+void PropertiesOfEquations::ShowPair(const std::string &first, const std::string &second,
+                                     const std::string &step)
+{
+    wbWordWrap("Look at the two equations above.  We will try to determine if they are equivalent.");
+    At(8, 1);
+    ovPrint(first);
+    ovPrint(second);
+    Pause();
+    wbWipe();
+    wbWordWrap("Let's alter equation #2 using the basic rules to obtain an equivalent equation.");
+    Pause();
+    wbWipe();
+    wbWordWrap(step);
+    Pause();
+}
+
+void PropertiesOfEquations::SumUnderBracket(float column, float width, double sumColumn,
+                                            const std::string &sum)
+{
+    Bracket(10, column, width, 2);
+    At(11, sumColumn);
+    ovPrint(sum);
+    Pause();
+    Anim(11, column, width, 1, 1, 2, 100, 1);
+}
+
+void PropertiesOfEquations::ConcludeEquivalent()
+{
     wbWipe();
     wbWordWrap(std::string("We were able to alter equation #2 and arrive at a new ") +
                "equation identical to equation #1.");
@@ -390,7 +389,6 @@ void PropertiesOfEquations::Screen6()
     wbWipe();
     wbWordWrap("We can conclude, then, that the original two equations were equivalent.");
     Pause();
-    wbHide();
 }
 
 void PropertiesOfEquations::Screen7()

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 
 namespace lessonplay {
@@ -253,8 +255,26 @@ void LessonPlayTest::startUnitTestItem(int item, const std::string &title, int s
 void LessonPlayTest::startUnitTestExplanation(const std::string &title, int seed)
 {
     startUnitTestItem(1, title, seed);
-    gChapterTestReviewItem = 1;
+    chooseUnitTestExplanation(1);
+}
+
+void LessonPlayTest::chooseUnitTestExplanation(int item)
+{
+    gChapterTestReviewItem = item;
     gChapterTestExplain = 1;
+}
+
+void LessonPlayTest::leaveResultsAndReturnToMenu(std::string *percent)
+{
+    student.when(resultsShown,
+                 [percent] {
+                     if (percent)
+                         *percent = frmLessonTestResults().lblPercent.caption();
+                     testsupport::click(frmLessonTestResults().cmdContinue);
+                 },
+                 "leave the results");
+    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
+                 "Return to Menu");
 }
 
 void LessonPlayTest::scriptWholeLesson(const WholeLessonSteps &s, WholeLessonRun *run)
@@ -315,10 +335,7 @@ void LessonPlayTest::scriptWholeLesson(const WholeLessonSteps &s, WholeLessonRun
                          clickButton(7);
                      },
                      "END EXPLANATION");
-    student.when(resultsShown, [] { testsupport::click(frmLessonTestResults().cmdContinue); },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    leaveResultsAndReturnToMenu();
 }
 
 void LessonPlayTest::expectWholeLesson(const WholeLessonRun &run, const std::string &title,
@@ -344,6 +361,93 @@ void LessonPlayTest::expectWholeLesson(const WholeLessonRun &run, const std::str
     EXPECT_EQ(records.substr(14, 2), (lesson < 10 ? "0" : "") + std::to_string(lesson)) << records;
     EXPECT_EQ(records.substr(16, 6), "001" "000") << records;
     EXPECT_EQ(records.substr(25 + 16, 6), "005" "003") << records;
+}
+
+void expectTestHeading(int i)
+{
+    EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)), std::string::npos);
+}
+
+void LessonPlayTest::scriptPracticeAndLessonTest(const PracticeSteps &s, PracticeRun *run)
+{
+    // The student's looks at a waiting problem come before the answer, at the same screen.
+    const auto ask = [&](int type, Answer a, PracticeStep step, const std::string &what,
+                         std::function<void()> look) {
+        if (step == s.problemPngAt && !s.problemPng.empty())
+            look = [look, png = s.problemPng] {
+                testsupport::savePng(frmPR(), QString::fromStdString(png));
+                if (look)
+                    look();
+            };
+        if (look)
+            student.when([type] { return atAnswerWait() && gScreenType == type; }, look,
+                         "look at the problem");
+        s.answer(type, a, step, what);
+    };
+    ask(2, Answer::Right, PracticeStep::First, "answer the first problem right", {});
+    feedback(0, &run->v1, "try the problem again");
+    ask(1, Answer::Wrong, PracticeStep::SecondTry, "answer the second try wrong", {});
+    feedback(2, &run->v2, "see the explanation");
+    s.explain();
+    feedback(1, &run->optionsOnly, "a different problem");
+    ask(2, Answer::Wrong, PracticeStep::Next, "answer the second problem wrong", {});
+    feedback(1, &run->v3, "a different problem");
+    student.when([] { return atAnswerWait() && gScreenType == 2; },
+                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
+    run->testRight = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const bool right = s.test.at(std::size_t(i - 1)) == 'R';
+        run->testRight += right;
+        std::function<void()> look;
+        if (s.lookAtTestProblem)
+            look = [see = s.lookAtTestProblem, i] { see(i); };
+        ask(6, right ? Answer::Right : Answer::Wrong, PracticeStep::Test,
+            "lesson-test problem " + std::to_string(i), look);
+    }
+    leaveResultsAndReturnToMenu(&run->percent);
+}
+
+void LessonPlayTest::expectPracticeAndLessonTest(const PracticeRun &run, int unit, int lesson)
+{
+    EXPECT_EQ(run.v1, "Correct");
+    EXPECT_EQ(run.v2, "Incorrect");
+    EXPECT_EQ(run.optionsOnly, "(options only)");
+    EXPECT_EQ(run.v3, "Incorrect");
+    EXPECT_EQ(run.percent, "Percent Correct: " + std::to_string(20 * run.testRight) + "% (" +
+                               std::to_string(run.testRight) + " out of 5)");
+    expectLessonRecords(unit, lesson, 2, 1, run.testRight);
+    EXPECT_FALSE(frmPRLoaded());
+}
+
+void LessonPlayTest::expectLessonRecords(int unit, int lesson, int counted, int right,
+                                         int testRight)
+{
+    const auto digits = [](int n, int width) {
+        const std::string s = std::to_string(n);
+        return std::string(std::size_t(std::max(0, width - int(s.size()))), '0') + s;
+    };
+    const std::string who = "Q5" "99" "07" "011524" + digits(unit, 2);
+    const std::string records = activityFile();
+    ASSERT_EQ(records.size(), 50u) << records;
+    EXPECT_EQ(records.substr(0, 22), who + digits(lesson, 2) + digits(counted, 3) + digits(right, 3));
+    EXPECT_EQ(records.substr(25, 22), who + digits(50 + lesson, 2) + "005" + digits(testRight, 3));
+}
+
+void LessonPlayTest::continueConceptScreens(int most, const std::string &title, int screens,
+                                            std::function<void(int screen, int pause)> look)
+{
+    auto pauses = std::make_shared<std::map<int, int>>();
+    continueThrough([] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; },
+                    most, "continue the concept screens", [pauses, look, title, screens] {
+                        const int screen = gScreenNum;
+                        const int pause = ++(*pauses)[screen];
+                        if (screen == 1 && pause == 1) {
+                            EXPECT_EQ(frmPR().caption(), title);
+                            EXPECT_EQ(frmPR().lblScreenNumber.caption(),
+                                      "Lesson\rConcept\rScreen\r1 of " + std::to_string(screens));
+                        }
+                        look(screen, pause);
+                    });
 }
 
 void LessonPlayTest::clickButton(int index)

@@ -142,6 +142,44 @@ struct WholeLessonRun {
     std::string percent, reviewed, testExplained, testFinal;
 };
 
+// Practice and a lesson test as most lessons' scripted students play them
+// (LessonPlayTest::scriptPracticeAndLessonTest): the first problem answered right, "Try problem
+// again" and the second try answered wrong, its explanation, a different problem answered wrong
+// and left for another; then a lesson test of five, its results and Return to Menu.
+enum class PracticeStep { First, SecondTry, Next, Test };
+struct PracticeSteps {
+    // Queues the student's answer when the boxes wait on a screen of `type`; `step` says which
+    // problem it is.
+    std::function<void(int type, Answer a, PracticeStep step, const std::string &what)> answer;
+    // Queues the explanation of the missed practice problem (screen 3), played until the
+    // feedback dialog is up again.
+    std::function<void()> explain;
+    // How the lesson-test problems 1 to 5 are answered, a letter each: R right, W wrong.
+    std::string test = "RRRRW";
+    // A picture of the problem saved as the boxes wait at step problemPngAt ("" for none).
+    std::string problemPng = {};
+    PracticeStep problemPngAt = PracticeStep::First;
+    // Seen when lesson-test problem i waits for its answer (may be empty).
+    std::function<void(int i)> lookAtTestProblem = {};
+};
+
+// The heading of lesson-test problem i is on the panel.
+void expectTestHeading(int i);
+
+// Where the problem seen at `step` goes: *first for the first problem, *again for its second try;
+// nowhere for the others.
+template <class Shown>
+Shown *seenAt(PracticeStep step, Shown *first, Shown *again)
+{
+    return step == PracticeStep::First ? first : step == PracticeStep::SecondTry ? again : nullptr;
+}
+
+// The verdicts and the test's percent the student saw on the way.
+struct PracticeRun {
+    std::string v1, v2, optionsOnly, v3, percent;
+    int testRight = 0; // lesson-test problems answered right
+};
+
 class LessonPlayTest : public testsupport::AppTest {
 protected:
     void SetUp() override;
@@ -191,8 +229,31 @@ protected:
     void expectWholeLesson(const WholeLessonRun &run, const std::string &title, int screens,
                            int lesson);
 
+    // Queues the student's practice and lesson test (PracticeSteps) into *run (which must
+    // outlive the run).
+    void scriptPracticeAndLessonTest(const PracticeSteps &steps, PracticeRun *run);
+    // What every such run must show: "Correct", "Incorrect", the options only after the
+    // explanation, "Incorrect"; the test's percent; the records of lesson `lesson` of unit `unit`
+    // (two practice problems, one right, then the test); the lesson window unloaded.
+    void expectPracticeAndLessonTest(const PracticeRun &run, int unit, int lesson);
+    // The two records of a lesson run by Pat Doe (7) of class 99 on 15 January 2024: the practice,
+    // `counted` problems with `right` right, then the lesson test, 5 with `testRight` right.
+    void expectLessonRecords(int unit, int lesson, int counted, int right, int testRight);
+
+    // CONTINUE at every concept-screen pause until the concept screens end (at most `most`
+    // pauses): the first pause shows the lesson's `title` and "1 of `screens`"; `look(screen,
+    // pause)` sees each pause first, its pauses counted from 1 on each screen.
+    void continueConceptScreens(int most, const std::string &title, int screens,
+                                std::function<void(int screen, int pause)> look);
+
     // The next call explains item 1 of a unit test: the lesson `title` with `seed`.
     void startUnitTestExplanation(const std::string &title, int seed);
+    // The next call explains unit-test item `item`, as chosen from the unit test's results.
+    void chooseUnitTestExplanation(int item);
+
+    // CONTINUE from the lesson test's results (their percent into *percent first, when asked),
+    // then Return to Menu from the concept screen the lesson goes back to.
+    void leaveResultsAndReturnToMenu(std::string *percent = nullptr);
 
     // The bytes of RECORDS.DAT ("" when there is none).
     std::string activityFile() const;

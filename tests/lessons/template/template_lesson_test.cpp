@@ -52,13 +52,6 @@ std::string sumLineOf(const Shown &s)
     return std::to_string(s.a) + " + " + std::to_string(s.b) + " = " + std::to_string(s.a + s.b);
 }
 
-std::string twoDigits(int n)
-{
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
 class TemplateLessonTest : public LessonPlayTest {
 protected:
     void SetUp() override
@@ -108,7 +101,7 @@ TEST_F(TemplateLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
                             testsupport::savePng(frmPR(), "/tmp/template_concept2.png");
                     });
 
-    // ---- an example, begun again, then practice -------------------------------------------------
+    // ---- an example, begun again ----------------------------------------------------------------
     Shown example, replayed;
     std::string exampleSum;
     student.when([] { return atPause() && gScreenType == 4; },
@@ -120,32 +113,17 @@ TEST_F(TemplateLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
     explainThrough(4, [this] { return !dialogs.requests().empty(); }, &replayed, &exampleSum);
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-    Shown p1, p1again, explained, p2;
-    std::string v1, v2, v3, explainedSum;
-    answer(2, Answer::Right, &p1, "answer the first problem right");
-    feedback(0, &v1, "try the problem again");
-    answer(1, Answer::Wrong, &p1again, "answer the second try wrong");
-    feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, &explained, &explainedSum);
-    feedback(1, nullptr, "a different problem");
-    answer(2, Answer::Wrong, &p2, "answer the second problem wrong");
-    feedback(1, &v3, "a different problem");
-    student.when([] { return atAnswerWait() && gScreenType == 2; },
-                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-
-    // ---- lesson test ----------------------------------------------------------------------------
-    for (int i = 1; i <= 5; ++i)
-        answer(6, i <= 4 ? Answer::Right : Answer::Wrong, nullptr,
-               "lesson-test problem " + std::to_string(i));
-    std::string percent;
-    student.when(resultsShown,
-                 [&] {
-                     percent = frmLessonTestResults().lblPercent.caption();
-                     testsupport::click(frmLessonTestResults().cmdContinue);
-                 },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    // ---- practice and the lesson test ------------------------------------------------------------
+    Shown p1, p1again, explained;
+    std::string explainedSum;
+    PracticeRun run;
+    scriptPracticeAndLessonTest(
+        {.answer =
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
+                 answer(type, a, seenAt(step, &p1, &p1again), what);
+             },
+         .explain = [&] { explainThrough(3, feedbackShown, &explained, &explainedSum); }},
+        &run);
 
     playRun(kUnit, kLesson, Template_Lesson);
 
@@ -153,22 +131,11 @@ TEST_F(TemplateLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
     EXPECT_NE(example.a, 0);
     EXPECT_EQ(replayed, example) << "BEGIN EXAMPLE shows the same numbers";
     EXPECT_EQ(exampleSum, sumLineOf(example));
-    EXPECT_EQ(v1, "Correct");
     EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(v2, "Incorrect");
     EXPECT_EQ(explained, p1) << "the explanation explains the problem the student saw";
     EXPECT_EQ(explainedSum, sumLineOf(p1));
-    EXPECT_EQ(v3, "Incorrect");
-    EXPECT_EQ(percent, "Percent Correct: 80% (4 out of 5)");
-
     // The practice (2 counted, 1 right), then the test: 4 of 5.
-    const std::string records = activityFile();
-    ASSERT_EQ(records.size(), 50u) << records;
-    const std::string where = twoDigits(kUnit) + twoDigits(kLesson);
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" + where + "002" "001");
-    EXPECT_EQ(records.substr(25, 22),
-              "Q5" "99" "07" "011524" + twoDigits(kUnit) + twoDigits(50 + kLesson) + "005" "004");
-    EXPECT_FALSE(frmPRLoaded());
+    expectPracticeAndLessonTest(run, kUnit, kLesson);
 }
 
 TEST_F(TemplateLessonTest, AUnitTestItemIsAskedThenExplainedFromItsSeed)
@@ -186,8 +153,7 @@ TEST_F(TemplateLessonTest, AUnitTestItemIsAskedThenExplainedFromItsSeed)
     EXPECT_EQ(asked, (Shown{expected.a, expected.b}));
 
     // Its explanation, chosen from the unit test's results.
-    gChapterTestReviewItem = 1;
-    gChapterTestExplain = 1;
+    chooseUnitTestExplanation(1);
     Shown explained;
     std::string sum;
     explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &sum);

@@ -6,65 +6,19 @@
 #include "lessons/unit01/order_of_operations_model.h"
 
 #include "engine/flow/random.h"
-#include "platform/basic.h"
-#include "platform/recordfile.h"
-#include "records/login.h"
-#include "records/roster.h"
 #include "shell/frmmenu.h"
-#include "shell/info_windows.h"
 #include "shell/settings.h"
 
+#include "tests/support/installed_course.h"
 #include "tests/support/lesson_play.h"
 #include "order_of_operations_eval.h"
-
-#include <QDir>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 using namespace lessonplay;
 
-class FirstLessonsFromMenuTest : public testsupport::AppTest {
+class FirstLessonsFromMenuTest : public testsupport::InstalledCourseTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        resetAllState();
-        ASSERT_TRUE(dir.isValid());
-        program = dir.path().toStdString() + "/course";
-        QDir().mkpath(QString::fromStdString(program));
-        SetProgramFolder(program);
-        SetSettingsFilePath({});
-        clock.setToday(QDate(2024, 3, 12));
-        clock.setTime(9, 30, 0);
-        // A single-user roster with the student who logs in.
-        auto roster = platform::RecordFile::open(program + "/", "STUDENTS.DAT", RosterRecordLength);
-        ASSERT_TRUE(roster);
-        ASSERT_TRUE(roster->append(MakeRosterRecord("Pat Doe", 7)));
-        student.when([] { return frmLogoLoaded() && frmLogo().visible(); },
-                     [] { testsupport::click(frmLogo().Command1); }, "continue past the splash");
-        student.when([] { return frmLoginLoaded() && frmLogin().visible(); },
-                     [] {
-                         FrmLogin &f = frmLogin();
-                         for (int i = 0; i < f.lstStudents.listCount(); ++i)
-                             if (platform::Trim(platform::Left(f.lstStudents.list(i), 21)) ==
-                                 "Pat Doe")
-                                 testsupport::clickListItem(f.lstStudents, i);
-                         testsupport::click(f.cmdLogin);
-                     },
-                     "log in as Pat Doe");
-    }
-    void TearDown() override
-    {
-        testsupport::closeAllForms();
-        SetProgramFolder({});
-        SetSettingsFilePath({});
-        resetAllState();
-        AppTest::TearDown();
-    }
-
     FrmMenu &startProgram()
     {
         LoadInstallationSetting();
@@ -79,20 +33,6 @@ protected:
         clock.advance(1);
         testsupport::click(c);
     }
-
-    std::string records() const
-    {
-        const auto path = platform::findFile(program + "/", "records.dat");
-        if (!path)
-            return {};
-        std::ifstream in(*path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    QTemporaryDir dir;
-    std::string program;
 };
 
 TEST_F(FirstLessonsFromMenuTest, EachLessonPlaysFromTheMenuAndLeavesItsPracticeInTheRecords)

@@ -167,65 +167,59 @@ protected:
 TEST_F(NumberLineLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     // ---- concept screens ----------------------------------------------------------------------
-    std::map<int, int> pauses;
-    continueThrough(
-        [] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; }, 20,
-        "continue the concept screens", [&] {
-            const int k = gScreenNum;
-            const int p = ++pauses[k];
-            FrmPR &f = frmPR();
-            const platform::Surface &box = graphBox().surface();
-            if (k == 1 && p == 1) {
-                EXPECT_EQ(f.caption(), "The Number Line and Absolute Value");
-                // The box over rows 3 to 5.9, 1.5 columns in from the panel's left edge.
-                const QPoint at = graphBox().widget()->mapToGlobal(QPoint(0, 0)) -
-                    f.pnlLesson.widget()->mapToGlobal(QPoint(0, 0));
-                EXPECT_EQ(at, QPoint(24, 30));
-                EXPECT_EQ(graphBox().widget()->width(), 616);
-                EXPECT_NEAR(graphBox().widget()->height(), 72.5, 1);
-                EXPECT_TRUE(graphBox().visible());
-                std::vector<std::string> labels;
-                for (const auto &r : box.transcript())
-                    if (r.text != "<" && r.text != ">")
-                        labels.push_back(r.text);
-                EXPECT_EQ(labels, (std::vector<std::string>{"-6", "-4", "-2", "0", "2", "4", "6"}));
-            }
-            if (k == 1 && p == 3) {
-                EXPECT_EQ(countPixels(box, wholeSurface(box), kRed), 0) << "no arrows before the third click";
-            }
-            if (k == 1 && p == 4) {
-                EXPECT_GT(countPixels(box, wholeSurface(box), kRed), 0);
-                // The dotted guides come down from the top of the box at -6 and 6.
-                EXPECT_EQ(box.pixel(static_cast<int>(std::lround(box.toPixelX(-6))), 1), kBlack);
-                EXPECT_EQ(box.pixel(static_cast<int>(std::lround(box.toPixelX(6))), 1), kBlack);
-            }
-            if (k == 1 && p == 5) {
-                bool second = false;
-                for (const auto &r : textsAtY(gridPixelY(22.6)))
-                    second = second || (r.text == "is the opposite of 6." && r.x == gridPixelX(1));
-                EXPECT_TRUE(second);
-                testsupport::savePng(f, "/tmp/nl_concept1.png");
-            }
-            if (k == 2 && p == 2) {
-                EXPECT_EQ(countPixels(box, wholeSurface(box), kBlue), 0);
-            }
-            if (k == 2 && p == 3) {
-                // The blue arrow, its label and the two lines come with one click; no red.
-                EXPECT_GT(countPixels(box, wholeSurface(box), kBlue), 0);
-                EXPECT_EQ(countPixels(box, wholeSurface(box), kRed), 0);
-                EXPECT_NE(box.transcriptText().find("4 units"), std::string::npos);
-                EXPECT_NE(panelText().find("so the absolute value of -4 is 4."), std::string::npos);
-            }
-            if (k == 2 && p == 4) {
-                bool bars = false;
-                for (const auto &r : textsAtY(gridPixelY(22)))
-                    bars = bars || r.text == std::string(16, ' ') + "|-4|";
-                EXPECT_TRUE(bars);
-            }
-            if (k == 3) {
-                EXPECT_FALSE(graphBox().visible());
-            }
-        });
+    continueConceptScreens(20, "The Number Line and Absolute Value", 3, [&](int k, int p) {
+        FrmPR &f = frmPR();
+        const platform::Surface &box = graphBox().surface();
+        if (k == 1 && p == 1) {
+            // The box over rows 3 to 5.9, 1.5 columns in from the panel's left edge.
+            const QPoint at = graphBox().widget()->mapToGlobal(QPoint(0, 0)) -
+                f.pnlLesson.widget()->mapToGlobal(QPoint(0, 0));
+            EXPECT_EQ(at, QPoint(24, 30));
+            EXPECT_EQ(graphBox().widget()->width(), 616);
+            EXPECT_NEAR(graphBox().widget()->height(), 72.5, 1);
+            EXPECT_TRUE(graphBox().visible());
+            std::vector<std::string> labels;
+            for (const auto &r : box.transcript())
+                if (r.text != "<" && r.text != ">")
+                    labels.push_back(r.text);
+            EXPECT_EQ(labels, (std::vector<std::string>{"-6", "-4", "-2", "0", "2", "4", "6"}));
+        }
+        if (k == 1 && p == 3) {
+            EXPECT_EQ(countPixels(box, wholeSurface(box), kRed), 0) << "no arrows before the third click";
+        }
+        if (k == 1 && p == 4) {
+            EXPECT_GT(countPixels(box, wholeSurface(box), kRed), 0);
+            // The dotted guides come down from the top of the box at -6 and 6.
+            EXPECT_EQ(box.pixel(static_cast<int>(std::lround(box.toPixelX(-6))), 1), kBlack);
+            EXPECT_EQ(box.pixel(static_cast<int>(std::lround(box.toPixelX(6))), 1), kBlack);
+        }
+        if (k == 1 && p == 5) {
+            bool second = false;
+            for (const auto &r : textsAtY(gridPixelY(22.6)))
+                second = second || (r.text == "is the opposite of 6." && r.x == gridPixelX(1));
+            EXPECT_TRUE(second);
+            testsupport::savePng(f, "/tmp/nl_concept1.png");
+        }
+        if (k == 2 && p == 2) {
+            EXPECT_EQ(countPixels(box, wholeSurface(box), kBlue), 0);
+        }
+        if (k == 2 && p == 3) {
+            // The blue arrow, its label and the two lines come with one click; no red.
+            EXPECT_GT(countPixels(box, wholeSurface(box), kBlue), 0);
+            EXPECT_EQ(countPixels(box, wholeSurface(box), kRed), 0);
+            EXPECT_NE(box.transcriptText().find("4 units"), std::string::npos);
+            EXPECT_NE(panelText().find("so the absolute value of -4 is 4."), std::string::npos);
+        }
+        if (k == 2 && p == 4) {
+            bool bars = false;
+            for (const auto &r : textsAtY(gridPixelY(22)))
+                bars = bars || r.text == std::string(16, ' ') + "|-4|";
+            EXPECT_TRUE(bars);
+        }
+        if (k == 3) {
+            EXPECT_FALSE(graphBox().visible());
+        }
+    });
 
     // ---- examples ---------------------------------------------------------------------------
     std::string example, replayed, reading, second;
@@ -255,41 +249,33 @@ TEST_F(NumberLineLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
                  "END EXAMPLE");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-    // ---- practice ---------------------------------------------------------------------------
-    std::string p1, p1again, explained, p2, explainedReading;
-    std::string v1, v2, v3, optionsOnly;
+    // ---- practice and the lesson test ------------------------------------------------------------
+    std::string p1, p1again, explained, explainedReading;
     Line firstLine;
-    answerWhenAsked(2, true, &p1, "answer the first problem right", [&] {
-        firstLine = lineShown();
-        testsupport::savePng(frmPR(), "/tmp/nl_problem.png");
-    });
-    feedback(0, &v1, "try the problem again");
-    answerWhenAsked(1, false, &p1again, "answer the second try wrong", [&] {
-        EXPECT_EQ(lineShown(), firstLine);
-    });
-    feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, &explained, &explainedReading, "/tmp/nl_explanation.png");
-    feedback(1, &optionsOnly, "a different problem");
-    answerWhenAsked(2, false, &p2, "answer the second problem wrong");
-    feedback(1, &v3, "a different problem");
-    student.when([] { return atAnswerWait() && gScreenType == 2; },
-                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-
-    // ---- lesson test --------------------------------------------------------------------------
-    for (int i = 1; i <= 5; ++i)
-        answerWhenAsked(6, i != 2, nullptr, "lesson-test problem " + std::to_string(i), [] {
-            // No heading box in this lesson.
-            EXPECT_EQ(panelText().find("Lesson Test Problem"), std::string::npos);
-        });
-    std::string percent;
-    student.when(resultsShown,
-                 [&] {
-                     percent = frmLessonTestResults().lblPercent.caption();
-                     testsupport::click(frmLessonTestResults().cmdContinue);
-                 },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    PracticeRun run;
+    scriptPracticeAndLessonTest(
+        {.answer =
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
+                 std::function<void()> look;
+                 if (step == PracticeStep::First)
+                     look = [&] { firstLine = lineShown(); };
+                 if (step == PracticeStep::SecondTry)
+                     look = [&] { EXPECT_EQ(lineShown(), firstLine); };
+                 answerWhenAsked(type, a == Answer::Right, seenAt(step, &p1, &p1again), what, look);
+             },
+         .explain =
+             [&] {
+                 explainThrough(3, feedbackShown, &explained, &explainedReading,
+                                "/tmp/nl_explanation.png");
+             },
+         .test = "RWRRR",
+         .problemPng = "/tmp/nl_problem.png",
+         .lookAtTestProblem =
+             [](int) {
+                 // No heading box in this lesson.
+                 EXPECT_EQ(panelText().find("Lesson Test Problem"), std::string::npos);
+             }},
+        &run);
 
     playRun(1, 4, The_Number_Line_and_Absolute_Value);
 
@@ -301,20 +287,11 @@ TEST_F(NumberLineLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
         EXPECT_EQ(reading, letter + " = " + std::to_string(at));
     }
     EXPECT_FALSE(second.empty());
-    EXPECT_EQ(v1, "Correct");
     EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(v2, "Incorrect");
     EXPECT_EQ(explained, p1);
-    EXPECT_EQ(optionsOnly, "(options only)");
-    EXPECT_EQ(v3, "Incorrect");
-    EXPECT_EQ(percent, "Percent Correct: 80% (4 out of 5)");
-    EXPECT_EQ(gProgressCode(1, 4), "C");
-
     // The practice (2 counted, 1 right), then the test: 4 of 5.
-    const std::string records = activityFile();
-    ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "01" "04" "002" "001");
-    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "01" "54" "005" "004");
+    expectPracticeAndLessonTest(run, 1, 4);
+    EXPECT_EQ(gProgressCode(1, 4), "C");
 }
 
 TEST_F(NumberLineLessonTest, TheExplanationListsTheLettersInOrderAndNamesTheAskedOne)
@@ -335,8 +312,7 @@ TEST_F(NumberLineLessonTest, TheExplanationListsTheLettersInOrderAndNamesTheAske
     gChapterTestNumProbs = 10;
     gChapterTestItems(7, 1) = "The Number Line and Absolute Value";
     gChapterTestItems(7, 2) = std::to_string(seed);
-    gChapterTestReviewItem = 7;
-    gChapterTestExplain = 1;
+    chooseUnitTestExplanation(7);
     std::string explained, reading;
     explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &reading,
                    "/tmp/nl_kind1_explanation.png");

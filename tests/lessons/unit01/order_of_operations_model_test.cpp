@@ -9,6 +9,7 @@
 #include "engine/flow/random.h"
 #include "engine/flow/answer_boxes.h"
 
+#include "tests/support/choice_fit.h"
 #include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
 
@@ -295,17 +296,11 @@ TEST_F(OrderOfOperationsModelTest, SeedsKeepTheProblemsTheyAlwaysGave)
 TEST_F(OrderOfOperationsModelTest, EveryChoiceFitsWholeInsideItsBox)
 {
     // The lesson's boxes are 16 columns wide; box E says "None of the above".
-    std::string longest;
-    for (int seed = 0; seed < 2000; ++seed) {
-        UseRandomSeed(seed);
+    const std::string longest = testsupport::expectChoicesFit(4, [] {
         Problem q = generateProblem();
         makeChoices(q);
-        for (std::size_t i = 1; i <= 4; ++i) {
-            EXPECT_TRUE(picAnswerTextFits(q.choice[i], 16)) << "seed " << seed << ": " << q.choice[i];
-            if (q.choice[i].size() > longest.size())
-                longest = q.choice[i];
-        }
-    }
+        return q.choice;
+    });
     EXPECT_GE(longest.size(), 3u) << longest;
 }
 

@@ -135,61 +135,54 @@ protected:
 TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     // ---- concept screens ----------------------------------------------------------------------
-    std::map<int, int> pauses; // per screen
     std::vector<std::string> seen;
-    continueThrough(
-        [] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; }, 20,
-        "continue the concept screens", [&] {
-            const int k = gScreenNum;
-            const int p = ++pauses[k];
-            FrmPR &f = frmPR();
-            seen.push_back(std::to_string(k) + "." + std::to_string(p));
-            if (k == 1 && p == 1) {
-                EXPECT_EQ(f.caption(), "Order of Operations");
-                EXPECT_EQ(f.lblScreenNumber.caption(), "Lesson\rConcept\rScreen\r1 of 4");
-                const auto row3 = textsAtY(cellY(3));
-                ASSERT_FALSE(row3.empty());
-                EXPECT_EQ(row3.front().text, "Let us look at this problem:");
-                EXPECT_EQ(row3.front().x, cellX(1));
-                // 3 in column 10, the question mark in column 22.
-                EXPECT_GT(countPanelPixels(cellsOfRow(5, 10, 10, 4), kWhite), 0);
-                EXPECT_GT(countPanelPixels(cellsOfRow(5, 22, 22, 4), kWhite), 0);
+    continueConceptScreens(20, "Order of Operations", 4, [&](int k, int p) {
+        FrmPR &f = frmPR();
+        seen.push_back(std::to_string(k) + "." + std::to_string(p));
+        if (k == 1 && p == 1) {
+            const auto row3 = textsAtY(cellY(3));
+            ASSERT_FALSE(row3.empty());
+            EXPECT_EQ(row3.front().text, "Let us look at this problem:");
+            EXPECT_EQ(row3.front().x, cellX(1));
+            // 3 in column 10, the question mark in column 22.
+            EXPECT_GT(countPanelPixels(cellsOfRow(5, 10, 10, 4), kWhite), 0);
+            EXPECT_GT(countPanelPixels(cellsOfRow(5, 22, 22, 4), kWhite), 0);
+        }
+        if (k == 1 && p == 2) {
+            EXPECT_NE(panelText().find("Some think the answer is "), std::string::npos);
+            EXPECT_GT(countPanelPixels(cellsOfRow(9, 32, 32, 4), kCyan), 0) << "the cyan 15";
+            EXPECT_EQ(countPanelPixels(cellsOfRow(5, 22, 22, 4), kCyan), 0) << "not moved yet";
+        }
+        if (k == 1 && p == 3) {
+            // A copy of the 15 covers the question mark; the 15 itself stays on row 9.
+            EXPECT_GT(countPanelPixels(cellsOfRow(5, 22, 22, 4), kCyan), 0);
+            EXPECT_GT(countPanelPixels(cellsOfRow(5, 23, 23, 4), kCyan), 0);
+            EXPECT_EQ(countPanelPixels(cellsOfRow(5, 22, 22, 4), kWhite), 0);
+            EXPECT_GT(countPanelPixels(cellsOfRow(9, 32, 32, 4), kCyan), 0);
+            EXPECT_EQ(countPanelInk(cellsOfRow(7, 30, 35, 4)), 0) << "the copy leaves no trail";
+        }
+        if (k == 1 && p == 4)
+            testsupport::savePng(f, "/tmp/ooo_concept1.png");
+        if (k == 2 && p == 3) {
+            EXPECT_TRUE(f.picGalleryImage(1).visible()) << "the chart before its text";
+            EXPECT_FALSE(f.picGalleryImage(2).visible());
+            EXPECT_NEAR(f.picGalleryImage(1).left() - f.pnlLesson.left(), 16 * 10 * 15, 15);
+        }
+        if (k == 2 && p == 4) {
+            EXPECT_TRUE(f.picGalleryImage(2).visible());
+            testsupport::savePng(f, "/tmp/ooo_concept2.png");
+        }
+        if (k == 3 && p >= 2) {
+            // One rule picture per CONTINUE, top to bottom, over the cyan box.
+            EXPECT_TRUE(f.picWiperBox.visible());
+            for (int i = 1; i <= 4; ++i)
+                EXPECT_EQ(f.picGalleryImage(i).visible(), i <= p - 1) << "picture " << i;
+            if (p == 5) {
+                EXPECT_LT(f.picGalleryImage(1).top(), f.picGalleryImage(4).top());
+                testsupport::savePng(f, "/tmp/ooo_concept3.png");
             }
-            if (k == 1 && p == 2) {
-                EXPECT_NE(panelText().find("Some think the answer is "), std::string::npos);
-                EXPECT_GT(countPanelPixels(cellsOfRow(9, 32, 32, 4), kCyan), 0) << "the cyan 15";
-                EXPECT_EQ(countPanelPixels(cellsOfRow(5, 22, 22, 4), kCyan), 0) << "not moved yet";
-            }
-            if (k == 1 && p == 3) {
-                // A copy of the 15 covers the question mark; the 15 itself stays on row 9.
-                EXPECT_GT(countPanelPixels(cellsOfRow(5, 22, 22, 4), kCyan), 0);
-                EXPECT_GT(countPanelPixels(cellsOfRow(5, 23, 23, 4), kCyan), 0);
-                EXPECT_EQ(countPanelPixels(cellsOfRow(5, 22, 22, 4), kWhite), 0);
-                EXPECT_GT(countPanelPixels(cellsOfRow(9, 32, 32, 4), kCyan), 0);
-                EXPECT_EQ(countPanelInk(cellsOfRow(7, 30, 35, 4)), 0) << "the copy leaves no trail";
-            }
-            if (k == 1 && p == 4)
-                testsupport::savePng(f, "/tmp/ooo_concept1.png");
-            if (k == 2 && p == 3) {
-                EXPECT_TRUE(f.picGalleryImage(1).visible()) << "the chart before its text";
-                EXPECT_FALSE(f.picGalleryImage(2).visible());
-                EXPECT_NEAR(f.picGalleryImage(1).left() - f.pnlLesson.left(), 16 * 10 * 15, 15);
-            }
-            if (k == 2 && p == 4) {
-                EXPECT_TRUE(f.picGalleryImage(2).visible());
-                testsupport::savePng(f, "/tmp/ooo_concept2.png");
-            }
-            if (k == 3 && p >= 2) {
-                // One rule picture per CONTINUE, top to bottom, over the cyan box.
-                EXPECT_TRUE(f.picWiperBox.visible());
-                for (int i = 1; i <= 4; ++i)
-                    EXPECT_EQ(f.picGalleryImage(i).visible(), i <= p - 1) << "picture " << i;
-                if (p == 5) {
-                    EXPECT_LT(f.picGalleryImage(1).top(), f.picGalleryImage(4).top());
-                    testsupport::savePng(f, "/tmp/ooo_concept3.png");
-                }
-            }
-        });
+        }
+    });
 
     // ---- examples: BEGIN EXAMPLE replays, a second example is ended at once -------------------
     std::string example, replayed, exampleEnd, exampleValue, second;
@@ -266,8 +259,7 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
     for (int i = 1; i <= 5; ++i) {
         const bool right = i == 1 || i == 2 || i == 4;
         answerWhenAsked(6, right, &tests[i], "lesson-test problem " + std::to_string(i), [i] {
-            EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
-                      std::string::npos);
+            expectTestHeading(i);
             EXPECT_FALSE(frmPR().picGalleryImage(1).visible()) << "no rules on a test problem";
             EXPECT_FALSE(feedbackShown());
         });
@@ -289,10 +281,7 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
                  "see the explanation of problem 2");
     std::string testExplained, testValue;
     explainThrough(8, resultsShown, &testExplained, &testValue, "");
-    student.when(resultsShown, [] { testsupport::click(frmLessonTestResults().cmdContinue); },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    leaveResultsAndReturnToMenu();
 
     playRun(1, 1, Order_of_Operations);
 
@@ -328,10 +317,7 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
 
     // The practice (4 counted, 2 right: the retry of the first does not count), then the test:
     // 3 of 5.
-    const std::string records = activityFile();
-    ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "01" "01" "004" "002");
-    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "01" "51" "005" "003");
+    expectLessonRecords(1, 1, 4, 2, 3);
     EXPECT_FALSE(frmPRLoaded());
 }
 
@@ -369,8 +355,7 @@ TEST_F(OrderOfOperationsLessonTest, AUnitTestItemIsAskedThenExplainedFromItsSeed
     EXPECT_NE(gChapterTestItems(1, 3), gChapterTestItems(1, 4));
 
     // Its explanation, chosen from the unit test's results.
-    gChapterTestReviewItem = 1;
-    gChapterTestExplain = 1;
+    chooseUnitTestExplanation(1);
     std::string explained, value;
     explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &value, "");
     playOneCall(Order_of_Operations);

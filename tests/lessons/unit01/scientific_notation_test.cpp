@@ -175,62 +175,54 @@ protected:
 TEST_F(ScientificNotationLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     // ---- concept screens ----------------------------------------------------------------------
-    std::map<int, int> pauses;
-    continueThrough(
-        [] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; }, 20,
-        "continue the concept screens", [&] {
-            const int k = gScreenNum;
-            const int p = ++pauses[k];
-            FrmPR &f = frmPR();
-            if (k == 1 && p == 1) {
-                EXPECT_EQ(f.caption(), "Scientific Notation");
-            }
-            if (k == 1 && p == 3) {
-                bool large = false, small = false;
-                for (const auto &r : textsAtY(gridPixelY(12)))
-                    large = large || (r.text == "5,892,500,000,000 inches" && r.x == gridPixelX(9));
-                for (const auto &r : textsAtY(gridPixelY(20)))
-                    small = small ||
-                        (r.text == "0.0000000000000000000000299 grams" && r.x == gridPixelX(4));
-                EXPECT_TRUE(large);
-                EXPECT_TRUE(small);
-            }
-            if (k == 3 && p == 2) {
-                EXPECT_EQ(gScreenStart, 1) << "PREVIOUS SCREEN still goes back at the 2nd pause";
-            }
-            if (k == 3 && p == 3) {
-                // Row 7: the expression, "=" in column 20, the same expression from column 22.
-                for (int i = 0; i < 14; ++i)
-                    EXPECT_EQ(cell(7, 22 + i), cell(7, 5 + i)) << "column " << 22 + i;
-                const auto equals = cell(7, 20);
-                EXPECT_GT(std::count(equals.begin(), equals.end(), kWhite), 0);
-            }
-            if (k == 3 && p == 4) {
-                // The point has moved five places: 271828.1 with the raised exponent 0.
-                EXPECT_EQ(cell(7, 28), cell(7, 6)) << "the point";
-                EXPECT_EQ(cell(7, 23), cell(7, 7)) << "the 7";
-                EXPECT_EQ(cell(7, 27), cell(7, 9)) << "the 8";
-                std::string exponent;
-                for (const auto &r : f.pnlLesson.surface().transcript())
-                    if (r.x == gridPixelX(35) && r.y <= gridPixelY(7) && r.y > gridPixelY(6))
-                        exponent = r.text;
-                EXPECT_EQ(exponent, "0");
-                testsupport::savePng(f, "/tmp/sn_concept3_point.png");
-            }
-            if (k == 3 && p == 6) {
-                EXPECT_TRUE(f.picCommentBox(1).visible());
-                const platform::Surface &box = f.picCommentBox(1).surface();
-                EXPECT_NE(box.transcriptText().find("where 1 < a < 10 and n is an integer"),
-                          std::string::npos);
-                // The stroke under the first "<", in the box, one pixel high.
-                int stroke = 0;
-                for (int x = 205; x <= 225; ++x)
-                    stroke += box.pixel(x, 157) == kBlack || box.pixel(x, 158) == kBlack;
-                EXPECT_GT(stroke, 5);
-                EXPECT_EQ(gDrawIndx, 0);
-                testsupport::savePng(f, "/tmp/sn_concept3.png");
-            }
-        });
+    continueConceptScreens(20, "Scientific Notation", 3, [&](int k, int p) {
+        FrmPR &f = frmPR();
+        if (k == 1 && p == 3) {
+            bool large = false, small = false;
+            for (const auto &r : textsAtY(gridPixelY(12)))
+                large = large || (r.text == "5,892,500,000,000 inches" && r.x == gridPixelX(9));
+            for (const auto &r : textsAtY(gridPixelY(20)))
+                small = small ||
+                    (r.text == "0.0000000000000000000000299 grams" && r.x == gridPixelX(4));
+            EXPECT_TRUE(large);
+            EXPECT_TRUE(small);
+        }
+        if (k == 3 && p == 2) {
+            EXPECT_EQ(gScreenStart, 1) << "PREVIOUS SCREEN still goes back at the 2nd pause";
+        }
+        if (k == 3 && p == 3) {
+            // Row 7: the expression, "=" in column 20, the same expression from column 22.
+            for (int i = 0; i < 14; ++i)
+                EXPECT_EQ(cell(7, 22 + i), cell(7, 5 + i)) << "column " << 22 + i;
+            const auto equals = cell(7, 20);
+            EXPECT_GT(std::count(equals.begin(), equals.end(), kWhite), 0);
+        }
+        if (k == 3 && p == 4) {
+            // The point has moved five places: 271828.1 with the raised exponent 0.
+            EXPECT_EQ(cell(7, 28), cell(7, 6)) << "the point";
+            EXPECT_EQ(cell(7, 23), cell(7, 7)) << "the 7";
+            EXPECT_EQ(cell(7, 27), cell(7, 9)) << "the 8";
+            std::string exponent;
+            for (const auto &r : f.pnlLesson.surface().transcript())
+                if (r.x == gridPixelX(35) && r.y <= gridPixelY(7) && r.y > gridPixelY(6))
+                    exponent = r.text;
+            EXPECT_EQ(exponent, "0");
+            testsupport::savePng(f, "/tmp/sn_concept3_point.png");
+        }
+        if (k == 3 && p == 6) {
+            EXPECT_TRUE(f.picCommentBox(1).visible());
+            const platform::Surface &box = f.picCommentBox(1).surface();
+            EXPECT_NE(box.transcriptText().find("where 1 < a < 10 and n is an integer"),
+                      std::string::npos);
+            // The stroke under the first "<", in the box, one pixel high.
+            int stroke = 0;
+            for (int x = 205; x <= 225; ++x)
+                stroke += box.pixel(x, 157) == kBlack || box.pixel(x, 158) == kBlack;
+            EXPECT_GT(stroke, 5);
+            EXPECT_EQ(gDrawIndx, 0);
+            testsupport::savePng(f, "/tmp/sn_concept3.png");
+        }
+    });
 
     // ---- examples ---------------------------------------------------------------------------
     std::string example, replayed, second;
@@ -252,38 +244,24 @@ TEST_F(ScientificNotationLessonTest, PlaysConceptExamplesPracticeAndALessonTestE
                  "END EXAMPLE");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-    // ---- practice ---------------------------------------------------------------------------
-    std::string p1, p1again, explained, p2;
-    std::string v1, v2, v3, optionsOnly;
+    // ---- practice and the lesson test ------------------------------------------------------------
+    std::string p1, p1again, explained;
     bool explanationFinished = false;
-    answerWhenAsked(2, true, &p1, "answer the first problem right",
-                    [] { testsupport::savePng(frmPR(), "/tmp/sn_problem.png"); });
-    feedback(0, &v1, "try the problem again");
-    answerWhenAsked(1, false, &p1again, "answer the second try wrong");
-    feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, &explained, &explanationFinished,
-                   "/tmp/sn_explanation.png");
-    feedback(1, &optionsOnly, "a different problem");
-    answerWhenAsked(2, false, &p2, "answer the second problem wrong");
-    feedback(1, &v3, "a different problem");
-    student.when([] { return atAnswerWait() && gScreenType == 2; },
-                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-
-    // ---- lesson test --------------------------------------------------------------------------
-    for (int i = 1; i <= 5; ++i)
-        answerWhenAsked(6, i >= 3, nullptr, "lesson-test problem " + std::to_string(i), [i] {
-            EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
-                      std::string::npos);
-        });
-    std::string percent;
-    student.when(resultsShown,
-                 [&] {
-                     percent = frmLessonTestResults().lblPercent.caption();
-                     testsupport::click(frmLessonTestResults().cmdContinue);
-                 },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    PracticeRun run;
+    scriptPracticeAndLessonTest(
+        {.answer =
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
+                 answerWhenAsked(type, a == Answer::Right, seenAt(step, &p1, &p1again), what);
+             },
+         .explain =
+             [&] {
+                 explainThrough(3, feedbackShown, &explained, &explanationFinished,
+                                "/tmp/sn_explanation.png");
+             },
+         .test = "WWRRR",
+         .problemPng = "/tmp/sn_problem.png",
+         .lookAtTestProblem = expectTestHeading},
+        &run);
 
     playRun(1, 5, Scientific_Notation);
 
@@ -291,21 +269,12 @@ TEST_F(ScientificNotationLessonTest, PlaysConceptExamplesPracticeAndALessonTestE
     EXPECT_EQ(replayed, example);
     EXPECT_TRUE(exampleFinished);
     EXPECT_FALSE(second.empty());
-    EXPECT_EQ(v1, "Correct");
     EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(v2, "Incorrect");
     EXPECT_EQ(explained, p1);
     EXPECT_TRUE(explanationFinished);
-    EXPECT_EQ(optionsOnly, "(options only)");
-    EXPECT_EQ(v3, "Incorrect");
-    EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
-    EXPECT_EQ(gProgressCode(1, 5), "C");
-
     // The practice (2 counted, 1 right), then the test: 3 of 5.
-    const std::string records = activityFile();
-    ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "01" "05" "002" "001");
-    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "01" "55" "005" "003");
+    expectPracticeAndLessonTest(run, 1, 5);
+    EXPECT_EQ(gProgressCode(1, 5), "C");
 }
 
 TEST_F(ScientificNotationLessonTest, BothExplanationsRunToTheirEndForUnitTestItems)
@@ -335,8 +304,7 @@ TEST_F(ScientificNotationLessonTest, BothExplanationsRunToTheirEndForUnitTestIte
         for (int k = 1; k <= 5; ++k)
             frmPR().picAnswer(k).setVisible(false);
         frmPR().lblSelect.setVisible(false);
-        gChapterTestReviewItem = 9;
-        gChapterTestExplain = 1;
+        chooseUnitTestExplanation(9);
         std::string explained;
         bool finished = false;
         explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &finished,

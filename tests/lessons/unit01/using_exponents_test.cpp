@@ -185,61 +185,54 @@ protected:
 TEST_F(UsingExponentsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     // ---- concept screens ----------------------------------------------------------------------
-    std::map<int, int> pauses;
-    continueThrough(
-        [] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; }, 40,
-        "continue the concept screens", [&] {
-            const int k = gScreenNum;
-            const int p = ++pauses[k];
-            FrmPR &f = frmPR();
-            const platform::Surface &panel = f.pnlLesson.surface();
-            if (k == 1 && p == 1) {
-                EXPECT_EQ(f.caption(), "Using Exponents");
-                EXPECT_EQ(f.lblScreenNumber.caption(), "Lesson\rConcept\rScreen\r1 of 6");
-                EXPECT_EQ(gSmallArrowheads, -1);
-            }
-            if (k == 2 && p == 1) {
-                // The product in black on the grey box, its first 7 in column 14.
-                bool product = false;
-                for (const auto &r : panel.transcript())
-                    product = product || (r.text.rfind("             7 ", 0) == 0 && r.x == 16 &&
-                                          r.color == platform::rgb(0, 0, 0));
-                EXPECT_TRUE(product);
-                EXPECT_GT(countPixels(panel, {cellX(10), 59, cellX(13) + 1, 62 + 1}, kGrey), 0);
-                EXPECT_GT(countPixels(panel, {cellX(14), 70, cellX(14) + 15 + 1, 90 + 1}, kGrey), 0)
-                    << "the box stays behind the 7";
-            }
-            if (k == 2 && p == 6) {
-                // The BASE note and its cyan arrow pointing at the large 7 on row 14.
-                EXPECT_TRUE(f.picNotes(1).visible());
-                EXPECT_GT(countPixels(panel, {cellX(12), cellY(14) + 10, cellX(15) + 1, cellY(14) + 16 + 1}, kCyan),
-                          0);
-            }
-            if (k == 2 && p == 9)
-                testsupport::savePng(f, "/tmp/ue_concept2.png");
-            if (k == 4 && p == 12) {
-                // Line 9 of the examples: s to the ninth is nine factors s.
-                int s = 0;
-                for (const auto &r : textsAtY(int(cellY(22.8))))
-                    s += int(std::count(r.text.begin(), r.text.end(), 's'));
-                EXPECT_EQ(s, 10) << "s, then nine factors";
-                testsupport::savePng(f, "/tmp/ue_concept4.png");
-            }
-            if (k == 5 && p == 3) {
-                EXPECT_TRUE(f.picCommentBox(1).visible());
-                EXPECT_TRUE(f.picCommentBox(2).visible());
-                // The fraction bar is drawn in the second box, and the target is reset after it.
-                EXPECT_GT(countPixels(f.picCommentBox(2).surface(), {330, 91, 370 + 1, 93 + 1}, kRed), 0);
-                EXPECT_EQ(gDrawIndx, 0);
-                testsupport::savePng(f, "/tmp/ue_concept5.png");
-            }
-            if (k == 6 && p == 5) {
-                bool fourth = false;
-                for (const auto &r : textsAtY(cellY(12)))
-                    fourth = fourth || (r.text == "fourth power\"" && r.x == cellX(16));
-                EXPECT_TRUE(fourth);
-            }
-        });
+    continueConceptScreens(40, "Using Exponents", 6, [&](int k, int p) {
+        FrmPR &f = frmPR();
+        const platform::Surface &panel = f.pnlLesson.surface();
+        if (k == 1 && p == 1) {
+            EXPECT_EQ(gSmallArrowheads, -1);
+        }
+        if (k == 2 && p == 1) {
+            // The product in black on the grey box, its first 7 in column 14.
+            bool product = false;
+            for (const auto &r : panel.transcript())
+                product = product || (r.text.rfind("             7 ", 0) == 0 && r.x == 16 &&
+                                      r.color == platform::rgb(0, 0, 0));
+            EXPECT_TRUE(product);
+            EXPECT_GT(countPixels(panel, {cellX(10), 59, cellX(13) + 1, 62 + 1}, kGrey), 0);
+            EXPECT_GT(countPixels(panel, {cellX(14), 70, cellX(14) + 15 + 1, 90 + 1}, kGrey), 0)
+                << "the box stays behind the 7";
+        }
+        if (k == 2 && p == 6) {
+            // The BASE note and its cyan arrow pointing at the large 7 on row 14.
+            EXPECT_TRUE(f.picNotes(1).visible());
+            EXPECT_GT(countPixels(panel, {cellX(12), cellY(14) + 10, cellX(15) + 1, cellY(14) + 16 + 1}, kCyan),
+                      0);
+        }
+        if (k == 2 && p == 9)
+            testsupport::savePng(f, "/tmp/ue_concept2.png");
+        if (k == 4 && p == 12) {
+            // Line 9 of the examples: s to the ninth is nine factors s.
+            int s = 0;
+            for (const auto &r : textsAtY(int(cellY(22.8))))
+                s += int(std::count(r.text.begin(), r.text.end(), 's'));
+            EXPECT_EQ(s, 10) << "s, then nine factors";
+            testsupport::savePng(f, "/tmp/ue_concept4.png");
+        }
+        if (k == 5 && p == 3) {
+            EXPECT_TRUE(f.picCommentBox(1).visible());
+            EXPECT_TRUE(f.picCommentBox(2).visible());
+            // The fraction bar is drawn in the second box, and the target is reset after it.
+            EXPECT_GT(countPixels(f.picCommentBox(2).surface(), {330, 91, 370 + 1, 93 + 1}, kRed), 0);
+            EXPECT_EQ(gDrawIndx, 0);
+            testsupport::savePng(f, "/tmp/ue_concept5.png");
+        }
+        if (k == 6 && p == 5) {
+            bool fourth = false;
+            for (const auto &r : textsAtY(cellY(12)))
+                fourth = fourth || (r.text == "fourth power\"" && r.x == cellX(16));
+            EXPECT_TRUE(fourth);
+        }
+    });
 
     // ---- examples ---------------------------------------------------------------------------
     Power example, replayed, exampleEnd, second;
@@ -286,10 +279,8 @@ TEST_F(UsingExponentsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
     // ---- lesson test --------------------------------------------------------------------------
     Power tests[6];
     for (int i = 1; i <= 5; ++i)
-        answerWhenAsked(6, i % 2 == 1, &tests[i], "lesson-test problem " + std::to_string(i), [i] {
-            EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
-                      std::string::npos);
-        });
+        answerWhenAsked(6, i % 2 == 1, &tests[i], "lesson-test problem " + std::to_string(i),
+                        [i] { expectTestHeading(i); });
     std::string percent;
     student.when(resultsShown,
                  [&] {
@@ -313,10 +304,7 @@ TEST_F(UsingExponentsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
                      clickButton(7);
                  },
                  "END EXPLANATION");
-    student.when(resultsShown, [] { testsupport::click(frmLessonTestResults().cmdContinue); },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    leaveResultsAndReturnToMenu();
 
     playRun(1, 2, Using_Exponents);
 
@@ -337,10 +325,7 @@ TEST_F(UsingExponentsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
     EXPECT_EQ(gProgressCode(1, 2), "C");
 
     // The practice (3 counted, 2 right), then the test: 3 of 5.
-    const std::string records = activityFile();
-    ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "01" "02" "003" "002");
-    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "01" "52" "005" "003");
+    expectLessonRecords(1, 2, 3, 2, 3);
 }
 
 TEST_F(UsingExponentsLessonTest, DiagnosticItems19And21AskTheProblemsOfTheirSeeds)

@@ -7,6 +7,7 @@
 #include "engine/flow/random.h"
 #include "engine/flow/answer_boxes.h"
 
+#include "tests/support/choice_fit.h"
 #include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
 
@@ -192,18 +193,11 @@ TEST_F(VariablesAndExpressionsModelTest, SeedsKeepTheProblemsTheyAlwaysGave)
 TEST_F(VariablesAndExpressionsModelTest, EveryChoiceFitsWholeInsideItsBox)
 {
     // The lesson's boxes are 16 columns wide; box E says "None of the above".
-    std::string longest;
-    for (int seed = 0; seed < 2000; ++seed) {
-        UseRandomSeed(seed);
+    const std::string longest = testsupport::expectChoicesFit(4, [] {
         Problem p = generateAskedProblem();
         makeChoices(p);
-        for (int k = 1; k <= 4; ++k) {
-            const std::string &t = p.choice[static_cast<std::size_t>(k)];
-            EXPECT_TRUE(picAnswerTextFits(t, 16)) << "seed " << seed << ": " << t;
-            if (t.size() > longest.size())
-                longest = t;
-        }
-    }
+        return p.choice;
+    });
     EXPECT_GE(longest.size(), 2u) << longest;
 }
 

@@ -125,41 +125,32 @@ protected:
 TEST_F(VariablesAndExpressionsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     // ---- concept screens ----------------------------------------------------------------------
-    std::map<int, int> pauses;
     std::vector<std::string> terms;
-    continueThrough(
-        [] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; }, 40,
-        "continue the concept screens", [&] {
-            const int k = gScreenNum;
-            const int p = ++pauses[k];
-            FrmPR &f = frmPR();
-            if (k == 1 && p == 1) {
-                EXPECT_EQ(f.caption(), "Variables and Expressions");
-                EXPECT_EQ(f.lblScreenNumber.caption(), "Lesson\rConcept\rScreen\r1 of 7");
-            }
-            if (k == 4 && p == 6)
-                testsupport::savePng(f, "/tmp/ve_concept4.png");
-            if (k == 7 && p == 3) {
-                // The sample terms on rows 10 to 18, every other row.
-                for (int row = 10; row <= 18; row += 2)
-                    for (const auto &r : textsAtY(gridPixelY(row)))
-                        terms.push_back(r.text);
-                EXPECT_GT(countPanelInk(cellsOfRow(18, 1, 40, 4)), 0);
-            }
-            if (k == 7 && p == 7) {
-                // The samples have gone upwards; the definition of a term stays on rows 3 to 5
-                // and the definition of an expression stands in their place from row 7.
-                for (int row = 3; row <= 5; ++row)
-                    EXPECT_GT(countPanelInk(cellsOfRow(row, 1, 10, 4)), 0) << "row " << row;
-                EXPECT_EQ(countPanelInk(cellsOfRow(10, 1, 40, 4)), 0);
-                EXPECT_EQ(countPanelInk(cellsOfRow(18, 1, 40, 4)), 0);
-                bool expression = false;
-                for (const auto &r : textsAtY(gridPixelY(7)))
-                    expression = expression || r.text.rfind("An algebraic", 0) == 0;
-                EXPECT_TRUE(expression);
-                testsupport::savePng(f, "/tmp/ve_concept7.png");
-            }
-        });
+    continueConceptScreens(40, "Variables and Expressions", 7, [&](int k, int p) {
+        FrmPR &f = frmPR();
+        if (k == 4 && p == 6)
+            testsupport::savePng(f, "/tmp/ve_concept4.png");
+        if (k == 7 && p == 3) {
+            // The sample terms on rows 10 to 18, every other row.
+            for (int row = 10; row <= 18; row += 2)
+                for (const auto &r : textsAtY(gridPixelY(row)))
+                    terms.push_back(r.text);
+            EXPECT_GT(countPanelInk(cellsOfRow(18, 1, 40, 4)), 0);
+        }
+        if (k == 7 && p == 7) {
+            // The samples have gone upwards; the definition of a term stays on rows 3 to 5
+            // and the definition of an expression stands in their place from row 7.
+            for (int row = 3; row <= 5; ++row)
+                EXPECT_GT(countPanelInk(cellsOfRow(row, 1, 10, 4)), 0) << "row " << row;
+            EXPECT_EQ(countPanelInk(cellsOfRow(10, 1, 40, 4)), 0);
+            EXPECT_EQ(countPanelInk(cellsOfRow(18, 1, 40, 4)), 0);
+            bool expression = false;
+            for (const auto &r : textsAtY(gridPixelY(7)))
+                expression = expression || r.text.rfind("An algebraic", 0) == 0;
+            EXPECT_TRUE(expression);
+            testsupport::savePng(f, "/tmp/ve_concept7.png");
+        }
+    });
 
     // ---- examples ---------------------------------------------------------------------------
     Shown example, replayed, explainedExample, second;
@@ -181,36 +172,24 @@ TEST_F(VariablesAndExpressionsLessonTest, PlaysConceptExamplesPracticeAndALesson
                  "END EXAMPLE");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-    // ---- practice ---------------------------------------------------------------------------
-    Shown p1, p1again, explained, p2;
-    std::string v1, v2, v3, optionsOnly, explainedFinal;
-    answerWhenAsked(2, true, &p1, "answer the first problem right",
-                    [] { testsupport::savePng(frmPR(), "/tmp/ve_problem.png"); });
-    feedback(0, &v1, "try the problem again");
-    answerWhenAsked(1, false, &p1again, "answer the second try wrong");
-    feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, &explained, &explainedFinal, "/tmp/ve_explanation.png");
-    feedback(1, &optionsOnly, "a different problem");
-    answerWhenAsked(2, false, &p2, "answer the second problem wrong");
-    feedback(1, &v3, "a different problem");
-    student.when([] { return atAnswerWait() && gScreenType == 2; },
-                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-
-    // ---- lesson test --------------------------------------------------------------------------
-    for (int i = 1; i <= 5; ++i)
-        answerWhenAsked(6, i % 2 == 1, nullptr, "lesson-test problem " + std::to_string(i), [i] {
-            EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
-                      std::string::npos);
-        });
-    std::string percent;
-    student.when(resultsShown,
-                 [&] {
-                     percent = frmLessonTestResults().lblPercent.caption();
-                     testsupport::click(frmLessonTestResults().cmdContinue);
-                 },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    // ---- practice and the lesson test ------------------------------------------------------------
+    Shown p1, p1again, explained;
+    std::string explainedFinal;
+    PracticeRun run;
+    scriptPracticeAndLessonTest(
+        {.answer =
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
+                 answerWhenAsked(type, a == Answer::Right, seenAt(step, &p1, &p1again), what);
+             },
+         .explain =
+             [&] {
+                 explainThrough(3, feedbackShown, &explained, &explainedFinal,
+                                "/tmp/ve_explanation.png");
+             },
+         .test = "RWRWR",
+         .problemPng = "/tmp/ve_problem.png",
+         .lookAtTestProblem = expectTestHeading},
+        &run);
 
     playRun(1, 3, Variables_and_Expressions);
 
@@ -223,22 +202,12 @@ TEST_F(VariablesAndExpressionsLessonTest, PlaysConceptExamplesPracticeAndALesson
     EXPECT_EQ(replayed, example);
     EXPECT_EQ(exampleFinal, finalLine(example.value()));
     EXPECT_EQ(second.values.size(), 3u);
-    EXPECT_EQ(v1, "Correct");
     EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(v2, "Incorrect");
     EXPECT_EQ(explained, p1);
     EXPECT_EQ(explainedFinal, finalLine(p1.value()));
-    EXPECT_EQ(optionsOnly, "(options only)");
-    EXPECT_EQ(v3, "Incorrect");
-    EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
-    EXPECT_EQ(gProgressCode(1, 3), "C");
-
     // The practice (2 counted, 1 right), then the test: 3 of 5.
-    const std::string records = activityFile();
-    ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "01" "03" "002" "001");
-    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "01" "53" "005" "003");
-    EXPECT_FALSE(frmPRLoaded());
+    expectPracticeAndLessonTest(run, 1, 3);
+    EXPECT_EQ(gProgressCode(1, 3), "C");
 }
 
 TEST_F(VariablesAndExpressionsLessonTest, DiagnosticItem25AsksTheSameProblemOfEveryStudent)
@@ -274,8 +243,7 @@ TEST_F(VariablesAndExpressionsLessonTest, AUnitTestItemIsAskedThenExplainedFromI
     EXPECT_EQ(gChapterTestItems(5, 3), gChapterTestItems(5, 4));
 
     // Its explanation, chosen from the unit test's results.
-    gChapterTestReviewItem = 5;
-    gChapterTestExplain = 1;
+    chooseUnitTestExplanation(5);
     Shown explained;
     std::string final;
     explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &final, "");

@@ -12,6 +12,7 @@
 #include "engine/text/textgrid.h"
 
 #include "tests/lessons/unit03/like_terms_read.h"
+#include "tests/lessons/unit03/unit03_play.h"
 #include "tests/support/lesson_play.h"
 
 #include <string>
@@ -21,7 +22,8 @@ namespace {
 
 using namespace lessonplay;
 
-constexpr int kUnit = 3;
+using unit03::kUnit;
+using unit03::wiperText;
 constexpr int kLesson = 1;
 
 // What the problem screen shows: the expression and the three statements.
@@ -59,16 +61,8 @@ Shown shownProblem()
     return s;
 }
 
-std::string wiperText() { return frmPR().picWiperBox.surface().transcriptText(); }
-
-class LikeTermsLessonTest : public LessonPlayTest {
+class LikeTermsLessonTest : public unit03::Unit3LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, 7);
-    }
-
     // When the boxes wait on a screen of `type`: read the problem, judge it, answer.
     void answer(int type, Answer a, Shown *shown, const std::string &what)
     {
@@ -175,36 +169,19 @@ TEST_F(LikeTermsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
     explainThrough(4, [this] { return !dialogs.requests().empty(); }, &replayed, &exampleMessages);
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-    Shown p1, p1again, p2;
-    std::string v1, v2, v3, explained;
+    Shown p1, p1again;
+    std::string explained;
     std::vector<std::string> explainedMessages;
-    answer(2, Answer::Right, &p1, "answer the first problem right");
-    feedback(0, &v1, "try the problem again");
-    answer(1, Answer::Wrong, &p1again, "answer the second try wrong");
-    feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, &explained, &explainedMessages);
-    feedback(1, nullptr, "a different problem");
-    student.when([] { return atAnswerWait() && gScreenType == 2; },
-                 [] { testsupport::savePng(frmPR(), "/tmp/like_terms_problem.png"); },
-                 "look at the problem");
-    answer(2, Answer::Wrong, &p2, "answer the second problem wrong");
-    feedback(1, &v3, "a different problem");
-    student.when([] { return atAnswerWait() && gScreenType == 2; },
-                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-
-    // ---- lesson test ----------------------------------------------------------------------------
-    for (int i = 1; i <= 5; ++i)
-        answer(6, i <= 4 ? Answer::Right : Answer::Wrong, nullptr,
-               "lesson-test problem " + std::to_string(i));
-    std::string percent;
-    student.when(resultsShown,
-                 [&] {
-                     percent = frmLessonTestResults().lblPercent.caption();
-                     testsupport::click(frmLessonTestResults().cmdContinue);
-                 },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    PracticeRun run;
+    scriptPracticeAndLessonTest(
+        {.answer =
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
+                 answer(type, a, seenAt(step, &p1, &p1again), what);
+             },
+         .explain = [&] { explainThrough(3, feedbackShown, &explained, &explainedMessages); },
+         .problemPng = "/tmp/like_terms_problem.png",
+         .problemPngAt = PracticeStep::Next},
+        &run);
 
     playRun(kUnit, kLesson, Like_Terms);
 
@@ -214,19 +191,10 @@ TEST_F(LikeTermsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
     EXPECT_FALSE(example.empty());
     EXPECT_EQ(replayed, example) << "BEGIN EXAMPLE shows the same expression";
     expectWorked(replayed, exampleMessages);
-    EXPECT_EQ(v1, "Correct");
     EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(v2, "Incorrect");
     EXPECT_EQ(explained, p1.expression) << "the explanation explains the problem the student saw";
     expectWorked(explained, explainedMessages);
-    EXPECT_EQ(v3, "Incorrect");
-    EXPECT_EQ(percent, "Percent Correct: 80% (4 out of 5)");
-
-    const std::string records = activityFile();
-    ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "0301" "002" "001");
-    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "0351" "005" "004");
-    EXPECT_FALSE(frmPRLoaded());
+    expectPracticeAndLessonTest(run, kUnit, kLesson);
 }
 
 TEST_F(LikeTermsLessonTest, DiagnosticItem26AsksTheSameProblemOfEveryStudent)
@@ -257,8 +225,7 @@ TEST_F(LikeTermsLessonTest, AUnitTestItemIsAskedThenExplainedFromItsSeed)
     EXPECT_EQ(gChapterTestItem, 2);
     EXPECT_NE(gChapterTestItems(1, 3), gChapterTestItems(1, 4)) << "a wrong answer is kept";
 
-    gChapterTestReviewItem = 1;
-    gChapterTestExplain = 1;
+    chooseUnitTestExplanation(1);
     std::string explained;
     std::vector<std::string> messages;
     bool headed = false;

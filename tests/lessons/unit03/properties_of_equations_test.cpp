@@ -10,6 +10,7 @@
 #include "engine/text/textgrid.h"
 
 #include "tests/lessons/unit03/equation_read.h"
+#include "tests/lessons/unit03/unit03_play.h"
 #include "tests/support/lesson_play.h"
 
 #include <array>
@@ -19,7 +20,8 @@ namespace {
 
 using namespace lessonplay;
 
-constexpr int kUnit = 3;
+using unit03::kUnit;
+using unit03::wiperText;
 constexpr int kLesson = 3;
 
 std::string trimmed(const std::string &s)
@@ -85,16 +87,8 @@ std::array<std::string, 6> listedBoxes()
     return t;
 }
 
-std::string wiperText() { return frmPR().picWiperBox.surface().transcriptText(); }
-
-class PropertiesOfEquationsLessonTest : public LessonPlayTest {
+class PropertiesOfEquationsLessonTest : public unit03::Unit3LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, 7);
-    }
-
     void answer(int type, Answer a, Shown *shown, const std::string &what)
     {
         answerWhenAsked(type, a, [=] {
@@ -171,35 +165,22 @@ TEST_F(PropertiesOfEquationsLessonTest, PlaysConceptExamplesPracticeAndALessonTe
                    &examplePauses);
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-    Shown p1, p1again, p2, explained;
-    std::string v1, v2, v3;
+    Shown p1, p1again, explained;
     char explainedNamed = 0;
     int explainedPauses = 0;
-    answer(2, Answer::Right, &p1, "answer the first problem right");
-    feedback(0, &v1, "try the problem again");
-    student.when([] { return atAnswerWait() && gScreenType == 1; },
-                 [] { testsupport::savePng(frmPR(), "/tmp/properties_problem.png"); },
-                 "look at the problem");
-    answer(1, Answer::Wrong, &p1again, "answer the second try wrong");
-    feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, &explained, &explainedNamed, &explainedPauses);
-    feedback(1, nullptr, "a different problem");
-    answer(2, Answer::Wrong, &p2, "answer the second problem wrong");
-    feedback(1, &v3, "a different problem");
-    student.when([] { return atAnswerWait() && gScreenType == 2; },
-                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-    for (int i = 1; i <= 5; ++i)
-        answer(6, i <= 4 ? Answer::Right : Answer::Wrong, nullptr,
-               "lesson-test problem " + std::to_string(i));
-    std::string percent;
-    student.when(resultsShown,
-                 [&] {
-                     percent = frmLessonTestResults().lblPercent.caption();
-                     testsupport::click(frmLessonTestResults().cmdContinue);
-                 },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    PracticeRun run;
+    scriptPracticeAndLessonTest(
+        {.answer =
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
+                 answer(type, a, seenAt(step, &p1, &p1again), what);
+             },
+         .explain =
+             [&] {
+                 explainThrough(3, feedbackShown, &explained, &explainedNamed, &explainedPauses);
+             },
+         .problemPng = "/tmp/properties_problem.png",
+         .problemPngAt = PracticeStep::SecondTry},
+        &run);
 
     playRun(kUnit, kLesson, Properties_of_Equations);
 
@@ -214,20 +195,11 @@ TEST_F(PropertiesOfEquationsLessonTest, PlaysConceptExamplesPracticeAndALessonTe
     ASSERT_NE(exampleRight, 0) << example.given;
     EXPECT_EQ(exampleNamed, 'A' + exampleRight - 1);
 
-    EXPECT_EQ(v1, "Correct");
     EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(v2, "Incorrect");
     EXPECT_EQ(explained, p1) << "the explanation lists the boxes the student saw";
     EXPECT_EQ(explainedPauses, 1 + 3 * 4 + 1 + 1);
     EXPECT_EQ(explainedNamed, 'A' + answerAmong(p1.given, p1.negated, p1.boxes, 4) - 1);
-    EXPECT_EQ(v3, "Incorrect");
-    EXPECT_EQ(percent, "Percent Correct: 80% (4 out of 5)");
-
-    const std::string records = activityFile();
-    ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "0303" "002" "001");
-    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "0353" "005" "004");
-    EXPECT_FALSE(frmPRLoaded());
+    expectPracticeAndLessonTest(run, kUnit, kLesson);
 }
 
 TEST_F(PropertiesOfEquationsLessonTest, AUnitTestItemIsAskedThenExplainedFromItsSeed)
@@ -240,8 +212,7 @@ TEST_F(PropertiesOfEquationsLessonTest, AUnitTestItemIsAskedThenExplainedFromIts
     EXPECT_EQ(gChapterTestItem, 2);
     EXPECT_NE(gChapterTestItems(1, 3), gChapterTestItems(1, 4)) << "a wrong answer is kept";
 
-    gChapterTestReviewItem = 1;
-    gChapterTestExplain = 1;
+    chooseUnitTestExplanation(1);
     Shown explained;
     char named = 0;
     int pauses = 0;

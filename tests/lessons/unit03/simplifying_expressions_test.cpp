@@ -11,6 +11,7 @@
 #include "engine/text/textgrid.h"
 
 #include "tests/lessons/unit03/simplifying_expressions_read.h"
+#include "tests/lessons/unit03/unit03_play.h"
 #include "tests/support/lesson_play.h"
 
 #include <cstdio>
@@ -23,7 +24,7 @@ namespace {
 
 using namespace lessonplay;
 
-constexpr int kUnit = 3;
+using unit03::kUnit;
 constexpr int kLesson = 2;
 
 // The expression the screen asks to simplify (the text at row 5.5).
@@ -118,14 +119,8 @@ std::string factored(const std::string &expression)
         " " + w[6];
 }
 
-class SimplifyingExpressionsLessonTest : public LessonPlayTest {
+class SimplifyingExpressionsLessonTest : public unit03::Unit3LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, 7);
-    }
-
     void answer(int type, Answer a, std::string *shown, const std::string &what)
     {
         answerWhenAsked(type, a, [=] {
@@ -147,7 +142,7 @@ protected:
                         "continue the explanation", [=] {
                             if (expression->empty())
                                 *expression = shownExpression();
-                            *last = frmPR().picWiperBox.surface().transcriptText();
+                            *last = unit03::wiperText();
                             if (png && last->find("no parentheses") != std::string::npos)
                                 testsupport::savePng(frmPR(), png);
                         });
@@ -182,7 +177,7 @@ TEST_F(SimplifyingExpressionsLessonTest, PlaysConceptExamplesPracticeAndALessonT
                     [&] {
                         if (example.empty())
                             example = shownExpression();
-                        exampleLast = frmPR().picWiperBox.surface().transcriptText();
+                        exampleLast = unit03::wiperText();
                         if (exampleLast.find("no parentheses") != std::string::npos) {
                             testsupport::savePng(frmPR(), "/tmp/simplifying_example.png");
                             lines[0] = rowShows(7, rearranged(example), 19);
@@ -192,32 +187,17 @@ TEST_F(SimplifyingExpressionsLessonTest, PlaysConceptExamplesPracticeAndALessonT
                     });
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-    std::string p1, p1again, p2, v1, v2, v3, explained, explainedLast;
-    answer(2, Answer::Right, &p1, "answer the first problem right");
-    feedback(0, &v1, "try the problem again");
-    student.when([] { return atAnswerWait() && gScreenType == 1; },
-                 [] { testsupport::savePng(frmPR(), "/tmp/simplifying_problem.png"); },
-                 "look at the problem");
-    answer(1, Answer::Wrong, &p1again, "answer the second try wrong");
-    feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, &explained, &explainedLast);
-    feedback(1, nullptr, "a different problem");
-    answer(2, Answer::Wrong, &p2, "answer the second problem wrong");
-    feedback(1, &v3, "a different problem");
-    student.when([] { return atAnswerWait() && gScreenType == 2; },
-                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-    for (int i = 1; i <= 5; ++i)
-        answer(6, i <= 4 ? Answer::Right : Answer::Wrong, nullptr,
-               "lesson-test problem " + std::to_string(i));
-    std::string percent;
-    student.when(resultsShown,
-                 [&] {
-                     percent = frmLessonTestResults().lblPercent.caption();
-                     testsupport::click(frmLessonTestResults().cmdContinue);
-                 },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    std::string p1, p1again, explained, explainedLast;
+    PracticeRun run;
+    scriptPracticeAndLessonTest(
+        {.answer =
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
+                 answer(type, a, seenAt(step, &p1, &p1again), what);
+             },
+         .explain = [&] { explainThrough(3, feedbackShown, &explained, &explainedLast); },
+         .problemPng = "/tmp/simplifying_problem.png",
+         .problemPngAt = PracticeStep::SecondTry},
+        &run);
 
     playRun(kUnit, kLesson, Simplifying_Expressions);
 
@@ -230,18 +210,9 @@ TEST_F(SimplifyingExpressionsLessonTest, PlaysConceptExamplesPracticeAndALessonT
     EXPECT_TRUE(lines[1]) << "factored: " << factored(example);
     EXPECT_TRUE(lines[2]) << "simplified: " << simplifiedText(example);
     EXPECT_NE(exampleLast.find("no like terms"), std::string::npos);
-    EXPECT_EQ(v1, "Correct");
     EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(v2, "Incorrect");
     EXPECT_EQ(explained, p1) << "the explanation explains the problem the student saw";
-    EXPECT_EQ(v3, "Incorrect");
-    EXPECT_EQ(percent, "Percent Correct: 80% (4 out of 5)");
-
-    const std::string records = activityFile();
-    ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "0302" "002" "001");
-    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "0352" "005" "004");
-    EXPECT_FALSE(frmPRLoaded());
+    expectPracticeAndLessonTest(run, kUnit, kLesson);
 }
 
 TEST_F(SimplifyingExpressionsLessonTest, DiagnosticItem27AsksTheSameProblemOfEveryStudent)
@@ -271,8 +242,7 @@ TEST_F(SimplifyingExpressionsLessonTest, AUnitTestItemIsAskedThenExplainedFromIt
     EXPECT_EQ(gChapterTestItem, 2);
     EXPECT_NE(gChapterTestItems(1, 3), gChapterTestItems(1, 4)) << "a wrong answer is kept";
 
-    gChapterTestReviewItem = 1;
-    gChapterTestExplain = 1;
+    chooseUnitTestExplanation(1);
     std::string explained, last;
     explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &last,
                    "/tmp/simplifying_explanation.png");

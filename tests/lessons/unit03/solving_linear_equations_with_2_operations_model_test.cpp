@@ -26,16 +26,12 @@ using namespace solving_linear_equations_2;
 
 class TwoOperationsModelTest : public testsupport::AppTest {};
 
+const unit03::FiveBoxModel<Problem> kModel{generateProblem, makeChoices, leftSide, rightSide};
+
 TEST_F(TwoOperationsModelTest, TheSolutionIsRightInExactlyOneBoxAndNoTwoBoxesAgree)
 {
     int minusOne = 0;
-    unit03::BoxTally tally;
-    for (int seed = 0; seed < 2000; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        UseRandomSeed(seed);
-        Problem p = generateProblem();
-        makeChoices(p);
-        const eqread::Equation e = unit03::readSides(leftSide(p), rightSide(p));
+    unit03::checkEquationsOverSeeds(kModel, [&](const eqread::Equation &e) {
         const long a = e.left.k, c = e.left.m, d = e.right.m;
         EXPECT_EQ(e.right.k, 0) << "a number on the right";
         EXPECT_NE(a, 0);
@@ -46,16 +42,8 @@ TEST_F(TwoOperationsModelTest, TheSolutionIsRightInExactlyOneBoxAndNoTwoBoxesAgr
         EXPECT_LE(std::labs(c), 15);
         EXPECT_LE(std::labs(d), 15);
         minusOne += a == -1;
-        const std::optional<eqread::Fraction> solution = eqread::solve(e);
-        ASSERT_TRUE(solution.has_value());
-        ASSERT_EQ(solution->den, 1) << "a whole solution";
-        EXPECT_NE(solution->num, 0);
-        unit03::checkFiveBoxes(p.choice, p.order, p.rightChoice, *solution, tally);
-    }
+    });
     EXPECT_GT(minusOne, 0);
-    EXPECT_GT(tally.fractions, 100) << "wrong choices with a fraction part turn up";
-    EXPECT_GT(tally.boxE, 250);
-    EXPECT_LT(tally.boxE, 600);
 }
 
 TEST_F(TwoOperationsModelTest, MixedNumbersReadBackTheSingleTextsNumStrWrites)
@@ -84,14 +72,7 @@ TEST_F(TwoOperationsModelTest, MixedNumbersReadBackTheSingleTextsNumStrWrites)
 
 TEST_F(TwoOperationsModelTest, SeedsKeepTheirProblems)
 {
-    const auto problem = [] {
-        Problem p = generateProblem();
-        makeChoices(p);
-        std::string s = leftSide(p) + "=" + rightSide(p);
-        for (std::size_t k = 1; k <= 5; ++k)
-            s += "|" + p.choice[k] + "@" + std::to_string(p.order[k]);
-        return s + "|" + std::to_string(p.rightChoice);
-    };
+    const auto problem = [] { return unit03::problemText(kModel); };
     UseRandomSeed(16678);
     EXPECT_EQ(problem(), "-m + 7=5|2@4|12@1|-27@3|9@2|27@5|1");
     EXPECT_EQ(testsupport::seedFingerprint(500, problem), 9768456983871017734ull);

@@ -170,6 +170,23 @@ protected:
             return rightBox();
         }, what);
     }
+
+    // CONTINUE through a worked example or explanation of screen `type` until `done`: the problem
+    // it works into *shown and *problem at its first pause, its final answer into *final; a PNG
+    // at its final sentence.
+    void explainProblem(int type, std::function<bool()> done, std::string *shown, Problem *problem,
+                        std::string *final, const std::string &png)
+    {
+        explainThrough(type, done, [=] {
+            if (shown->empty()) {
+                *shown = shownProblem();
+                *problem = problemOfThisScreen();
+            }
+            *final = finalAnswer(problem->l1);
+            if (finalSentenceShown())
+                testsupport::savePng(frmPR(), QString::fromStdString(png));
+        });
+    }
 };
 
 TEST_F(LiteralEquationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
@@ -190,49 +207,24 @@ TEST_F(LiteralEquationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEnd
 
     std::string example, exampleAnswer;
     Problem exampleProblem;
-    explainThrough(4, [this] { return !dialogs.requests().empty(); }, [&] {
-        if (example.empty()) {
-            example = shownProblem();
-            exampleProblem = problemOfThisScreen();
-        }
-        exampleAnswer = finalAnswer(exampleProblem.l1);
-        if (finalSentenceShown())
-            testsupport::savePng(frmPR(), "/tmp/u3c_l7_example.png");
-    });
+    explainProblem(4, [this] { return !dialogs.requests().empty(); }, &example, &exampleProblem,
+                   &exampleAnswer, "/tmp/u3c_l7_example.png");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-    std::string p1, p1again, explained, explainedAnswer, v1, v2, v3;
+    std::string p1, p1again, explained, explainedAnswer;
     Problem asked;
-    answer(2, Answer::Right, &p1, "answer the first problem right");
-    feedback(0, &v1, "try the problem again");
-    answer(1, Answer::Wrong, &p1again, "answer the second try wrong");
-    feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, [&] {
-        if (explained.empty()) {
-            explained = shownProblem();
-            asked = problemOfThisScreen();
-        }
-        explainedAnswer = finalAnswer(asked.l1);
-        if (finalSentenceShown())
-            testsupport::savePng(frmPR(), "/tmp/u3c_l7_explanation.png");
-    });
-    feedback(1, nullptr, "a different problem");
-    answer(2, Answer::Wrong, nullptr, "answer the second problem wrong");
-    feedback(1, &v3, "a different problem");
-    student.when([] { return atAnswerWait() && gScreenType == 2; },
-                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-    for (int i = 1; i <= 5; ++i)
-        answer(6, i <= 4 ? Answer::Right : Answer::Wrong, nullptr,
-               "lesson-test problem " + std::to_string(i));
-    std::string percent;
-    student.when(resultsShown,
-                 [&] {
-                     percent = frmLessonTestResults().lblPercent.caption();
-                     testsupport::click(frmLessonTestResults().cmdContinue);
-                 },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    PracticeRun run;
+    scriptPracticeAndLessonTest(
+        {.answer =
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
+                 answer(type, a, seenAt(step, &p1, &p1again), what);
+             },
+         .explain =
+             [&] {
+                 explainProblem(3, feedbackShown, &explained, &asked, &explainedAnswer,
+                                "/tmp/u3c_l7_explanation.png");
+             }},
+        &run);
 
     playRun(kUnit, kLesson, Solving_Literal_Equations_And_Formulas);
 
@@ -240,17 +232,10 @@ TEST_F(LiteralEquationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEnd
     EXPECT_TRUE(cyanTitle) << "LITERAL EQUATION in cyan on row 3";
     ASSERT_FALSE(example.empty());
     EXPECT_EQ(exampleAnswer, expectedAnswer(exampleProblem));
-    EXPECT_EQ(v1, "Correct");
     EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(v2, "Incorrect");
     EXPECT_EQ(explained, p1) << "the explanation explains the equation the student saw";
     EXPECT_EQ(explainedAnswer, expectedAnswer(asked));
-    EXPECT_EQ(v3, "Incorrect");
-    EXPECT_EQ(percent, "Percent Correct: 80% (4 out of 5)");
-    const std::string records = activityFile();
-    ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(12, 7), "0307" "002");
-    EXPECT_EQ(records.substr(37, 7), "0357" "005");
+    expectPracticeAndLessonTest(run, kUnit, kLesson);
 }
 
 // Unit-test items of every form and edge, asked and then explained from their seeds: the same
@@ -281,8 +266,7 @@ TEST_F(LiteralEquationsLessonTest, UnitTestItemsOfEachFormAreAskedThenExplained)
         playOneCall(Solving_Literal_Equations_And_Formulas);
         EXPECT_EQ(shown, expectedProblem(p));
 
-        gChapterTestReviewItem = 1;
-        gChapterTestExplain = 1;
+        chooseUnitTestExplanation(1);
         std::string explained, solved;
         int leftOver = -1;
         explainThrough(12, [] { return gChapterTestReviewItem == 0; }, [&] {

@@ -25,16 +25,12 @@ using namespace solving_more_complex_linear_equations;
 
 class MoreComplexModelTest : public testsupport::AppTest {};
 
+const unit03::FiveBoxModel<Problem> kModel{generateProblem, makeChoices, leftSide, rightSide};
+
 TEST_F(MoreComplexModelTest, TheSolutionIsRightInExactlyOneBoxAndNoTwoBoxesAgree)
 {
     int minusOne = 0;
-    unit03::BoxTally tally;
-    for (int seed = 0; seed < 2000; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        UseRandomSeed(seed);
-        Problem p = generateProblem();
-        makeChoices(p);
-        const eqread::Equation e = unit03::readSides(leftSide(p), rightSide(p));
+    unit03::checkEquationsOverSeeds(kModel, [&](const eqread::Equation &e) {
         const long a = e.left.k, b = e.right.k, c = e.left.m, d = e.right.m;
         EXPECT_GE(std::labs(a) - std::labs(b), 2);
         EXPECT_NE(b, 0);
@@ -43,28 +39,13 @@ TEST_F(MoreComplexModelTest, TheSolutionIsRightInExactlyOneBoxAndNoTwoBoxesAgree
         EXPECT_LE(std::labs(a), 9);
         EXPECT_NE(std::labs(c), std::labs(d));
         minusOne += b == 1 || b == -1;
-        const std::optional<eqread::Fraction> solution = eqread::solve(e);
-        ASSERT_TRUE(solution.has_value());
-        ASSERT_EQ(solution->den, 1) << "a whole solution";
-        EXPECT_NE(solution->num, 0);
-        unit03::checkFiveBoxes(p.choice, p.order, p.rightChoice, *solution, tally);
-    }
+    });
     EXPECT_GT(minusOne, 0) << "b = 1 and b = -1 turn up";
-    EXPECT_GT(tally.fractions, 100) << "wrong choices with a fraction part turn up";
-    EXPECT_GT(tally.boxE, 250);
-    EXPECT_LT(tally.boxE, 600);
 }
 
 TEST_F(MoreComplexModelTest, SeedsKeepTheirProblems)
 {
-    const auto problem = [] {
-        Problem p = generateProblem();
-        makeChoices(p);
-        std::string s = leftSide(p) + "=" + rightSide(p);
-        for (std::size_t k = 1; k <= 5; ++k)
-            s += "|" + p.choice[k] + "@" + std::to_string(p.order[k]);
-        return s + "|" + std::to_string(p.rightChoice);
-    };
+    const auto problem = [] { return unit03::problemText(kModel); };
     UseRandomSeed(1);
     EXPECT_EQ(problem(), "8y + 3=5y + 12|3@3|-5@1|-3@2|-1.153846@4|-1@5|1");
     EXPECT_EQ(testsupport::seedFingerprint(500, problem), 4078817722524492815ull);

@@ -164,15 +164,76 @@ inline void checkFiveBoxes(const std::array<std::string, 6> &choice,
     }
 }
 
-// ---- the fixture -------------------------------------------------------------------------------
+// A model of lessons 5 and 6: its problem, its choices and its two printed sides.
+template <class Problem>
+struct FiveBoxModel {
+    Problem (*generate)();
+    void (*makeChoices)(Problem &);
+    std::string (*leftSide)(const Problem &);
+    std::string (*rightSide)(const Problem &);
 
-class EquationLessonTest : public LessonPlayTest {
+    Problem next() const
+    {
+        Problem p = generate();
+        makeChoices(p);
+        return p;
+    }
+};
+
+// Seeds 0 to 1999: each equation read back from its printed sides, `check` sees it first (the
+// lesson's own bounds); its solution is whole and not 0; the five boxes pass checkFiveBoxes. Over
+// all of them, wrong choices with a fraction part turn up and box E is right in 250 to 600.
+template <class Problem>
+void checkEquationsOverSeeds(const FiveBoxModel<Problem> &model,
+                             const std::function<void(const eqread::Equation &)> &check)
+{
+    BoxTally tally;
+    for (int seed = 0; seed < 2000; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        UseRandomSeed(seed);
+        const Problem p = model.next();
+        const eqread::Equation e = readSides(model.leftSide(p), model.rightSide(p));
+        check(e);
+        const std::optional<eqread::Fraction> solution = eqread::solve(e);
+        ASSERT_TRUE(solution.has_value());
+        ASSERT_EQ(solution->den, 1) << "a whole solution";
+        EXPECT_NE(solution->num, 0);
+        checkFiveBoxes(p.choice, p.order, p.rightChoice, *solution, tally);
+    }
+    EXPECT_GT(tally.fractions, 100) << "wrong choices with a fraction part turn up";
+    EXPECT_GT(tally.boxE, 250);
+    EXPECT_LT(tally.boxE, 600);
+}
+
+// The problem of the seed in use as one text, "8y + 3=5y + 12|3@3|...|1": the sides, each choice
+// at its place in the order, the right choice.
+template <class Problem>
+std::string problemText(const FiveBoxModel<Problem> &model)
+{
+    const Problem p = model.next();
+    std::string s = model.leftSide(p) + "=" + model.rightSide(p);
+    for (std::size_t k = 1; k <= 5; ++k)
+        s += "|" + p.choice[k] + "@" + std::to_string(p.order[k]);
+    return s + "|" + std::to_string(p.rightChoice);
+}
+
+// ---- the fixtures ------------------------------------------------------------------------------
+
+// What the wiper box says now.
+inline std::string wiperText() { return frmPR().picWiperBox.surface().transcriptText(); }
+
+// The lesson player set to unit 3 and its seven lessons.
+class Unit3LessonTest : public LessonPlayTest {
 protected:
     void SetUp() override
     {
         LessonPlayTest::SetUp();
         setUnit(kUnit, 7);
     }
+};
+
+class EquationLessonTest : public Unit3LessonTest {
+protected:
 
     // CONTINUE through an example or explanation of screen `type` until `done`; `look` sees
     // every pause first.
@@ -259,29 +320,17 @@ protected:
                         &exampleSolved, l.examplePng.c_str());
         dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-        std::string p1, p1again, explained, explainedSolved, p2, v1, v2, v3;
-        answer(l, 2, Answer::Right, &p1, "answer the first problem right");
-        feedback(0, &v1, "try the problem again");
-        answer(l, 1, Answer::Wrong, &p1again, "answer the second try wrong");
-        feedback(2, &v2, "see the explanation");
-        explainEquation(3, feedbackShown, &explained, &explainedSolved);
-        feedback(1, nullptr, "a different problem");
-        answer(l, 2, Answer::Wrong, &p2, "answer the second problem wrong");
-        feedback(1, &v3, "a different problem");
-        student.when([] { return atAnswerWait() && gScreenType == 2; },
-                     [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-        for (int i = 1; i <= 5; ++i)
-            answer(l, 6, i <= 3 ? Answer::Right : Answer::Wrong, nullptr,
-                   "lesson-test problem " + std::to_string(i));
-        std::string percent;
-        student.when(resultsShown,
-                     [&] {
-                         percent = frmLessonTestResults().lblPercent.caption();
-                         testsupport::click(frmLessonTestResults().cmdContinue);
-                     },
-                     "leave the results");
-        student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                     "Return to Menu");
+        std::string p1, p1again, explained, explainedSolved;
+        PracticeRun run;
+        scriptPracticeAndLessonTest(
+            {.answer =
+                 [&](int type, Answer a, PracticeStep step, const std::string &what) {
+                     answer(l, type, a, seenAt(step, &p1, &p1again), what);
+                 },
+             .explain =
+                 [&] { explainEquation(3, feedbackShown, &explained, &explainedSolved); },
+             .test = "RRRWW"},
+            &run);
 
         playRun(kUnit, l.number, l.main);
 
@@ -289,17 +338,10 @@ protected:
         ASSERT_FALSE(example.empty());
         EXPECT_EQ(replayed, example) << "BEGIN EXAMPLE shows the same equation";
         EXPECT_EQ(exampleSolved, letterOf(example) + " = " + solve(example));
-        EXPECT_EQ(v1, "Correct");
         EXPECT_EQ(p1again, p1);
-        EXPECT_EQ(v2, "Incorrect");
         EXPECT_EQ(explained, p1) << "the explanation explains the equation the student saw";
         EXPECT_EQ(explainedSolved, letterOf(p1) + " = " + solve(p1));
-        EXPECT_EQ(v3, "Incorrect");
-        EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
-        const std::string records = activityFile();
-        ASSERT_EQ(records.size(), 50u) << records;
-        EXPECT_EQ(records.substr(12, 7), "030" + std::to_string(l.number) + "002");
-        EXPECT_EQ(records.substr(37, 7), "035" + std::to_string(l.number) + "005");
+        expectPracticeAndLessonTest(run, kUnit, l.number);
     }
 
     // Unit-test items from their seeds, asked (the model's equation) and then explained to
@@ -314,8 +356,7 @@ protected:
             playOneCall(l.main);
             EXPECT_EQ(asked, l.equationOfSeed(seed));
 
-            gChapterTestReviewItem = 1;
-            gChapterTestExplain = 1;
+            chooseUnitTestExplanation(1);
             std::string explained, solved;
             explainEquation(12, [] { return gChapterTestReviewItem == 0; }, &explained, &solved);
             playOneCall(l.main);

@@ -124,34 +124,25 @@ protected:
 TEST_F(MultiplyingWithExponentsTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
     // ---- concept screens ----------------------------------------------------------------------
-    std::map<int, int> pauses;
     int whiteBefore = -1, whiteAfter = -1;
-    continueThrough(
-        [] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; }, 40,
-        "continue the concept screens", [&] {
-            const int k = gScreenNum;
-            const int p = ++pauses[k];
-            FrmPR &f = frmPR();
-            const platform::Surface &panel = f.pnlLesson.surface();
-            if (k == 1 && p == 1) {
-                EXPECT_EQ(f.caption(), "Multiplying with Exponents");
-                EXPECT_EQ(f.lblScreenNumber.caption(), "Lesson\rConcept\rScreen\r1 of 4");
-            }
-            if (k == 2 && p == 9)
-                testsupport::savePng(f, "/tmp/mwe_concept2.png");
-            // The factors of both expansions slide into row 14, columns 16 to 28.
-            if (k == 3 && (p == 6 || p == 7)) {
-                const int white = count(panel, cellX(16), cellY(14), cellX(29) - 1,
-                                        cellY(14) + 24, kWhite);
-                (p == 6 ? whiteBefore : whiteAfter) = white;
-            }
-            if (k == 3 && p == 9)
-                testsupport::savePng(f, "/tmp/mwe_concept3.png");
-            if (k == 4 && p == 2) {
-                EXPECT_TRUE(f.picCommentBox(1).visible());
-                testsupport::savePng(f, "/tmp/mwe_concept4.png");
-            }
-        });
+    continueConceptScreens(40, "Multiplying with Exponents", 4, [&](int k, int p) {
+        FrmPR &f = frmPR();
+        const platform::Surface &panel = f.pnlLesson.surface();
+        if (k == 2 && p == 9)
+            testsupport::savePng(f, "/tmp/mwe_concept2.png");
+        // The factors of both expansions slide into row 14, columns 16 to 28.
+        if (k == 3 && (p == 6 || p == 7)) {
+            const int white = count(panel, cellX(16), cellY(14), cellX(29) - 1,
+                                    cellY(14) + 24, kWhite);
+            (p == 6 ? whiteBefore : whiteAfter) = white;
+        }
+        if (k == 3 && p == 9)
+            testsupport::savePng(f, "/tmp/mwe_concept3.png");
+        if (k == 4 && p == 2) {
+            EXPECT_TRUE(f.picCommentBox(1).visible());
+            testsupport::savePng(f, "/tmp/mwe_concept4.png");
+        }
+    });
 
     // ---- example ------------------------------------------------------------------------------
     Shown example;
@@ -178,10 +169,7 @@ TEST_F(MultiplyingWithExponentsTest, PlaysConceptExamplePracticeAndALessonTestEn
     Shown tests[6];
     for (int i = 1; i <= 5; ++i)
         answerWhenAsked(6, i % 2 == 1, &tests[i], nullptr, "lesson-test problem " + std::to_string(i),
-                        [i] {
-                            EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
-                                      std::string::npos);
-                        });
+                        [i] { expectTestHeading(i); });
     std::string percent;
     student.when(resultsShown,
                  [&] {
@@ -202,10 +190,7 @@ TEST_F(MultiplyingWithExponentsTest, PlaysConceptExamplePracticeAndALessonTestEn
                      clickButton(7);
                  },
                  "END EXPLANATION");
-    student.when(resultsShown, [] { testsupport::click(frmLessonTestResults().cmdContinue); },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    leaveResultsAndReturnToMenu();
 
     playRun(5, 1, Multiplying_With_Exponents);
 
