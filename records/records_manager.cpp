@@ -21,17 +21,9 @@
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
+using platform::makeFont;
 
 namespace {
-
-platform::Font makeFont(const char *name, double size, bool bold)
-{
-    platform::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
 
 bool isThisCourse(const std::string &record)
 {

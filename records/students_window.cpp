@@ -21,6 +21,7 @@
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
+using platform::makeFont;
 
 namespace {
 
@@ -36,15 +37,6 @@ const char *const NotDeletedMessage =
     "The student has not been deleted, because the student's records could not all be erased.";
 const char *const NotClearedMessage =
     "The student names have not been cleared, because the records could not all be erased.";
-
-platform::Font makeFont(const char *name, double size, bool bold)
-{
-    platform::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
 
 void tellWriteFailure(const platform::FileStatus &status)
 {
