@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 
 using platform::Align;
+using testwindow::closeWindow;
 using testwindow::placeButton;
 using testwindow::styleLabel;
 using testwindow::styleTitle;
@@ -223,16 +224,14 @@ void FrmChapterTestResults::cmdReview_Click(int index)
     m_chosen = true;
     gRestartLesson = 1;
     gChapterTestReviewItem = index;
-    unload();
-    platform::doEvents();
+    closeWindow(*this);
 }
 
 void FrmChapterTestResults::cmdContinue_Click()
 {
     m_chosen = true;
     endUnitTest();
-    unload();
-    platform::doEvents();
+    closeWindow(*this);
 }
 
 FrmChapterTestResults &frmChapterTestResults()

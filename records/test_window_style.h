@@ -6,6 +6,7 @@
 #include "platform/color.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
+#include "platform/runtime.h"
 
 #include <string>
 
@@ -32,6 +33,13 @@ inline void styleTitle(platform::Label &l, double size)
 {
     styleLabel(l, size, true, platform::Align::Center);
     l.setForeColor(TitleColor);
+}
+
+// A window closes by its own buttons; the handlers let pending events run once afterwards.
+inline void closeWindow(platform::Form &f)
+{
+    f.unload();
+    platform::doEvents();
 }
 
 // A button with its caption in bold Arial.

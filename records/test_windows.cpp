@@ -11,18 +11,12 @@
 
 using platform::Align;
 using testwindow::arial;
+using testwindow::closeWindow;
 using testwindow::placeButton;
 using testwindow::styleLabel;
 using testwindow::styleTitle;
 
 namespace {
-
-// A window closes by its own buttons; the handlers let pending events run once afterwards.
-void closeWindow(platform::Form &f)
-{
-    f.unload();
-    platform::doEvents();
-}
 
 // Continue after a lesson test (and the close box, taken as Continue): the test is over.
 void endLessonTest()
