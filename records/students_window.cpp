@@ -167,14 +167,7 @@ void FrmStudents::cmdMenu_Click()
 
 void FrmStudents::UpdateStudentList()
 {
-    lstStudents.clear();
-    const RecordFileContents roster = ReadRoster(gRecordsPath);
-    if (!roster.status.ok())
-        platform::msgBox("Failed in attempt to read file STUDENTS.DAT\r\n\r\n" +
-                         roster.status.description());
-    for (const std::string &r : roster.records)
-        lstStudents.addItem(RosterName(r) + std::string(100, ' ') + platform::Mid(r, 22, 2));
-    lstStudents.setListIndex(-1);
+    FillRosterList(lstStudents);
     SetButtonStates(1, 0, 0, lstStudents.listCount() > 0 ? 1 : 0);
 }
 

@@ -165,16 +165,6 @@ int countPanelInk(const PixelRect &r)
     return countPixelsOtherThan(frmPR().pnlLesson.surface(), r, platform::colors::PanelBlue);
 }
 
-void resetAllState()
-{
-    resetFlowState();
-    resetTextState();
-    resetGraphicsState();
-    resetPanelsState();
-    resetRecordsState();
-    resetShellState();
-}
-
 void LessonPlayTest::SetUp()
 {
     AppTest::SetUp();

@@ -99,7 +99,7 @@ int countPanelInk(const PixelRect &r);
 // ---- state ---------------------------------------------------------------------------------------
 
 // Every global at its start value.
-void resetAllState();
+using testsupport::resetAllState;
 
 enum class Answer { Right, Wrong };
 
