@@ -53,12 +53,7 @@ protected:
     void SetUp() override
     {
         testsupport::AppTest::SetUp();
-        resetFlowState();
-        resetTextState();
-        resetGraphicsState();
-        resetPanelsState();
-        resetRecordsState();
-        resetShellState();
+        testsupport::resetAllState();
         frmPR().show();
         platform::doEvents();
         // What the screen start leaves: a clear blue panel, the lesson font, the cursor at the
