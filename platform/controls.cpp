@@ -380,18 +380,14 @@ struct Control::Impl {
     int index = -1;
     QPointer<QWidget> widget;
     ControlHook *hook = nullptr;
-    // Position and size in the parent's units, as set.
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
     QSize pixelSize;
     bool visible = true;
     bool enabled = true;
     Font font;
 };
 
-Control::Control(Container *parent, std::string name, int index) : d(std::make_unique<Impl>())
+Control::Control(Container *parent, std::string name, int index)
+    : Placement(0, 0), d(std::make_unique<Impl>())
 {
     d->parent = parent;
     d->form = parent ? parent->form() : nullptr;
@@ -449,10 +445,10 @@ void Control::applyGeometry()
     if (!d->widget || !d->parent)
         return;
     Container *c = d->parent;
-    const int x = toPixels(c->unitsToPixelsX(d->left));
-    const int y = toPixels(c->unitsToPixelsY(d->top));
-    const int w = toPixels(std::fabs(c->unitsToPixelsX(d->width) - c->unitsToPixelsX(0)));
-    const int h = toPixels(std::fabs(c->unitsToPixelsY(d->height) - c->unitsToPixelsY(0)));
+    const int x = toPixels(c->unitsToPixelsX(left()));
+    const int y = toPixels(c->unitsToPixelsY(top()));
+    const int w = toPixels(std::fabs(c->unitsToPixelsX(width()) - c->unitsToPixelsX(0)));
+    const int h = toPixels(std::fabs(c->unitsToPixelsY(height()) - c->unitsToPixelsY(0)));
     d->widget->setGeometry(x, y, w, h);
     if (d->pixelSize != QSize(w, h)) {
         d->pixelSize = QSize(w, h);
@@ -463,59 +459,8 @@ void Control::applyGeometry()
 void Control::setSizePixels(int widthPixels, int heightPixels)
 {
     Container *c = d->parent;
-    d->width = std::fabs(c->pixelsToUnitsX(widthPixels) - c->pixelsToUnitsX(0));
-    d->height = std::fabs(c->pixelsToUnitsY(heightPixels) - c->pixelsToUnitsY(0));
-    applyGeometry();
-}
-
-double Control::left() const { return d->left; }
-double Control::top() const { return d->top; }
-double Control::width() const { return d->width; }
-double Control::height() const { return d->height; }
-
-void Control::setLeft(double v)
-{
-    d->left = v;
-    applyGeometry();
-}
-
-void Control::setTop(double v)
-{
-    d->top = v;
-    applyGeometry();
-}
-
-void Control::setWidth(double v)
-{
-    if (v < 0)
-        endProgram("Invalid property value: " + d->name + ".Width");
-    d->width = v;
-    applyGeometry();
-}
-
-void Control::setHeight(double v)
-{
-    if (v < 0)
-        endProgram("Invalid property value: " + d->name + ".Height");
-    d->height = v;
-    applyGeometry();
-}
-
-void Control::move(double left, double top)
-{
-    d->left = left;
-    d->top = top;
-    applyGeometry();
-}
-
-void Control::move(double left, double top, double width, double height)
-{
-    if (width < 0 || height < 0)
-        endProgram("Invalid property value: " + d->name + ".Move");
-    d->left = left;
-    d->top = top;
-    d->width = width;
-    d->height = height;
+    storeSize(std::fabs(c->pixelsToUnitsX(widthPixels) - c->pixelsToUnitsX(0)),
+              std::fabs(c->pixelsToUnitsY(heightPixels) - c->pixelsToUnitsY(0)));
     applyGeometry();
 }
 
@@ -609,12 +554,14 @@ private:
     const int *m_border;
 };
 
-// The drawing area: shows the surface; the persistent image serves every repaint.
-class PictureCanvas : public QWidget {
+// A widget that paints every pixel of itself with the function it is given (picture boxes'
+// drawing areas, labels, frames). It takes no focus.
+class PaintedWidget : public QWidget {
 public:
-    PictureCanvas(QWidget *parent, std::function<void(QPainter &)> paint)
+    PaintedWidget(QWidget *parent, std::function<void(QPainter &)> paint)
         : QWidget(parent), m_paint(std::move(paint))
     {
+        setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -636,7 +583,7 @@ struct PictureBox::PImpl {
     int border = 1;
     bool autoSize = false;
     PictureOuter *outer = nullptr;
-    PictureCanvas *canvas = nullptr;
+    PaintedWidget *canvas = nullptr;
     bool inPaint = false;
 };
 
@@ -644,7 +591,7 @@ PictureBox::PictureBox(Container *parent, std::string name, int index)
     : Control(parent, std::move(name), index), p(std::make_unique<PImpl>())
 {
     p->outer = new PictureOuter(parent->containerWidget(), &p->border);
-    p->canvas = new PictureCanvas(p->outer, [this](QPainter &painter) {
+    p->canvas = new PaintedWidget(p->outer, [this](QPainter &painter) {
         // A Paint handler may draw; what it draws shows in this same repaint.
         if (onPaint && !p->inPaint) {
             p->inPaint = true;
@@ -742,29 +689,6 @@ Form *PictureBox::form() { return ownerForm(); }
 
 // ---- label ------------------------------------------------------------------------------------
 
-namespace {
-
-class LabelWidget : public QWidget {
-public:
-    LabelWidget(QWidget *parent, std::function<void(QPainter &)> paint)
-        : QWidget(parent), m_paint(std::move(paint))
-    {
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        m_paint(p);
-    }
-
-private:
-    std::function<void(QPainter &)> m_paint;
-};
-
-} // namespace
-
 struct Label::LImpl {
     std::string caption;
     Align align = Align::Left;
@@ -782,7 +706,7 @@ struct Label::LImpl {
 Label::Label(Container *parent, std::string name, int index)
     : Control(parent, std::move(name), index), l(std::make_unique<LImpl>())
 {
-    auto *w = new LabelWidget(parent->containerWidget(), [this](QPainter &p) {
+    auto *w = new PaintedWidget(parent->containerWidget(), [this](QPainter &p) {
         const QRect r = widget()->rect();
         if (!l->transparent)
             p.fillRect(r, qcolor(l->back));
@@ -793,7 +717,6 @@ Label::Label(Container *parent, std::string name, int index)
         detail::drawTextBlock(p, r.adjusted(b, b, -b, -b), l->lines, font(), fore, l->align,
                               false, l->underline);
     });
-    w->setAttribute(Qt::WA_OpaquePaintEvent);
     setWidget(w);
     ControlHook *hook = ControlAccess::hook(this);
     hook->clickOnRelease = true;
@@ -913,30 +836,6 @@ void Label::relayout()
 
 // ---- frame --------------------------------------------------------------------------------------
 
-namespace {
-
-class FrameWidget : public QWidget {
-public:
-    FrameWidget(QWidget *parent, std::function<void(QPainter &)> paint)
-        : QWidget(parent), m_paint(std::move(paint))
-    {
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        m_paint(p);
-    }
-
-private:
-    std::function<void(QPainter &)> m_paint;
-};
-
-} // namespace
-
 struct Frame::FImpl {
     std::string caption;
     Color back = syscolors::ButtonFace;
@@ -945,7 +844,7 @@ struct Frame::FImpl {
 Frame::Frame(Container *parent, std::string name, int index)
     : Control(parent, std::move(name), index), f(std::make_unique<FImpl>())
 {
-    auto *w = new FrameWidget(parent->containerWidget(), [this](QPainter &p) {
+    auto *w = new PaintedWidget(parent->containerWidget(), [this](QPainter &p) {
         const QRect r = widget()->rect();
         p.fillRect(r, qcolor(f->back));
         const Font &ft = font();

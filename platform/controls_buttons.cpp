@@ -241,6 +241,57 @@ void CommandButton::setCancel(bool on)
 bool CommandButton::isDefault() const { return b->isDefault; }
 bool CommandButton::isCancel() const { return b->isCancel; }
 
+// ---- option buttons and check boxes -------------------------------------------------------------
+
+struct MarkButton::MImpl {
+    std::string caption;
+    Color back = syscolors::ButtonFace;
+    Color fore = syscolors::WindowText;
+    QAbstractButton *w = nullptr;
+};
+
+MarkButton::MarkButton(Container *parent, std::string name, int index)
+    : Control(parent, std::move(name), index), m(std::make_unique<MImpl>())
+{
+}
+
+MarkButton::~MarkButton() = default;
+
+void MarkButton::setButton(QAbstractButton *button)
+{
+    m->w = button;
+    setBackground(m->w, m->back, m->fore);
+    m->w->setFont(fonts::qfont(font()));
+    setWidget(m->w);
+    setSizePixels(81, 17);
+}
+
+const std::string &MarkButton::caption() const { return m->caption; }
+
+void MarkButton::setCaption(const std::string &text)
+{
+    m->caption = text;
+    m->w->setText(fonts::fromCp1252(text));
+}
+
+void MarkButton::setFont(const Font &f)
+{
+    ControlAccess::setFont(this, f);
+    m->w->setFont(fonts::qfont(f));
+}
+
+void MarkButton::setBackColor(Color c)
+{
+    m->back = c;
+    setBackground(m->w, m->back, m->fore);
+}
+
+void MarkButton::setForeColor(Color c)
+{
+    m->fore = c;
+    setBackground(m->w, m->back, m->fore);
+}
+
 // ---- option button ------------------------------------------------------------------------------
 
 namespace {
@@ -263,32 +314,18 @@ private:
 } // namespace
 
 struct OptionButton::OImpl {
-    std::string caption;
     bool value = false;
-    Color back = syscolors::ButtonFace;
-    Color fore = syscolors::WindowText;
     RadioWidget *w = nullptr;
 };
 
 OptionButton::OptionButton(Container *parent, std::string name, int index)
-    : Control(parent, std::move(name), index), o(std::make_unique<OImpl>())
+    : MarkButton(parent, std::move(name), index), o(std::make_unique<OImpl>())
 {
     o->w = new RadioWidget(parent->containerWidget(), this);
-    setBackground(o->w, o->back, o->fore);
-    o->w->setFont(fonts::qfont(font()));
-    setWidget(o->w);
-    setSizePixels(81, 17);
+    setButton(o->w);
 }
 
 OptionButton::~OptionButton() = default;
-
-const std::string &OptionButton::caption() const { return o->caption; }
-
-void OptionButton::setCaption(const std::string &text)
-{
-    o->caption = text;
-    o->w->setText(fonts::fromCp1252(text));
-}
 
 bool OptionButton::value() const { return o->value; }
 
@@ -327,24 +364,6 @@ void detail::ControlAccess::userSelectOption(OptionButton *opt)
         opt->select(true);
 }
 
-void OptionButton::setFont(const Font &f)
-{
-    ControlAccess::setFont(this, f);
-    o->w->setFont(fonts::qfont(f));
-}
-
-void OptionButton::setBackColor(Color c)
-{
-    o->back = c;
-    setBackground(o->w, o->back, o->fore);
-}
-
-void OptionButton::setForeColor(Color c)
-{
-    o->fore = c;
-    setBackground(o->w, o->back, o->fore);
-}
-
 // ---- check box ----------------------------------------------------------------------------------
 
 namespace {
@@ -371,33 +390,19 @@ Qt::CheckState checkStateOf(int v)
 } // namespace
 
 struct CheckBox::CImpl {
-    std::string caption;
     int value = 0;
-    Color back = syscolors::ButtonFace;
-    Color fore = syscolors::WindowText;
     CheckWidget *w = nullptr;
 };
 
 CheckBox::CheckBox(Container *parent, std::string name, int index)
-    : Control(parent, std::move(name), index), c(std::make_unique<CImpl>())
+    : MarkButton(parent, std::move(name), index), c(std::make_unique<CImpl>())
 {
     c->w = new CheckWidget(parent->containerWidget(), [this] { setValue(c->value == 1 ? 0 : 1); });
     c->w->setTristate(true);
-    setBackground(c->w, c->back, c->fore);
-    c->w->setFont(fonts::qfont(font()));
-    setWidget(c->w);
-    setSizePixels(81, 17);
+    setButton(c->w);
 }
 
 CheckBox::~CheckBox() = default;
-
-const std::string &CheckBox::caption() const { return c->caption; }
-
-void CheckBox::setCaption(const std::string &text)
-{
-    c->caption = text;
-    c->w->setText(fonts::fromCp1252(text));
-}
 
 int CheckBox::value() const { return c->value; }
 
@@ -410,24 +415,6 @@ void CheckBox::setValue(int v)
     c->value = v;
     c->w->setCheckState(checkStateOf(v));
     raiseClick();
-}
-
-void CheckBox::setFont(const Font &f)
-{
-    ControlAccess::setFont(this, f);
-    c->w->setFont(fonts::qfont(f));
-}
-
-void CheckBox::setBackColor(Color col)
-{
-    c->back = col;
-    setBackground(c->w, c->back, c->fore);
-}
-
-void CheckBox::setForeColor(Color col)
-{
-    c->fore = col;
-    setBackground(c->w, c->back, c->fore);
 }
 
 } // namespace platform

@@ -22,6 +22,17 @@ struct Font {
     bool operator==(const Font &) const = default;
 };
 
+// A font by its name, size in points and style (the rest plain).
+inline Font makeFont(const std::string &name, double size, bool bold, bool italic = false)
+{
+    Font f;
+    f.name = name;
+    f.size = size;
+    f.bold = bold;
+    f.italic = italic;
+    return f;
+}
+
 namespace fonts {
 
 // Courier New -> Liberation Mono; Arial, MS Sans Serif, Tahoma, Verdana -> Liberation Sans;

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QWidget;
 class QMenu;
 class QAction;
@@ -114,29 +115,52 @@ public:
     virtual Form *form() = 0;
 };
 
-class Control {
+// Position and outer size as set: a form's in twips of the screen, a control's in its parent's
+// units. Every change places the window again; a negative size ends the program.
+class Placement {
 public:
-    Control(Container *parent, std::string name, int index = -1);
-    virtual ~Control();
-    Control(const Control &) = delete;
-    Control &operator=(const Control &) = delete;
-
-    const std::string &name() const;
-    int index() const; // -1 outside a control array
-    Container *parent() const;
-    QWidget *widget() const;
-
-    // Position and outer size in the parent's units.
-    double left() const;
-    double top() const;
-    double width() const;
-    double height() const;
+    virtual const std::string &name() const = 0;
+    double left() const { return m_left; }
+    double top() const { return m_top; }
+    double width() const { return m_width; }
+    double height() const { return m_height; }
     void setLeft(double v);
     void setTop(double v);
     void setWidth(double v);  // negative ends the program
     void setHeight(double v); // negative ends the program
     void move(double left, double top);
     void move(double left, double top, double width, double height);
+
+protected:
+    Placement(double width, double height) : m_width(width), m_height(height) {}
+    ~Placement() = default;
+    // Places the window at the stored position and size again.
+    virtual void applyGeometry() = 0;
+    // Stores a size the window itself chose (autosizing), without checks or placing.
+    void storeSize(double width, double height)
+    {
+        m_width = width;
+        m_height = height;
+    }
+
+private:
+    double m_left = 0;
+    double m_top = 0;
+    double m_width;
+    double m_height;
+};
+
+class Control : public Placement {
+public:
+    Control(Container *parent, std::string name, int index = -1);
+    virtual ~Control();
+    Control(const Control &) = delete;
+    Control &operator=(const Control &) = delete;
+
+    const std::string &name() const override;
+    int index() const; // -1 outside a control array
+    Container *parent() const;
+    QWidget *widget() const;
 
     // The control's font (the form's font until the control sets its own).
     const Font &font() const;
@@ -174,7 +198,7 @@ protected:
     virtual void resized(int widthPixels, int heightPixels);
     // Places the widget at its stored position and size again (after the parent's scale or the
     // widget changed).
-    void applyGeometry();
+    void applyGeometry() override;
     // Sets the stored size from a size in pixels (autosizing controls).
     void setSizePixels(int widthPixels, int heightPixels);
     friend struct detail::ControlAccess;
@@ -278,20 +302,36 @@ private:
     std::unique_ptr<BImpl> b;
 };
 
-// Option buttons of one container form a group; setting value() true from code raises Click.
-// Click is raised when a button becomes selected (by the user or from code), not when an
-// already selected one is clicked again.
-class OptionButton : public Control {
+// What option buttons and check boxes share: a caption beside a mark, both drawn by a button
+// of the window system, in the control's colours and font.
+class MarkButton : public Control {
 public:
-    OptionButton(Container *parent, std::string name, int index = -1);
-    ~OptionButton() override;
+    ~MarkButton() override;
     const std::string &caption() const;
     void setCaption(const std::string &text);
-    bool value() const;
-    void setValue(bool on);
     void setFont(const Font &f);
     void setBackColor(Color c);
     void setForeColor(Color c);
+
+protected:
+    MarkButton(Container *parent, std::string name, int index);
+    // Called once by each kind: the button that draws this control.
+    void setButton(QAbstractButton *button);
+
+private:
+    struct MImpl;
+    std::unique_ptr<MImpl> m;
+};
+
+// Option buttons of one container form a group; setting value() true from code raises Click.
+// Click is raised when a button becomes selected (by the user or from code), not when an
+// already selected one is clicked again.
+class OptionButton : public MarkButton {
+public:
+    OptionButton(Container *parent, std::string name, int index = -1);
+    ~OptionButton() override;
+    bool value() const;
+    void setValue(bool on);
 
 private:
     friend struct detail::ControlAccess;
@@ -301,17 +341,12 @@ private:
 };
 
 // Setting the value from code raises Click when it changes, as a user click does.
-class CheckBox : public Control {
+class CheckBox : public MarkButton {
 public:
     CheckBox(Container *parent, std::string name, int index = -1);
     ~CheckBox() override;
-    const std::string &caption() const;
-    void setCaption(const std::string &text);
     int value() const; // 0 unchecked, 1 checked, 2 grayed
     void setValue(int v);
-    void setFont(const Font &f);
-    void setBackColor(Color c);
-    void setForeColor(Color c);
 
 private:
     struct CImpl;
@@ -531,14 +566,14 @@ std::size_t ControlArray<T>::checked(int i) const
 // The base of every window. Geometry in twips; width and height are the outer size including
 // the fixed border, caption and menu bar (their sizes are fixed metrics of this layer, so a
 // form has the same client area everywhere).
-class Form : public Container {
+class Form : public Container, public Placement {
 public:
     explicit Form(std::string name);
     ~Form() override;
     Form(const Form &) = delete;
     Form &operator=(const Form &) = delete;
 
-    const std::string &name() const;
+    const std::string &name() const override;
     QWidget *widget() const;
 
     // Events
@@ -566,16 +601,6 @@ public:
     void setControlBox(bool on); // the close box
     bool controlBox() const;
 
-    double left() const;
-    double top() const;
-    double width() const;
-    double height() const;
-    void setLeft(double v);
-    void setTop(double v);
-    void setWidth(double v);
-    void setHeight(double v);
-    void move(double left, double top);
-    void move(double left, double top, double width, double height);
     int clientWidthPixels() const;
     int clientHeightPixels() const;
     bool hasMenuBar() const; // a visible menu bar takes frame::MenuBar pixels
@@ -630,7 +655,7 @@ protected:
 private:
     bool tryUnload(int unloadMode);
     void activate();
-    void applyGeometry();
+    void applyGeometry() override;
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -193,11 +193,6 @@ struct Form::Impl {
     Color back = syscolors::ButtonFace;
     QImage picture;
     Font font;
-    // Outer geometry in twips, as set.
-    double left = 0;
-    double top = 0;
-    double width = 4800;
-    double height = 3600;
     bool shown = false;
     bool modal = false;
     bool unloading = false;
@@ -400,7 +395,7 @@ bool FormAccess::isShownAndEnabled(Form *f)
 
 // ---- Form -------------------------------------------------------------------------------------
 
-Form::Form(std::string name) : d(std::make_unique<Impl>())
+Form::Form(std::string name) : Placement(4800, 3600), d(std::make_unique<Impl>())
 {
     d->name = std::move(name);
     d->window = new detail::FormWindow(this);
@@ -482,54 +477,51 @@ void Form::setControlBox(bool on)
 
 bool Form::controlBox() const { return d->controlBox; }
 
-double Form::left() const { return d->left; }
-double Form::top() const { return d->top; }
-double Form::width() const { return d->width; }
-double Form::height() const { return d->height; }
+// ---- placement ----------------------------------------------------------------------------------
 
-void Form::setLeft(double v)
+void Placement::setLeft(double v)
 {
-    d->left = v;
+    m_left = v;
     applyGeometry();
 }
 
-void Form::setTop(double v)
+void Placement::setTop(double v)
 {
-    d->top = v;
+    m_top = v;
     applyGeometry();
 }
 
-void Form::setWidth(double v)
+void Placement::setWidth(double v)
 {
     if (v < 0)
-        endProgram("Invalid property value: " + d->name + ".Width");
-    d->width = v;
+        endProgram("Invalid property value: " + name() + ".Width");
+    m_width = v;
     applyGeometry();
 }
 
-void Form::setHeight(double v)
+void Placement::setHeight(double v)
 {
     if (v < 0)
-        endProgram("Invalid property value: " + d->name + ".Height");
-    d->height = v;
+        endProgram("Invalid property value: " + name() + ".Height");
+    m_height = v;
     applyGeometry();
 }
 
-void Form::move(double left, double top)
+void Placement::move(double left, double top)
 {
-    d->left = left;
-    d->top = top;
+    m_left = left;
+    m_top = top;
     applyGeometry();
 }
 
-void Form::move(double left, double top, double width, double height)
+void Placement::move(double left, double top, double width, double height)
 {
     if (width < 0 || height < 0)
-        endProgram("Invalid property value: " + d->name + ".Move");
-    d->left = left;
-    d->top = top;
-    d->width = width;
-    d->height = height;
+        endProgram("Invalid property value: " + name() + ".Move");
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
     applyGeometry();
 }
 
@@ -543,13 +535,13 @@ bool Form::hasMenuBar() const
 
 int Form::clientWidthPixels() const
 {
-    return std::max(0, toPixels(d->width / TwipsPerPixel) - 2 * frame::Border);
+    return std::max(0, toPixels(width() / TwipsPerPixel) - 2 * frame::Border);
 }
 
 int Form::clientHeightPixels() const
 {
     const int menu = hasMenuBar() ? frame::MenuBar : 0;
-    return std::max(0, toPixels(d->height / TwipsPerPixel) - 2 * frame::Border -
+    return std::max(0, toPixels(height() / TwipsPerPixel) - 2 * frame::Border -
                            frame::Caption - menu);
 }
 
@@ -560,8 +552,8 @@ void Form::applyGeometry()
     const int menu = hasMenuBar() ? frame::MenuBar : 0;
     const int cw = clientWidthPixels();
     const int ch = clientHeightPixels();
-    const int x = toPixels(d->left / TwipsPerPixel) + frame::Border;
-    const int y = toPixels(d->top / TwipsPerPixel) + frame::Border + frame::Caption;
+    const int x = toPixels(left() / TwipsPerPixel) + frame::Border;
+    const int y = toPixels(top() / TwipsPerPixel) + frame::Border + frame::Caption;
     // A window needs at least one pixel; the client area keeps its exact size.
     const QSize size(std::max(1, cw), std::max(1, menu + ch));
     d->window->setFixedSize(size);

@@ -6,6 +6,7 @@
 #include "engine/text/frmpr.h"
 #include "engine/text/state.h"
 #include "records/state.h"
+#include "records/test_window_style.h"
 #include "records/test_windows.h"
 
 #include "platform/basic.h"
@@ -13,6 +14,10 @@
 #include "platform/runtime.h"
 
 using platform::Align;
+using testwindow::closeWindow;
+using testwindow::placeButton;
+using testwindow::styleLabel;
+using testwindow::styleTitle;
 
 namespace {
 
@@ -36,22 +41,6 @@ const Column Columns[5] = {{"Prob #", 2, 36},
                            {"Corr- ect?", 250, 36}};
 constexpr int ReviewLeft = 290;
 constexpr int ReviewWidth = 74;
-
-platform::Font arial(double size, bool bold)
-{
-    platform::Font f;
-    f.name = "Arial";
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
-
-void styleLabel(platform::Label &l, double size, bool bold, Align align)
-{
-    l.setFont(arial(size, bold));
-    l.setAlignment(align);
-    l.setBackTransparent(true);
-}
 
 [[noreturn]] void stopPoint(int point)
 {
@@ -123,12 +112,11 @@ FrmChapterTestResults::FrmChapterTestResults()
 {
     setWidth(11700);
     setHeight(9480);
-    setBackColor(platform::rgb(255, 255, 224));
+    setBackColor(testwindow::Back);
     setControlBox(true);
 
     lblTitle.setCaption("Unit Test Results");
-    styleLabel(lblTitle, 15.75, true, Align::Center);
-    lblTitle.setForeColor(platform::rgb(0, 0, 192));
+    styleTitle(lblTitle, 15.75);
     lblTitle.move(120, 90, 11340, 450);
     styleLabel(lblChapterName, 12, true, Align::Center);
     lblChapterName.move(120, 540, 11340, 375);
@@ -144,9 +132,8 @@ FrmChapterTestResults::FrmChapterTestResults()
         platform::ControlArray<platform::Label> &heads = b == 0 ? lblHeadLeft : lblHeadRight;
         for (int c = 1; c <= 5; ++c) {
             heads(c).setCaption(Columns[c - 1].heading);
-            styleLabel(heads(c), 8.25, true, Align::Center);
+            styleTitle(heads(c), 8.25);
             heads(c).setWordWrap(true);
-            heads(c).setForeColor(platform::rgb(0, 0, 192));
             heads(c).move(Columns[c - 1].left, BlockTop + 4, Columns[c - 1].width, 32);
         }
     }
@@ -164,16 +151,13 @@ FrmChapterTestResults::FrmChapterTestResults()
         lblYourAns(i).move(Columns[3].left, rowTop + 18, Columns[3].width, 20);
         styleLabel(lblIsCorrect(i), 9.75, true, Align::Center);
         lblIsCorrect(i).move(Columns[4].left, rowTop + 18, Columns[4].width, 20);
-        cmdReview(i).setCaption("Review Problem");
-        cmdReview(i).setFont(arial(6.75, true));
-        cmdReview(i).move(ReviewLeft, rowTop + 12, ReviewWidth, 30);
+        placeButton(cmdReview(i), "Review Problem", 6.75, ReviewLeft, rowTop + 12, ReviewWidth,
+                    30);
     }
 
     styleLabel(lblPercent, 12, true, Align::Center);
     lblPercent.move(120, 7980, 11340, 375);
-    cmdContinue.setCaption("Continue");
-    cmdContinue.setFont(arial(9.75, true));
-    cmdContinue.move(5070, 8460, 1560, 450);
+    placeButton(cmdContinue, "Continue", 9.75, 5070, 8460, 1560, 450);
 
     cmdReview.setOnClick([this](int i) { cmdReview_Click(i); });
     cmdContinue.onClick = [this] { cmdContinue_Click(); };
@@ -240,16 +224,14 @@ void FrmChapterTestResults::cmdReview_Click(int index)
     m_chosen = true;
     gRestartLesson = 1;
     gChapterTestReviewItem = index;
-    unload();
-    platform::doEvents();
+    closeWindow(*this);
 }
 
 void FrmChapterTestResults::cmdContinue_Click()
 {
     m_chosen = true;
     endUnitTest();
-    unload();
-    platform::doEvents();
+    closeWindow(*this);
 }
 
 FrmChapterTestResults &frmChapterTestResults()

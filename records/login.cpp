@@ -14,6 +14,8 @@
 
 #include <utility>
 
+using platform::makeFont;
+
 namespace {
 
 const char *const ReadFailure = "Failed in attempt to read file STUDENTS.DAT";
@@ -27,15 +29,6 @@ struct ProgressRead {
 };
 ProgressRead progressReadAtLogin;
 
-platform::Font makeFont(const char *name, double size, bool bold)
-{
-    platform::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
-
 // The roster, or the end of the program when it is there but cannot be read.
 std::vector<std::string> rosterOrEnd()
 {
@@ -47,8 +40,54 @@ std::vector<std::string> rosterOrEnd()
 
 } // namespace
 
+// ---- what both login windows share -------------------------------------------------------------
+
+LoginWindow::LoginWindow(std::string name) : platform::Form(std::move(name)) {}
+
+void LoginWindow::Form_QueryUnload(int &cancel, int unloadMode)
+{
+    // The student's records are being read: the window closes when they are.
+    if (m_reading) {
+        cancel = 1;
+        return;
+    }
+    // Closed by its close box: the same as Skip Login.
+    if (unloadMode == 0 && !m_decided)
+        skip();
+}
+
+void LoginWindow::cmdSkip_Click()
+{
+    skip();
+    unload();
+}
+
+void LoginWindow::readProgressAndClose(platform::Label &waitText,
+                                       const std::vector<platform::Control *> &instructions,
+                                       const std::vector<platform::Control *> &choices)
+{
+    m_decided = true;
+    {
+        // A station that holds the records keeps this window on screen, saying so; nothing in
+        // it can be chosen meanwhile.
+        m_reading = true;
+        RecordWaitNotice notice([&](bool waiting) {
+            waitText.setVisible(waiting);
+            for (platform::Control *c : instructions)
+                c->setVisible(!waiting);
+            for (platform::Control *c : choices)
+                c->setEnabled(!waiting);
+        });
+        ReadProgressAtLogin();
+        m_reading = false;
+    }
+    unload();
+}
+
+// ---- the single-user login window ---------------------------------------------------------------
+
 FrmLogin::FrmLogin()
-    : platform::Form("frmLogin"),
+    : LoginWindow("frmLogin"),
       picInstructions(this, "picInstructions"),
       lblInstructions(&picInstructions, "lblInstructions"),
       lstStudents(this, "lstStudents"),
@@ -111,18 +150,6 @@ void FrmLogin::Form_Load()
     cmdSkip.setFocus();
 }
 
-void FrmLogin::Form_QueryUnload(int &cancel, int unloadMode)
-{
-    // The student's records are being read: the window closes when they are.
-    if (m_reading) {
-        cancel = 1;
-        return;
-    }
-    // Closed by its close box: the same as Skip Login.
-    if (unloadMode == 0 && !m_decided)
-        skip();
-}
-
 void FrmLogin::ReadStudents()
 {
     gStudentList.erase();
@@ -165,28 +192,7 @@ void FrmLogin::cmdLogin_Click()
     gClassNum = 99;
     gStudentName = platform::Left(entry, 21);
     gStudentNum = static_cast<int>(platform::Val(platform::Right(entry, 2)));
-    m_decided = true;
-    {
-        // A station that holds the records keeps this window on screen, saying so; nothing in
-        // it can be chosen meanwhile.
-        m_reading = true;
-        RecordWaitNotice notice([this](bool waiting) {
-            lblWaiting.setVisible(waiting);
-            lblInstructions.setVisible(!waiting);
-            for (platform::Control *c :
-                 std::initializer_list<platform::Control *>{&lstStudents, &cmdLogin, &cmdSkip})
-                c->setEnabled(!waiting);
-        });
-        ReadProgressAtLogin();
-        m_reading = false;
-    }
-    unload();
-}
-
-void FrmLogin::cmdSkip_Click()
-{
-    skip();
-    unload();
+    readProgressAndClose(lblWaiting, {&lblInstructions}, {&lstStudents, &cmdLogin, &cmdSkip});
 }
 
 void FrmLogin::skip()

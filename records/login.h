@@ -11,17 +11,42 @@
 
 #include "platform/forms.h"
 
-class FrmLogin : public platform::Form {
+#include <string>
+#include <vector>
+
+// What both login windows share: Skip Login, or the close box, ends the login without a
+// student; after a login the window stays on screen, and cannot be closed, while the student's
+// records are read.
+class LoginWindow : public platform::Form {
+public:
+    void Form_QueryUnload(int &cancel, int unloadMode) override;
+    void cmdSkip_Click();
+
+protected:
+    explicit LoginWindow(std::string name);
+    // Skip Login: record keeping off for the run, no identity.
+    virtual void skip() = 0;
+    // Login decided: reads the student's progress codes, then closes the window. While another
+    // station holds the records, waitText shows in place of the instructions and none of the
+    // choices can be made.
+    void readProgressAndClose(platform::Label &waitText,
+                              const std::vector<platform::Control *> &instructions,
+                              const std::vector<platform::Control *> &choices);
+    bool m_decided = false; // Login or Skip has run
+
+private:
+    bool m_reading = false; // the logged-in student's records are being read
+};
+
+class FrmLogin : public LoginWindow {
 public:
     FrmLogin();
 
     void Form_Load() override;
-    void Form_QueryUnload(int &cancel, int unloadMode) override;
     void ReadStudents();
     void FillStudentList();
     void lstStudents_Click();
     void cmdLogin_Click();
-    void cmdSkip_Click();
 
     platform::PictureBox picInstructions;
     platform::Label lblInstructions; // inside picInstructions
@@ -31,10 +56,8 @@ public:
     platform::Label lblWaiting; // inside picInstructions, shown while the records wait
 
 private:
-    void skip();
-    int m_count = 0;      // roster records read into gStudentList
-    bool m_decided = false; // Login or Skip has run
-    bool m_reading = false; // the logged-in student's records are being read
+    void skip() override;
+    int m_count = 0; // roster records read into gStudentList
 };
 FrmLogin &frmLogin();
 bool frmLoginLoaded();

@@ -17,6 +17,7 @@
 using platform::Left;
 using platform::Mid;
 using platform::Trim;
+using platform::makeFont;
 
 namespace {
 
@@ -38,15 +39,6 @@ const char *const ChooseNameFirst = "You must first select a class and then\r\ns
 int passwordAttempts = 0;
 // The name the password dialog asks for (the identity is not set before the check).
 std::string passwordPromptName;
-
-platform::Font makeFont(const char *name, double size, bool bold)
-{
-    platform::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
 
 // Overwrites a secret before letting go of it.
 void wipe(std::string &secret)
@@ -122,7 +114,7 @@ std::string DecodePassword(const std::string &text)
 // ---- the login window ------------------------------------------------------------------------
 
 FrmNetworkLogin::FrmNetworkLogin()
-    : platform::Form("frmNetworkLogin"),
+    : LoginWindow("frmNetworkLogin"),
       Label3(this, "Label3"),
       lstClasses(this, "lstClasses"),
       Label4(this, "Label4"),
@@ -197,17 +189,6 @@ void FrmNetworkLogin::Form_Load()
     FillClassList();
     // A list that takes the focus first would choose its top class by itself.
     cmdSkip.setFocus();
-}
-
-void FrmNetworkLogin::Form_QueryUnload(int &cancel, int unloadMode)
-{
-    // The student's records are being read: the window closes when they are.
-    if (m_reading) {
-        cancel = 1;
-        return;
-    }
-    if (unloadMode == 0 && !m_decided)
-        skip();
 }
 
 void FrmNetworkLogin::ReadClasses()
@@ -333,30 +314,8 @@ void FrmNetworkLogin::cmdLogin_Click()
     gClassNum = static_cast<int>(platform::Val(platform::Right(classEntry, 2)));
     gStudentName = name;
     gStudentNum = number;
-    m_decided = true;
-    {
-        // A station that holds the records keeps this window on screen, saying so; nothing in
-        // it can be chosen meanwhile.
-        m_reading = true;
-        RecordWaitNotice notice([this](bool waiting) {
-            lblWaiting.setVisible(waiting);
-            Label1.setVisible(!waiting);
-            Label2.setVisible(!waiting);
-            for (platform::Control *c :
-                 std::initializer_list<platform::Control *>{&lstClasses, &lstStudents, &cmdLogin,
-                                                            &cmdSkip})
-                c->setEnabled(!waiting);
-        });
-        ReadProgressAtLogin();
-        m_reading = false;
-    }
-    unload();
-}
-
-void FrmNetworkLogin::cmdSkip_Click()
-{
-    skip();
-    unload();
+    readProgressAndClose(lblWaiting, {&Label1, &Label2},
+                         {&lstClasses, &lstStudents, &cmdLogin, &cmdSkip});
 }
 
 void FrmNetworkLogin::skip()

@@ -19,6 +19,8 @@
 // turns record keeping off for the run. Only the chosen student's password is ever decoded; it
 // is compared and cleared at once, and never shown or written anywhere.
 
+#include "records/login.h"
+
 #include "platform/forms.h"
 
 #include <string>
@@ -31,12 +33,11 @@ inline constexpr int DefaultPasswordShift = 3;
 // shift; empty for a blank field.
 std::string DecodePassword(const std::string &text);
 
-class FrmNetworkLogin : public platform::Form {
+class FrmNetworkLogin : public LoginWindow {
 public:
     FrmNetworkLogin();
 
     void Form_Load() override;
-    void Form_QueryUnload(int &cancel, int unloadMode) override;
     void ReadClasses();
     void FillClassList();
     void lstClasses_Click();
@@ -44,7 +45,6 @@ public:
     void FillStudentList();
     void lstStudents_Click();
     void cmdLogin_Click();
-    void cmdSkip_Click();
 
     platform::Label Label3; // "CLASSES"
     platform::ListBox lstClasses;
@@ -57,12 +57,10 @@ public:
     platform::Label lblWaiting; // "Waiting for another station..." while the records wait
 
 private:
-    void skip();
+    void skip() override;
     int m_classCount = 0;
     int m_studentCount = 0;
     int m_chosenClass = 0; // class number of the class clicked last
-    bool m_decided = false;
-    bool m_reading = false; // the logged-in student's records are being read
 };
 FrmNetworkLogin &frmNetworkLogin();
 bool frmNetworkLoginLoaded();

@@ -544,20 +544,12 @@ std::vector<int> listOrder(const ListedRecords &listed, int field, int direction
 
 platform::Font courierBold(double size)
 {
-    platform::Font f;
-    f.name = "Courier New";
-    f.size = size;
-    f.bold = true;
-    return f;
+    return platform::makeFont("Courier New", size, true);
 }
 
 platform::Font sansBold(double size)
 {
-    platform::Font f;
-    f.name = "MS Sans Serif";
-    f.size = size;
-    f.bold = true;
-    return f;
+    return platform::makeFont("MS Sans Serif", size, true);
 }
 
 } // namespace

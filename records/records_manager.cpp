@@ -21,17 +21,9 @@
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
+using platform::makeFont;
 
 namespace {
-
-platform::Font makeFont(const char *name, double size, bool bold)
-{
-    platform::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
 
 bool isThisCourse(const std::string &record)
 {
@@ -155,14 +147,7 @@ void FrmRecords::Form_Load()
 
 void FrmRecords::UpdateStudentList()
 {
-    lstStudents.clear();
-    const RecordFileContents roster = ReadRoster(gRecordsPath);
-    if (!roster.status.ok())
-        platform::msgBox("Failed in attempt to read file STUDENTS.DAT\r\n\r\n" +
-                         roster.status.description());
-    for (const std::string &r : roster.records)
-        lstStudents.addItem(RosterName(r) + std::string(100, ' ') + platform::Mid(r, 22, 2));
-    lstStudents.setListIndex(-1);
+    FillRosterList(lstStudents);
 }
 
 void FrmRecords::SetButtonStates(int displayAll, int printAll, int eraseAll, int displaySelected,

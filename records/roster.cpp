@@ -3,6 +3,8 @@
 #include "records/state.h"
 
 #include "platform/basic.h"
+#include "platform/forms.h"
+#include "platform/runtime.h"
 
 #include <optional>
 #include <set>
@@ -84,6 +86,18 @@ platform::FileStatus ScanWholeRecordFile(const std::string &folder, const std::s
 RecordFileContents ReadRoster(const std::string &folder)
 {
     return ReadWholeRecordFile(folder, RosterFileName, RosterRecordLength);
+}
+
+void FillRosterList(platform::ListBox &list)
+{
+    list.clear();
+    const RecordFileContents roster = ReadRoster(gRecordsPath);
+    if (!roster.status.ok())
+        platform::msgBox("Failed in attempt to read file STUDENTS.DAT\r\n\r\n" +
+                         roster.status.description());
+    for (const std::string &r : roster.records)
+        list.addItem(RosterName(r) + std::string(100, ' ') + platform::Mid(r, 22, 2));
+    list.setListIndex(-1);
 }
 
 std::map<int, std::string> RosterNames(const std::string &folder)

@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class ListBox;
+}
+
 inline constexpr int RosterRecordLength = 25;
 inline constexpr int RosterNameLength = 21;
 inline constexpr int MaxRosterStudents = 99;
@@ -50,6 +54,11 @@ platform::FileStatus ScanWholeRecordFile(const std::string &folder, const std::s
                                          const std::function<void(std::string_view)> &visit);
 // The roster in file order.
 RecordFileContents ReadRoster(const std::string &folder);
+
+// Fills a list with the roster's names in file order, each followed by 100 blanks and its two
+// number characters (read back from the entry's end), none selected. A roster that cannot be
+// read says why and lists what was read.
+void FillRosterList(platform::ListBox &list);
 
 // Number -> name field of the first record with that number: one read of the roster for a
 // listing of many records.

@@ -9,17 +9,9 @@
 #include <cmath>
 
 using platform::Align;
+using platform::makeFont;
 
 namespace {
-
-platform::Font makeFont(const char *name, double size, bool bold)
-{
-    platform::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
 
 std::string padRight(const std::string &text, std::size_t width)
 {

@@ -21,6 +21,7 @@
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
+using platform::makeFont;
 
 namespace {
 
@@ -36,15 +37,6 @@ const char *const NotDeletedMessage =
     "The student has not been deleted, because the student's records could not all be erased.";
 const char *const NotClearedMessage =
     "The student names have not been cleared, because the records could not all be erased.";
-
-platform::Font makeFont(const char *name, double size, bool bold)
-{
-    platform::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
 
 void tellWriteFailure(const platform::FileStatus &status)
 {
@@ -175,14 +167,7 @@ void FrmStudents::cmdMenu_Click()
 
 void FrmStudents::UpdateStudentList()
 {
-    lstStudents.clear();
-    const RecordFileContents roster = ReadRoster(gRecordsPath);
-    if (!roster.status.ok())
-        platform::msgBox("Failed in attempt to read file STUDENTS.DAT\r\n\r\n" +
-                         roster.status.description());
-    for (const std::string &r : roster.records)
-        lstStudents.addItem(RosterName(r) + std::string(100, ' ') + platform::Mid(r, 22, 2));
-    lstStudents.setListIndex(-1);
+    FillRosterList(lstStudents);
     SetButtonStates(1, 0, 0, lstStudents.listCount() > 0 ? 1 : 0);
 }
 

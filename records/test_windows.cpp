@@ -4,36 +4,44 @@
 #include "engine/text/frmpr.h"
 #include "engine/text/state.h"
 #include "records/state.h"
+#include "records/test_window_style.h"
 
 #include "platform/basic.h"
 #include "platform/runtime.h"
 
 using platform::Align;
-using platform::Font;
+using testwindow::arial;
+using testwindow::closeWindow;
+using testwindow::placeButton;
+using testwindow::styleLabel;
+using testwindow::styleTitle;
 
 namespace {
 
-Font arial(double size, bool bold)
+// Continue after a lesson test (and the close box, taken as Continue): the test is over.
+void endLessonTest()
 {
-    Font f;
-    f.name = "Arial";
-    f.size = size;
-    f.bold = bold;
-    return f;
+    gLessonTestMode = 0;
+    gLessonTestItem = 0;
+    gLessonTestReviewItem = 0;
+    gLessonTestExplain = 0;
+    gStartSection = 0;
 }
 
-void styleLabel(platform::Label &l, double size, bool bold, Align align = Align::Left)
+// Continue from a problem review: back to the results, no explanation.
+void leaveReview()
 {
-    l.setFont(arial(size, bold));
-    l.setAlignment(align);
-    l.setBackTransparent(true);
+    gChapterTestReviewItem = 0;
+    gLessonTestExplain = 0;
+    gChapterTestExplain = 0;
 }
 
-// A window closes by its own buttons; the handlers let pending events run once afterwards.
-void closeWindow(platform::Form &f)
+// Cancel in the unit test start dialog: no unit test, back to the menu.
+void cancelUnitTest()
 {
-    f.unload();
-    platform::doEvents();
+    gChapterTestMode = 0;
+    gReturnToMenu = 1;
+    gRestartLesson = 0;
 }
 
 } // namespace
@@ -58,12 +66,11 @@ FrmLessonTestResults::FrmLessonTestResults()
 {
     setWidth(7800);
     setHeight(6300);
-    setBackColor(platform::rgb(255, 255, 224));
+    setBackColor(testwindow::Back);
     setControlBox(true);
 
     lblTitle.setCaption("LessonTest Results");
-    styleLabel(lblTitle, 15.75, true, Align::Center);
-    lblTitle.setForeColor(platform::rgb(0, 0, 192));
+    styleTitle(lblTitle, 15.75);
     lblTitle.move(240, 120, 7200, 450);
     styleLabel(lblLessonName, 12, true, Align::Center);
     lblLessonName.move(240, 600, 7200, 375);
@@ -93,15 +100,11 @@ FrmLessonTestResults::FrmLessonTestResults()
         lblYourAns(i).move(3060, top + 60, 1300, 330);
         styleLabel(lblIsCorrect(i), 12, true, Align::Center);
         lblIsCorrect(i).move(4440, top + 60, 1100, 330);
-        cmdReview(i).setCaption("Review Problem");
-        cmdReview(i).setFont(arial(9, true));
-        cmdReview(i).move(5760, top, 1560, 450);
+        placeButton(cmdReview(i), "Review Problem", 9, 5760, top, 1560, 450);
     }
     styleLabel(lblPercent, 12, true, Align::Center);
     lblPercent.move(240, 4440, 7200, 375);
-    cmdContinue.setCaption("Continue");
-    cmdContinue.setFont(arial(9.75, true));
-    cmdContinue.move(3060, 4920, 1560, 450);
+    placeButton(cmdContinue, "Continue", 9.75, 3060, 4920, 1560, 450);
 
     cmdReview.setOnClick([this](int i) { cmdReview_Click(i); });
     cmdContinue.onClick = [this] { cmdContinue_Click(); };
@@ -134,11 +137,7 @@ void FrmLessonTestResults::Form_QueryUnload(int &cancel, int unloadMode)
     // never asks for a problem beyond the fifth.
     if (unloadMode == 0 && !m_chosen) {
         m_chosen = true;
-        gLessonTestMode = 0;
-        gLessonTestItem = 0;
-        gLessonTestReviewItem = 0;
-        gLessonTestExplain = 0;
-        gStartSection = 0;
+        endLessonTest();
     }
 }
 
@@ -152,11 +151,7 @@ void FrmLessonTestResults::cmdReview_Click(int index)
 void FrmLessonTestResults::cmdContinue_Click()
 {
     m_chosen = true;
-    gLessonTestMode = 0;
-    gLessonTestItem = 0;
-    gLessonTestReviewItem = 0;
-    gLessonTestExplain = 0;
-    gStartSection = 0;
+    endLessonTest();
     closeWindow(*this);
 }
 
@@ -186,9 +181,8 @@ FrmTestProbReview::FrmTestProbReview()
 {
     setWidth(5400);
     setHeight(3600);
-    setBackColor(platform::rgb(255, 255, 224));
-    styleLabel(lblHeading, 13.5, true, Align::Center);
-    lblHeading.setForeColor(platform::rgb(0, 0, 192));
+    setBackColor(testwindow::Back);
+    styleTitle(lblHeading, 13.5);
     lblHeading.move(120, 120, 5040, 420);
     struct Row {
         platform::Label *caption;
@@ -207,12 +201,8 @@ FrmTestProbReview::FrmTestProbReview()
         r.value->setForeColor(platform::colors::Red);
         r.value->move(3000, r.top, 1200, 360);
     }
-    cmdExplanation.setCaption("See Explanation");
-    cmdExplanation.setFont(arial(9.75, true));
-    cmdExplanation.move(600, 2280, 1920, 480);
-    cmdContinue.setCaption("Continue");
-    cmdContinue.setFont(arial(9.75, true));
-    cmdContinue.move(2880, 2280, 1920, 480);
+    placeButton(cmdExplanation, "See Explanation", 9.75, 600, 2280, 1920, 480);
+    placeButton(cmdContinue, "Continue", 9.75, 2880, 2280, 1920, 480);
     cmdExplanation.onClick = [this] { cmdExplanation_Click(); };
     cmdContinue.onClick = [this] { cmdContinue_Click(); };
 }
@@ -250,9 +240,7 @@ void FrmTestProbReview::Form_QueryUnload(int &cancel, int unloadMode)
     // The close box is taken as Continue.
     if (unloadMode == 0 && !m_chosen) {
         m_chosen = true;
-        gChapterTestReviewItem = 0;
-        gLessonTestExplain = 0;
-        gChapterTestExplain = 0;
+        leaveReview();
     }
 }
 
@@ -269,9 +257,7 @@ void FrmTestProbReview::cmdExplanation_Click()
 void FrmTestProbReview::cmdContinue_Click()
 {
     m_chosen = true;
-    gChapterTestReviewItem = 0;
-    gLessonTestExplain = 0;
-    gChapterTestExplain = 0;
+    leaveReview();
     closeWindow(*this);
 }
 
@@ -303,10 +289,9 @@ FrmChapterTestStart::FrmChapterTestStart()
 {
     setWidth(6000);
     setHeight(5280);
-    setBackColor(platform::rgb(255, 255, 224));
+    setBackColor(testwindow::Back);
     lblTitle.setCaption("Unit Test");
-    styleLabel(lblTitle, 15.75, true, Align::Center);
-    lblTitle.setForeColor(platform::rgb(0, 0, 192));
+    styleTitle(lblTitle, 15.75);
     lblTitle.move(120, 120, 5640, 450);
     styleLabel(lblChapterName, 12, true, Align::Center);
     lblChapterName.move(120, 600, 5640, 375);
@@ -331,12 +316,8 @@ FrmChapterTestStart::FrmChapterTestStart()
     lblNumberOfProbsOnTest.move(240, 3000, 3600, 300);
     styleLabel(lblNum2, 9.75, true);
     lblNum2.move(3960, 3000, 720, 300);
-    cmdStart.setCaption("Begin Unit Test");
-    cmdStart.setFont(arial(9.75, true));
-    cmdStart.move(720, 3600, 2040, 480);
-    cmdCancel.setCaption("Cancel");
-    cmdCancel.setFont(arial(9.75, true));
-    cmdCancel.move(3240, 3600, 2040, 480);
+    placeButton(cmdStart, "Begin Unit Test", 9.75, 720, 3600, 2040, 480);
+    placeButton(cmdCancel, "Cancel", 9.75, 3240, 3600, 2040, 480);
 
     optNumProbs.setOnClick([this](int i) { optNumProbs_Click(i); });
     cmdStart.onClick = [this] { cmdStart_Click(); };
@@ -367,9 +348,7 @@ void FrmChapterTestStart::Form_QueryUnload(int &cancel, int unloadMode)
     // The close box is taken as Cancel.
     if (unloadMode == 0 && !m_chosen) {
         m_chosen = true;
-        gChapterTestMode = 0;
-        gReturnToMenu = 1;
-        gRestartLesson = 0;
+        cancelUnitTest();
     }
 }
 
@@ -400,9 +379,7 @@ void FrmChapterTestStart::cmdStart_Click()
 void FrmChapterTestStart::cmdCancel_Click()
 {
     m_chosen = true;
-    gChapterTestMode = 0;
-    gReturnToMenu = 1;
-    gRestartLesson = 0;
+    cancelUnitTest();
     closeWindow(*this);
 }
 

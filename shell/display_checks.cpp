@@ -13,19 +13,12 @@
 
 #include <cmath>
 
+using platform::makeFont;
+
 namespace {
 
 const std::string CRLF = "\r\n";
 const std::string Q = "\"";
-
-platform::Font makeFont(const std::string &name, double size, bool bold)
-{
-    platform::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
 
 const std::vector<std::string> &linesXP()
 {

@@ -25,6 +25,8 @@
 
 #include <cmath>
 
+using platform::makeFont;
+
 namespace {
 
 const std::string CRLF = "\r\n";
@@ -36,16 +38,6 @@ const char *const kSeriesLine = "Fendrix Series";
 const platform::Color kBack = platform::rgb(214, 226, 242);
 const platform::Color kNavy = platform::rgb(0, 0, 128);
 const platform::Color kPanel = platform::rgb(236, 242, 250);
-
-platform::Font makeFont(const std::string &name, double size, bool bold, bool italic = false)
-{
-    platform::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    f.italic = italic;
-    return f;
-}
 
 // The lists' font; the progress pictures use it too, so that one unit of their height is one
 // list row.

@@ -9,16 +9,9 @@
 
 #include <cmath>
 
-namespace {
+using platform::makeFont;
 
-platform::Font makeFont(const std::string &name, double size, bool bold)
-{
-    platform::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
+namespace {
 
 void closeButton(platform::Form &form, platform::CommandButton &b, const std::string &caption)
 {

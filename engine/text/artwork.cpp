@@ -17,21 +17,13 @@
 
 using platform::Color;
 using platform::rgb;
+using platform::makeFont;
 
 namespace {
 
 QColor qc(Color c)
 {
     return QColor(platform::red(c), platform::green(c), platform::blue(c));
-}
-
-platform::Font makeFont(const std::string &name, double size, bool bold)
-{
-    platform::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    return f;
 }
 
 // A painter for artwork: whole pixels, no smoothing, as everything else on screen.

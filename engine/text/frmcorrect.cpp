@@ -8,21 +8,13 @@
 #include <QPainter>
 
 using platform::rgb;
+using platform::makeFont;
 
 namespace {
 
 constexpr platform::Color kBack = rgb(231, 231, 231);
 constexpr int kInnerWidth = 5460; // twips
 constexpr int kInnerHeight = 4275;
-
-platform::Font makeFont(const std::string &name, double size, bool bold)
-{
-    platform::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
 
 // The client area's picture: the back colour with the engraved separator between the verdict
 // and the buttons (a white and a grey line, 2 pixels wide each).

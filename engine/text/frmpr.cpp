@@ -657,32 +657,31 @@ void FrmPR::mnuFileExit_Click()
     platform::endProgram(std::string(), 0);
 }
 
-void FrmPR::mnuHelpProgramOverview_Click()
+void FrmPR::showHelp(HelpWindow which)
 {
     if (busy())
         return;
-    Required(gEngineHooks.showHelpWindow, "showHelpWindow")(HelpWindow::ProgramOverview);
+    Required(gEngineHooks.showHelpWindow, "showHelpWindow")(which);
+}
+
+void FrmPR::mnuHelpProgramOverview_Click()
+{
+    showHelp(HelpWindow::ProgramOverview);
 }
 
 void FrmPR::mnuHelpTechSupport_Click()
 {
-    if (busy())
-        return;
-    Required(gEngineHooks.showHelpWindow, "showHelpWindow")(HelpWindow::TechSupport);
+    showHelp(HelpWindow::TechSupport);
 }
 
 void FrmPR::mnuHelpAbout_Click()
 {
-    if (busy())
-        return;
-    Required(gEngineHooks.showHelpWindow, "showHelpWindow")(HelpWindow::About);
+    showHelp(HelpWindow::About);
 }
 
 void FrmPR::ShowSymbolFontChart()
 {
-    if (busy())
-        return;
-    Required(gEngineHooks.showHelpWindow, "showHelpWindow")(HelpWindow::SymbolChart);
+    showHelp(HelpWindow::SymbolChart);
 }
 
 void FrmPR::optAnimSpeed_Click(int index)

@@ -6,6 +6,8 @@
 
 #include "platform/forms.h"
 
+enum class HelpWindow;
+
 class FrmPR : public platform::Form {
 public:
     FrmPR();
@@ -123,6 +125,8 @@ private:
     void applyArtwork();
     void wireHandlers();
     bool busy() const;
+    // A help window from the lesson window's menu, unless a step is still running.
+    void showHelp(HelpWindow which);
     bool confirmEndTest(bool askDiagnostic);
     void leaveForMenu();
 };

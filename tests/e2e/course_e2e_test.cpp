@@ -17,6 +17,7 @@
 #include "shell/settings.h"
 #include "shell/state.h"
 
+#include "tests/support/installed_course.h"
 #include "tests/support/services.h"
 #include "tests/support/ui.h"
 
@@ -27,61 +28,25 @@
 
 namespace {
 
-class CourseEndToEnd : public testsupport::AppTest {
+// The installed course with a second student on the roster, at 9:00.
+class CourseEndToEnd : public testsupport::InstalledCourseTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        resetAll();
-        ASSERT_TRUE(dir.isValid());
-        program = dir.path().toStdString() + "/course";
-        QDir().mkpath(QString::fromStdString(program));
-        SetProgramFolder(program);
+        ASSERT_NO_FATAL_FAILURE(InstalledCourseTest::SetUp());
         auto roster = platform::RecordFile::open(program + "/", "STUDENTS.DAT", RosterRecordLength);
         ASSERT_TRUE(roster);
-        ASSERT_TRUE(roster->append(MakeRosterRecord("Pat Doe", 7)));
         ASSERT_TRUE(roster->append(MakeRosterRecord("Lee Ray", 3)));
-        clock.setToday(QDate(2024, 3, 12));
         clock.setTime(9, 0, 0);
     }
-    void TearDown() override
-    {
-        testsupport::closeAllForms();
-        SetProgramFolder({});
-        resetAll();
-        AppTest::TearDown();
-    }
-    static void resetAll()
-    {
-        resetFlowState();
-        resetTextState();
-        resetGraphicsState();
-        resetPanelsState();
-        resetRecordsState();
-        resetShellState();
-    }
-
-    QTemporaryDir dir;
-    std::string program;
 };
 
 TEST_F(CourseEndToEnd, LogInOpenALessonComeBackAndExit)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
 
-    student.when([] { return frmLogoLoaded() && frmLogo().visible(); },
-                 [] { testsupport::click(frmLogo().Command1); }, "continue past the splash");
-    student.when([] { return frmLoginLoaded() && frmLogin().visible(); },
-                 [] {
-                     FrmLogin &l = frmLogin();
-                     for (int i = 0; i < l.lstStudents.listCount(); ++i)
-                         if (platform::Trim(platform::Left(l.lstStudents.list(i), 21)) == "Pat Doe")
-                             testsupport::clickListItem(l.lstStudents, i);
-                     testsupport::click(l.cmdLogin);
-                 },
-                 "log in as Pat Doe");
-
-    // As main() starts the program.
+    // The student gets past the splash and logs in as Pat Doe (the fixture's script), as main()
+    // starts the program.
     LoadInstallationSetting();
     FrmMenu &menu = frmMenu();
     menu.show();

@@ -21,6 +21,7 @@
 #include "shell/settings.h"
 #include "shell/state.h"
 
+#include "tests/support/installed_course.h"
 #include "tests/support/services.h"
 #include "tests/support/ui.h"
 
@@ -69,53 +70,18 @@ struct Asked {
     int clicked = 0;
 };
 
-class DiagnosticEndToEnd : public testsupport::AppTest {
+class DiagnosticEndToEnd : public testsupport::InstalledCourseTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        resetAll();
+        ASSERT_NO_FATAL_FAILURE(InstalledCourseTest::SetUp());
         lessons_testing::clearLessonOverrides();
-        ASSERT_TRUE(dir.isValid());
-        program = dir.path().toStdString() + "/course";
-        QDir().mkpath(QString::fromStdString(program));
-        SetProgramFolder(program);
-        auto roster = platform::RecordFile::open(program + "/", "STUDENTS.DAT", RosterRecordLength);
-        ASSERT_TRUE(roster);
-        ASSERT_TRUE(roster->append(MakeRosterRecord("Pat Doe", 7)));
-        clock.setToday(QDate(2024, 3, 12));
         clock.setTime(9, 0, 0);
     }
-    void TearDown() override
-    {
-        testsupport::closeAllForms();
-        SetProgramFolder({});
-        resetAll();
-        AppTest::TearDown();
-    }
-    static void resetAll()
-    {
-        resetFlowState();
-        resetTextState();
-        resetGraphicsState();
-        resetPanelsState();
-        resetRecordsState();
-        resetShellState();
-    }
 
+    // The course menu as main() shows it, once the student is past the splash and logged in.
     FrmMenu &startLoggedIn()
     {
-        student.when([] { return frmLogoLoaded() && frmLogo().visible(); },
-                     [] { testsupport::click(frmLogo().Command1); }, "continue past the splash");
-        student.when([] { return frmLoginLoaded() && frmLogin().visible(); },
-                     [] {
-                         FrmLogin &l = frmLogin();
-                         for (int i = 0; i < l.lstStudents.listCount(); ++i)
-                             if (platform::Trim(platform::Left(l.lstStudents.list(i), 21)) == "Pat Doe")
-                                 testsupport::clickListItem(l.lstStudents, i);
-                         testsupport::click(l.cmdLogin);
-                     },
-                     "log in as Pat Doe");
         LoadInstallationSetting();
         FrmMenu &menu = frmMenu();
         menu.show();
@@ -134,9 +100,6 @@ protected:
             return {};
         return f.readAll().toStdString();
     }
-
-    QTemporaryDir dir;
-    std::string program;
 };
 
 // The items the program can ask: those whose lesson fills its row of the dispatch table.

@@ -8,6 +8,7 @@
 
 #include "platform/recordfile.h"
 
+#include "tests/records/records_fixture.h"
 #include "tests/support/services.h"
 
 #include <QTemporaryDir>
@@ -24,45 +25,12 @@
 
 namespace {
 
-std::string readFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using recordstest::readBytes;
 
-class RecordsTest : public testsupport::AppTest {
+// A records folder of its own, Pat Doe (7) logged in, on 15 January 2024 at 10:00.
+class RecordsTest : public recordstest::RecordsFixture {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        resetRecordsState();
-        resetShellState();
-        ASSERT_TRUE(dir.isValid());
-        folder = dir.path().toStdString() + "/";
-        gRecordsPath = folder;
-        gRecordKeepingEnabled = 1;
-        gversion = 2;
-        gStudentName = "Pat Doe";
-        gClassNum = 99;
-        gStudentNum = 7;
-        gChapterCount = 6;
-        for (int u = 1; u <= 6; ++u)
-            gLessonCount(u) = 5;
-        clock.setToday(QDate(2024, 1, 15));
-        clock.setSecondsSinceMidnight(36000);
-        gLessonStartTime = 36000;
-    }
-
-    std::string activityFile() const
-    {
-        auto path = platform::findFile(folder, "records.dat");
-        return path ? readFile(*path) : std::string();
-    }
-
-    QTemporaryDir dir;
-    std::string folder;
+    std::string activityFile() const { return fileBytes("records.dat"); }
 };
 
 TEST_F(RecordsTest, PracticeRecordIsTwentyFiveCharactersOfFixedFields)
@@ -184,7 +152,7 @@ TEST_F(RecordsTest, AnAppendOverwritesAPartialRecordAtTheEnd)
     gLesson = 1;
     gProbsAttempted = 1;
     SavePracticeRecord();
-    const std::string bytes = readFile(folder + "RECORDS.DAT");
+    const std::string bytes = readBytes(folder + "RECORDS.DAT");
     EXPECT_EQ(bytes.size(), 50u);
     EXPECT_EQ(bytes.substr(25), "Q599070115240101001000001");
 }
@@ -233,13 +201,13 @@ TEST_F(RecordsTest, DiagnosticRecordIsAppendedThenRewrittenInPlace)
         right += char('A' + i % 4);
     }
     const std::string first = "Q59907011524" + chosen + right;
-    EXPECT_EQ(readFile(*platform::findFile(folder, "diag.dat")), first);
+    EXPECT_EQ(readBytes(*platform::findFile(folder, "diag.dat")), first);
     EXPECT_EQ(gProbsAttempted, 0);
 
     gDiagnosticItems(1, 3) = "E";
     recordNum = 1;
     SaveDiagnosticRecord(recordNum);
-    const std::string bytes = readFile(*platform::findFile(folder, "diag.dat"));
+    const std::string bytes = readBytes(*platform::findFile(folder, "diag.dat"));
     EXPECT_EQ(bytes.size(), 72u);
     EXPECT_EQ(bytes.substr(12, 1), "E");
 }

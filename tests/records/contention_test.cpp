@@ -226,7 +226,32 @@ protected:
     {
         return {{RoleVariable, role}, {FolderVariable, folder}};
     }
+
+    // Starts a station that takes a file (RECORDS.DAT unless `file` names another) when told to
+    // go and keeps it for holdMs milliseconds; returns once it holds the file.
+    void startHolder(pid_t &holder, const char *holdMs, const char *file = nullptr)
+    {
+        std::remove((folder + "held").c_str());
+        std::remove((folder + "go").c_str());
+        auto settings = station(file ? "holdfile" : "hold");
+        if (file)
+            settings[FileVariable] = file;
+        settings[HoldVariable] = holdMs;
+        holder = startChild(settings);
+        ASSERT_GT(holder, 0);
+        touch(folder + "go");
+        ASSERT_TRUE(waitForFile(folder + "held"));
+    }
 };
+
+// How long fn takes, in milliseconds.
+qint64 millisecondsOf(const std::function<void()> &fn)
+{
+    QElapsedTimer timer;
+    timer.start();
+    fn();
+    return timer.elapsed();
+}
 
 TEST_F(ContentionTest, EightStationsAppendingAtOnceLoseNothing)
 {
@@ -288,26 +313,19 @@ TEST_F(ContentionTest, WritersAndReadersWaitForAStationThatHoldsTheFile)
 
     for (const std::string what : {"write", "read"}) {
         std::remove((folder + "RECORDS.DAT").c_str());
-        std::remove((folder + "held").c_str());
-        std::remove((folder + "go").c_str());
-        auto settings = station("hold");
-        settings[HoldVariable] = "1500";
-        const pid_t holder = startChild(settings);
-        ASSERT_GT(holder, 0);
-        touch(folder + "go");
-        ASSERT_TRUE(waitForFile(folder + "held"));
+        pid_t holder = 0;
+        ASSERT_NO_FATAL_FAILURE(startHolder(holder, "1500"));
 
-        QElapsedTimer waited;
-        waited.start();
-        if (what == "write") {
-            gLessonStartTime = static_cast<int>(std::lround(platform::timer()));
-            gProbsAttempted = 4;
-            gProbsCorrect = 2;
-            SavePracticeRecord();
-        } else {
-            LoadProgressCodes(gClassNum, gStudentNum);
-        }
-        const qint64 ms = waited.elapsed();
+        const qint64 ms = millisecondsOf([&what] {
+            if (what == "write") {
+                gLessonStartTime = static_cast<int>(std::lround(platform::timer()));
+                gProbsAttempted = 4;
+                gProbsCorrect = 2;
+                SavePracticeRecord();
+            } else {
+                LoadProgressCodes(gClassNum, gStudentNum);
+            }
+        });
         EXPECT_EQ(finish(holder), 0);
         EXPECT_GE(ms, 1000) << what << ": it did not wait for the other station";
         EXPECT_LT(ms, 30000) << what;
@@ -336,12 +354,8 @@ TEST_F(ContentionTest, LoginWindowStaysShownWhileAnotherStationHoldsTheRecords)
     putFile("classes.dat", std::string("Algebra 1") + std::string(16, ' ') + "zz 6012");
     putFile("students.dat", std::string("Sam Reed") + std::string(13, ' ') + "2012" +
                                 std::string(6, ' '));
-    auto settings = station("hold");
-    settings[HoldVariable] = "1500";
-    const pid_t holder = startChild(settings);
-    ASSERT_GT(holder, 0);
-    touch(folder + "go");
-    ASSERT_TRUE(waitForFile(folder + "held"));
+    pid_t holder = 0;
+    ASSERT_NO_FATAL_FAILURE(startHolder(holder, "1500"));
 
     student.when([] { return frmLogoLoaded() && frmLogo().visible(); },
                  [] { testsupport::click(frmLogo().Command1); }, "close the splash");
@@ -373,10 +387,7 @@ TEST_F(ContentionTest, LoginWindowStaysShownWhileAnotherStationHoldsTheRecords)
                      testsupport::savePng(w, "/tmp/login_waiting.png");
                  },
                  "look at the login window while it waits");
-    QElapsedTimer waited;
-    waited.start();
-    frmNetworkLogin().showModal();
-    const qint64 ms = waited.elapsed();
+    const qint64 ms = millisecondsOf([] { frmNetworkLogin().showModal(); });
     EXPECT_EQ(finish(holder), 0);
     EXPECT_TRUE(sawWait);
     EXPECT_TRUE(student.finished());
@@ -396,12 +407,8 @@ TEST_F(ContentionTest, SingleUserLoginWindowStaysShownWhileAnotherProgramHoldsTh
     gRecordKeepingEnabled = 1;
     putFile("STUDENTS.DAT", MakeRosterRecord("Sam Reed", 20));
     putFile("RECORDS.DAT", activity("Q5", 99, 20, 3, 1, 5, 4));
-    auto settings = station("hold");
-    settings[HoldVariable] = "1500";
-    const pid_t holder = startChild(settings);
-    ASSERT_GT(holder, 0);
-    touch(folder + "go");
-    ASSERT_TRUE(waitForFile(folder + "held"));
+    pid_t holder = 0;
+    ASSERT_NO_FATAL_FAILURE(startHolder(holder, "1500"));
 
     student.when([] { return frmLogoLoaded() && frmLogo().visible(); },
                  [] { testsupport::click(frmLogo().Command1); }, "close the splash");
@@ -423,10 +430,7 @@ TEST_F(ContentionTest, SingleUserLoginWindowStaysShownWhileAnotherProgramHoldsTh
                      testsupport::savePng(w, "/tmp/login_single_waiting.png");
                  },
                  "look at the login window while it waits");
-    QElapsedTimer waited;
-    waited.start();
-    frmLogin().showModal();
-    const qint64 ms = waited.elapsed();
+    const qint64 ms = millisecondsOf([] { frmLogin().showModal(); });
     EXPECT_EQ(finish(holder), 0);
     EXPECT_TRUE(sawWait);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -460,20 +464,10 @@ TEST_F(ContentionTest, ErasingWaitsForAStationThatIsWriting)
         SCOPED_TRACE(c.file);
         putFile("RECORDS.DAT", activity("Q5", 99, 7, 1, 1, 3, 3) + activity("Q5", 99, 8, 1, 1, 3, 3));
         putFile("Diag.dat", diag);
-        std::remove((folder + "held").c_str());
-        std::remove((folder + "go").c_str());
-        auto settings = station("holdfile");
-        settings[FileVariable] = c.file;
-        settings[HoldVariable] = "1000";
-        const pid_t holder = startChild(settings);
-        ASSERT_GT(holder, 0);
-        touch(folder + "go");
-        ASSERT_TRUE(waitForFile(folder + "held"));
+        pid_t holder = 0;
+        ASSERT_NO_FATAL_FAILURE(startHolder(holder, "1000", c.file));
 
-        QElapsedTimer waited;
-        waited.start();
-        EXPECT_TRUE(c.erase());
-        const qint64 ms = waited.elapsed();
+        const qint64 ms = millisecondsOf([&c] { EXPECT_TRUE(c.erase()); });
         EXPECT_EQ(finish(holder), 0);
         EXPECT_GE(ms, 500) << "it did not wait for the other station";
         EXPECT_EQ(fileBytes(c.file), c.left);

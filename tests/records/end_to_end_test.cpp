@@ -24,6 +24,7 @@
 #include "platform/recordfile.h"
 
 #include "tests/records/records_fixture.h"
+#include "tests/support/installed_course.h"
 
 #include <QDir>
 
@@ -76,37 +77,16 @@ bool atAnswerWait()
         gReturnToMenu == 0;
 }
 
-class EndToEndTest : public testsupport::AppTest {
+class EndToEndTest : public testsupport::InstalledCourseTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        resetAll();
-        ASSERT_TRUE(dir.isValid());
-        program = dir.path().toStdString() + "/course";
-        QDir().mkpath(QString::fromStdString(program));
-        SetProgramFolder(program);
-        SetSettingsFilePath({});
-        clock.setToday(QDate(2024, 3, 12));
-        clock.setTime(9, 30, 0);
+        ASSERT_NO_FATAL_FAILURE(InstalledCourseTest::SetUp());
         // The lessons of unit 1 are all the template lesson here, whose sums the student works
         // out from the screen.
         for (const char *title : UnitOneLessons)
             lessons_testing::overrideLesson(title, Template_Lesson);
-
         // Pat Doe (7) logs in on a single-user installation.
-        auto roster = platform::RecordFile::open(program + "/", "STUDENTS.DAT", RosterRecordLength);
-        ASSERT_TRUE(roster);
-        ASSERT_TRUE(roster->append(MakeRosterRecord("Pat Doe", 7)));
-        roster->close();
-        student.when([] { return frmLogoLoaded() && frmLogo().visible(); },
-                     [] { testsupport::click(frmLogo().Command1); }, "continue past the splash");
-        student.when([] { return frmLoginLoaded() && frmLogin().visible(); },
-                     [] {
-                         testsupport::clickListItem(frmLogin().lstStudents, 0);
-                         testsupport::click(frmLogin().cmdLogin);
-                     },
-                     "log in as Pat Doe");
         LoadInstallationSetting();
         frmMenu().show();
         platform::doEvents();
@@ -114,21 +94,8 @@ protected:
     }
     void TearDown() override
     {
-        testsupport::closeAllForms();
         lessons_testing::clearLessonOverrides();
-        SetProgramFolder({});
-        SetSettingsFilePath({});
-        resetAll();
-        AppTest::TearDown();
-    }
-    static void resetAll()
-    {
-        resetFlowState();
-        resetTextState();
-        resetGraphicsState();
-        resetPanelsState();
-        resetRecordsState();
-        resetShellState();
+        InstalledCourseTest::TearDown();
     }
 
     std::string activityFile() const
@@ -154,9 +121,6 @@ protected:
                     return true;
         return false;
     }
-
-    QTemporaryDir dir;
-    std::string program;
 };
 
 TEST_F(EndToEndTest, ALessonTestLeavesItsRecordAndTheCheckMark)

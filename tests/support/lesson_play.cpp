@@ -166,16 +166,6 @@ int countPanelInk(const PixelRect &r)
     return countPixelsOtherThan(frmPR().pnlLesson.surface(), r, platform::colors::PanelBlue);
 }
 
-void resetAllState()
-{
-    resetFlowState();
-    resetTextState();
-    resetGraphicsState();
-    resetPanelsState();
-    resetRecordsState();
-    resetShellState();
-}
-
 void LessonPlayTest::SetUp()
 {
     AppTest::SetUp();
@@ -493,6 +483,62 @@ void LessonPlayTest::answerWhenAsked(int type, Answer answer, std::function<int(
                          frmPR().picAnswer(answer == Answer::Right ? right : otherBox(right)));
                  },
                  what);
+}
+
+void LessonPlayTest::answerWhenAsked(const ScreenReader &reader, int type, bool right,
+                                     std::string *shown, std::vector<std::string> *boxes,
+                                     const std::string &what, std::function<void()> look)
+{
+    student.when([type] { return atAnswerWait() && gScreenType == type; },
+                 [=] {
+                     if (shown)
+                         *shown = reader.problem();
+                     if (boxes) {
+                         boxes->clear();
+                         for (int k = 1; k <= 5; ++k)
+                             boxes->push_back(reader.box(k));
+                     }
+                     const int box = reader.rightBox();
+                     if (look)
+                         look();
+                     ASSERT_NE(box, 0);
+                     testsupport::click(frmPR().picAnswer(right ? box : reader.wrongBox(box)));
+                 },
+                 what);
+}
+
+void LessonPlayTest::explainThrough(const ScreenReader &reader, int type,
+                                    std::function<bool()> done, std::string *explained,
+                                    std::string *final, const std::string &png)
+{
+    auto first = std::make_shared<bool>(true);
+    continueThrough([type] { return atPause() && gScreenType == type; }, std::move(done),
+                    reader.explanationPauses, "continue the explanation", [=] {
+                        if (*first)
+                            *explained = reader.problem();
+                        *first = false;
+                        *final = reader.finalShown();
+                        if (!png.empty())
+                            testsupport::savePng(frmPR(), QString::fromStdString(png));
+                    });
+}
+
+WholeLessonSteps LessonPlayTest::wholeLessonSteps(const std::string &png,
+                                                  const ScreenReader &reader)
+{
+    WholeLessonSteps steps;
+    steps.png = png;
+    steps.problem = reader.problem;
+    steps.answer = [this, reader](int type, bool right, std::string *shown,
+                                  std::vector<std::string> *boxes, const std::string &what,
+                                  std::function<void()> look) {
+        answerWhenAsked(reader, type, right, shown, boxes, what, std::move(look));
+    };
+    steps.explain = [this, reader](int type, std::function<bool()> done, std::string *explained,
+                                   std::string *final, const std::string &png) {
+        explainThrough(reader, type, std::move(done), explained, final, png);
+    };
+    return steps;
 }
 
 void LessonPlayTest::feedback(int option, std::string *verdict, const std::string &what)

@@ -99,7 +99,7 @@ int countPanelInk(const PixelRect &r);
 // ---- state ---------------------------------------------------------------------------------------
 
 // Every global at its start value.
-void resetAllState();
+using testsupport::resetAllState;
 
 enum class Answer { Right, Wrong };
 
@@ -129,6 +129,20 @@ struct WholeLessonSteps {
     // The reviewed problem's explanation played to its end (into testFinal) rather than ended
     // with END EXPLANATION at its first pause.
     bool testExplanationToItsEnd = false;
+};
+
+// How a unit's scripted student reads a lesson's screens, for the answer and explanation steps
+// of a whole lesson run (LessonPlayTest::wholeLessonSteps).
+struct ScreenReader {
+    std::function<std::string()> problem;  // the problem as the screen shows it
+    std::function<std::string(int k)> box; // what answer box k says
+    // The box of the right answer (0 when none), checking what the unit likes on the way.
+    std::function<int()> rightBox;
+    // The box clicked for a wrong answer, given the right one.
+    std::function<int(int right)> wrongBox;
+    // What an explanation's pause shows of the answer.
+    std::function<std::string()> finalShown;
+    int explanationPauses = 30; // the most pauses one explanation may take
 };
 
 // What the student saw on the way.
@@ -217,6 +231,20 @@ protected:
     // student clicks that box, or otherBox of it for a wrong answer.
     void answerWhenAsked(int type, Answer answer, std::function<int()> read,
                          const std::string &what);
+    // When the answer boxes wait on a screen of `type`: *shown gets the problem and *boxes what
+    // boxes A to E say (either may be null), `look` (may be empty) sees the screen, and the
+    // student clicks the right box, or the reader's wrong box for a wrong answer.
+    void answerWhenAsked(const ScreenReader &reader, int type, bool right, std::string *shown,
+                         std::vector<std::string> *boxes, const std::string &what,
+                         std::function<void()> look = {});
+    // An example or explanation of `type` played until `done`: *explained the problem at its
+    // first pause, *final what its last pause shows of the answer; each pause saved as `png`
+    // (none for "").
+    void explainThrough(const ScreenReader &reader, int type, std::function<bool()> done,
+                        std::string *explained, std::string *final, const std::string &png);
+    // The answer and explanation steps of a whole lesson run read with `reader`; pictures saved
+    // with the prefix `png`.
+    WholeLessonSteps wholeLessonSteps(const std::string &png, const ScreenReader &reader);
     // The option of the answer-feedback dialog; its verdict (or "(options only)") into *verdict.
     void feedback(int option, std::string *verdict, const std::string &what);
 

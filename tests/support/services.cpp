@@ -1,12 +1,29 @@
 #include "tests/support/services.h"
 #include "tests/support/recording_printer.h"
 
+#include "engine/flow/state.h"
+#include "engine/graphics/state.h"
+#include "engine/panels/state.h"
+#include "engine/text/state.h"
+#include "records/state.h"
+#include "shell/state.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <utility>
 
 namespace testsupport {
+
+void resetAllState()
+{
+    resetFlowState();
+    resetTextState();
+    resetGraphicsState();
+    resetPanelsState();
+    resetRecordsState();
+    resetShellState();
+}
 
 namespace {
 

@@ -29,6 +29,9 @@
 
 namespace testsupport {
 
+// Every global of the program at its start value.
+void resetAllState();
+
 // ---- scripted message and input boxes ------------------------------------------------------
 
 struct DialogRequest {

@@ -11,10 +11,33 @@
 
 #include <QString>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace testsupport {
+
+// A text a surface was given and where its top-left corner stands.
+struct Text {
+    std::string text;
+    int x;
+    int y;
+    bool operator==(const Text &) const = default;
+};
+
+inline std::ostream &operator<<(std::ostream &os, const Text &t)
+{
+    return os << "{\"" << t.text << "\", " << t.x << ", " << t.y << "}";
+}
+
+// What a surface says, in the order it was written.
+inline std::vector<Text> texts(const platform::Surface &s)
+{
+    std::vector<Text> out;
+    for (const platform::TextRecord &r : s.transcript())
+        out.push_back({r.text, r.x, r.y});
+    return out;
+}
 
 // A left click at the centre of the control (for a picture box, of its drawing area).
 void click(platform::Control &control);

@@ -25,36 +25,10 @@
 
 namespace flowtest {
 
-struct Text {
-    std::string text;
-    int x;
-    int y;
-    bool operator==(const Text &) const = default;
-};
+using testsupport::Text;
+using testsupport::texts;
 
-inline std::ostream &operator<<(std::ostream &os, const Text &t)
-{
-    return os << "{\"" << t.text << "\", " << t.x << ", " << t.y << "}";
-}
-
-// What a surface says, in the order it was written.
-inline std::vector<Text> texts(const platform::Surface &s)
-{
-    std::vector<Text> out;
-    for (const platform::TextRecord &r : s.transcript())
-        out.push_back({r.text, r.x, r.y});
-    return out;
-}
-
-inline void resetAllState()
-{
-    resetFlowState();
-    resetTextState();
-    resetGraphicsState();
-    resetPanelsState();
-    resetRecordsState();
-    resetShellState();
-}
+using testsupport::resetAllState;
 
 class FlowTest : public testsupport::AppTest {
 protected:

@@ -29,25 +29,8 @@ namespace texttest {
 constexpr platform::Color Blue = platform::rgb(0, 0, 255);
 constexpr platform::Color White = platform::rgb(255, 255, 255);
 
-struct Text {
-    std::string text;
-    int x;
-    int y;
-    bool operator==(const Text &) const = default;
-};
-
-inline std::ostream &operator<<(std::ostream &os, const Text &t)
-{
-    return os << "{\"" << t.text << "\", " << t.x << ", " << t.y << "}";
-}
-
-inline std::vector<Text> texts(const platform::Surface &s)
-{
-    std::vector<Text> out;
-    for (const platform::TextRecord &r : s.transcript())
-        out.push_back({r.text, r.x, r.y});
-    return out;
-}
+using testsupport::Text;
+using testsupport::texts;
 
 inline platform::Surface &panel()
 {
@@ -70,12 +53,7 @@ protected:
     void SetUp() override
     {
         testsupport::AppTest::SetUp();
-        resetFlowState();
-        resetTextState();
-        resetGraphicsState();
-        resetPanelsState();
-        resetRecordsState();
-        resetShellState();
+        testsupport::resetAllState();
         frmPR().show();
         platform::doEvents();
         // What the screen start leaves: a clear blue panel, the lesson font, the cursor at the

@@ -152,63 +152,34 @@ protected:
         return box;
     }
 
-    void answerWhenAsked(const LessonPlay &s, int type, bool right, std::string *shown,
-                         std::vector<std::string> *boxes, const std::string &what,
-                         std::function<void()> look = {})
+    // How the student reads the lesson's screens: the right answer in exactly one box, no two
+    // boxes alike; a wrong answer is the box after the right one, counting round from D to A.
+    ScreenReader reader(const LessonPlay &s)
     {
-        student.when([type] { return atAnswerWait() && gScreenType == type; },
-                     [=, this] {
-                         *shown = s.problem();
-                         std::vector<std::string> all;
-                         for (int k = 1; k <= 5; ++k)
-                             all.push_back(boxMarkup(k));
-                         if (boxes)
-                             *boxes = all;
-                         std::sort(all.begin(), all.end());
-                         EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end())
-                             << "no two boxes alike";
-                         int n = 0;
-                         const int box = rightBox(s, &n);
-                         EXPECT_EQ(n, 1) << s.answer(*shown) << " in exactly one box of " << *shown;
-                         if (look)
-                             look();
-                         ASSERT_NE(box, 0);
-                         testsupport::click(frmPR().picAnswer(right ? box : box % 4 + 1));
-                     },
-                     what);
-    }
-
-    // Plays an example or explanation to its end: *explained is the problem at its first pause,
-    // *final what its last pause shows of the answer.
-    void explainThrough(const LessonPlay &s, int type, std::function<bool()> done,
-                        std::string *explained, std::string *final, const std::string &png)
-    {
-        auto first = std::make_shared<bool>(true);
-        continueThrough([type] { return atPause() && gScreenType == type; }, done, 30,
-                        "continue the explanation", [=] {
-                            if (*first)
-                                *explained = s.problem();
-                            *first = false;
-                            *final = s.finalShown();
-                            if (!png.empty())
-                                testsupport::savePng(frmPR(), QString::fromStdString(png));
-                        });
+        ScreenReader r;
+        r.problem = s.problem;
+        r.box = boxMarkup;
+        r.rightBox = [this, s] {
+            std::vector<std::string> all;
+            for (int k = 1; k <= 5; ++k)
+                all.push_back(boxMarkup(k));
+            std::sort(all.begin(), all.end());
+            EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end()) << "no two boxes alike";
+            int n = 0;
+            const int box = rightBox(s, &n);
+            const std::string shown = s.problem();
+            EXPECT_EQ(n, 1) << s.answer(shown) << " in exactly one box of " << shown;
+            return box;
+        };
+        r.wrongBox = [](int box) { return box % 4 + 1; };
+        r.finalShown = s.finalShown;
+        r.explanationPauses = 30;
+        return r;
     }
 
     WholeLessonSteps wholeLessonSteps(const LessonPlay &s)
     {
-        WholeLessonSteps steps;
-        steps.png = s.png;
-        steps.problem = s.problem;
-        steps.answer = [this, s](int type, bool right, std::string *shown, std::vector<std::string> *boxes,
-                                 const std::string &what, std::function<void()> look) {
-            answerWhenAsked(s, type, right, shown, boxes, what, look);
-        };
-        steps.explain = [this, s](int type, std::function<bool()> done, std::string *explained,
-                                  std::string *final, const std::string &png) {
-            explainThrough(s, type, done, explained, final, png);
-        };
-        return steps;
+        return LessonPlayTest::wholeLessonSteps(s.png, reader(s));
     }
 
     // The whole lesson: its concept screens, an example, practice with "Try problem again" and

@@ -69,58 +69,23 @@ protected:
         return box;
     }
 
-    void answerWhenAsked(const LessonPlay &s, int type, bool right, std::string *shown,
-                         std::vector<std::string> *boxes, const std::string &what,
-                         std::function<void()> look = {})
+    // How the student reads the lesson's screens (rightBox checks the boxes on the way); a wrong
+    // answer is the box after the right one, counting round from E to A.
+    ScreenReader reader(const LessonPlay &s)
     {
-        student.when([type] { return atAnswerWait() && gScreenType == type; },
-                     [=, this] {
-                         if (shown)
-                             *shown = s.problem();
-                         if (boxes) {
-                             boxes->clear();
-                             for (int k = 1; k <= 5; ++k)
-                                 boxes->push_back(boxMarkup(k));
-                         }
-                         const int box = rightBox(s);
-                         if (look)
-                             look();
-                         testsupport::click(frmPR().picAnswer(right ? box : box % 5 + 1));
-                     },
-                     what);
-    }
-
-    // An example or explanation to its end: *explained the problem at its first pause, *final
-    // what its last pause shows of the answer.
-    void explainThrough(const LessonPlay &s, int type, std::function<bool()> done,
-                        std::string *explained, std::string *final, const std::string &png)
-    {
-        auto first = std::make_shared<bool>(true);
-        continueThrough([type] { return atPause() && gScreenType == type; }, done, 60,
-                        "continue the explanation", [=] {
-                            if (*first)
-                                *explained = s.problem();
-                            *first = false;
-                            *final = s.finalShown();
-                            if (!png.empty())
-                                testsupport::savePng(frmPR(), QString::fromStdString(png));
-                        });
+        ScreenReader r;
+        r.problem = s.problem;
+        r.box = boxMarkup;
+        r.rightBox = [this, s] { return rightBox(s); };
+        r.wrongBox = [](int box) { return box % 5 + 1; };
+        r.finalShown = s.finalShown;
+        r.explanationPauses = 60;
+        return r;
     }
 
     WholeLessonSteps wholeLessonSteps(const LessonPlay &s)
     {
-        WholeLessonSteps steps;
-        steps.png = s.png;
-        steps.problem = s.problem;
-        steps.answer = [this, s](int type, bool right, std::string *shown, std::vector<std::string> *boxes,
-                                 const std::string &what, std::function<void()> look) {
-            answerWhenAsked(s, type, right, shown, boxes, what, look);
-        };
-        steps.explain = [this, s](int type, std::function<bool()> done, std::string *explained,
-                                  std::string *final, const std::string &png) {
-            explainThrough(s, type, done, explained, final, png);
-        };
-        return steps;
+        return LessonPlayTest::wholeLessonSteps(s.png, reader(s));
     }
 
     // The concept screens, an example, practice answered wrong, tried again right and explained,
@@ -144,8 +109,8 @@ protected:
             SCOPED_TRACE("seed " + std::to_string(seed));
             startUnitTestExplanation(s.title, seed);
             std::string problem, final;
-            explainThrough(s, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final,
-                           png.empty() ? png : png + "_" + std::to_string(seed) + ".png");
+            explainThrough(reader(s), 12, [] { return gChapterTestReviewItem == 0; }, &problem,
+                           &final, png.empty() ? png : png + "_" + std::to_string(seed) + ".png");
             playOneCall(s.main);
             dropFinishedContinues();
             EXPECT_FALSE(problem.empty());

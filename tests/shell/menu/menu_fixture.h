@@ -39,15 +39,7 @@
 
 namespace menutest {
 
-inline void resetAllState()
-{
-    resetFlowState();
-    resetTextState();
-    resetGraphicsState();
-    resetPanelsState();
-    resetRecordsState();
-    resetShellState();
-}
+using testsupport::resetAllState;
 
 inline std::string readFile(const std::string &path)
 {
