@@ -280,6 +280,20 @@ void LessonScript::AnimStep(double r, double c, double w, double d, double dist,
     AnimStep();
 }
 
+void LessonScript::AnimStep(double r, double c, double w, double h, double d, double dist,
+                            double speed, double erase)
+{
+    rp = r;
+    cp = c;
+    wd = w;
+    ht = h;
+    dr = d;
+    ds = dist;
+    sp = speed;
+    er = erase;
+    AnimStep();
+}
+
 void LessonScript::AnimStep()
 {
     if (ds >= 0) {
