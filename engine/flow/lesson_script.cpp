@@ -271,13 +271,7 @@ void LessonScript::NewScreen()
 
 void LessonScript::AnimStep(double r, double c, double w, double d, double dist, double erase)
 {
-    rp = r;
-    cp = c;
-    wd = w;
-    dr = d;
-    ds = dist;
-    er = erase;
-    AnimStep();
+    AnimStep(r, c, w, ht, d, dist, sp, erase);
 }
 
 void LessonScript::AnimStep(double r, double c, double w, double h, double d, double dist,
