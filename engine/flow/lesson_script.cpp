@@ -271,11 +271,19 @@ void LessonScript::NewScreen()
 
 void LessonScript::AnimStep(double r, double c, double w, double d, double dist, double erase)
 {
+    AnimStep(r, c, w, ht, d, dist, sp, erase);
+}
+
+void LessonScript::AnimStep(double r, double c, double w, double h, double d, double dist,
+                            double speed, double erase)
+{
     rp = r;
     cp = c;
     wd = w;
+    ht = h;
     dr = d;
     ds = dist;
+    sp = speed;
     er = erase;
     AnimStep();
 }

@@ -94,6 +94,16 @@ protected:
     void AnimStep();
     // The same after setting rp, cp, wd, dr, ds and er; the height and speed stay as they are.
     void AnimStep(double r, double c, double w, double d, double dist, double erase);
+    // The same with every one of them given: rectangle, height, direction, distance, speed and
+    // erase flag.
+    void AnimStep(double r, double c, double w, double h, double d, double dist, double speed,
+                  double erase);
+    // The same for a rectangle one row high.
+    void AnimStepAt(double r, double c, double w, double d, double dist, double speed,
+                    double erase)
+    {
+        AnimStep(r, c, w, 1, d, dist, speed, erase);
+    }
     // Entry A: the choices written into the boxes by picAnswerShow at row rp, then entry B.
     void AnswerCheck();
     // Entry B, for boxes the lesson wrote itself: a review shows the review window; otherwise the

@@ -18,18 +18,9 @@ namespace {
 
 using platform::Color;
 using platform::Font;
+using platform::makeFont;
 using platform::Surface;
 namespace colors = platform::colors;
-
-Font font(const char *name, double size, bool bold, bool italic)
-{
-    Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    f.italic = italic;
-    return f;
-}
 
 void fillBack(Surface &s, Color c)
 {
@@ -89,8 +80,8 @@ const char *const kShortRules[] = {
 void paintRulesChart(Surface &s)
 {
     fillBack(s, colors::White);
-    centred(s, 6, "Order of Operations", font("Times New Roman", 16, true, true), colors::Red);
-    const Font body = font("Arial", 10, true, false);
+    centred(s, 6, "Order of Operations", makeFont("Times New Roman", 16, true, true), colors::Red);
+    const Font body = makeFont("Arial", 10, true, false);
     for (int i = 0; i < 4; ++i)
         s.textOut(14, 40 + 22 * i, kShortRules[i], body, colors::Black);
 }
@@ -99,8 +90,8 @@ void paintRulesChart(Surface &s)
 void paintSmallRulesChart(Surface &s)
 {
     fillBack(s, colors::White);
-    centred(s, 3, "Order of Operations", font("Times New Roman", 11, true, true), colors::Red);
-    const Font body = font("Arial", 8, false, false);
+    centred(s, 3, "Order of Operations", makeFont("Times New Roman", 11, true, true), colors::Red);
+    const Font body = makeFont("Arial", 8, false, false);
     for (int i = 0; i < 4; ++i)
         s.textOut(8, 24 + 15 * i, kShortRules[i], body, colors::Black);
 }
@@ -109,7 +100,7 @@ void paintSmallRulesChart(Surface &s)
 void paintRingedProduct(Surface &s)
 {
     fillBack(s, colors::PanelBlue);
-    const Font lesson = font("Courier New", 20, true, false);
+    const Font lesson = makeFont("Courier New", 20, true, false);
     // One character per 16-pixel cell, as the lesson panel writes.
     const std::string expr = "3 + 6 \xD7 2";
     for (std::size_t i = 0; i < expr.size(); ++i)
@@ -123,7 +114,7 @@ void paintRingedProduct(Surface &s)
     const int y = 44;
     s.fillRect(186, y - 1, 300, y + 2, colors::Cyan);
     s.polygon({{170, y}, {186, y - 8}, {186, y + 8}}, colors::Cyan, 1, colors::Cyan);
-    s.textOut(200, 12, "do this first", font("Arial", 12, true, false), colors::Cyan);
+    s.textOut(200, 12, "do this first", makeFont("Arial", 12, true, false), colors::Cyan);
 }
 
 // 9: the numbered rules on light yellow; the arrow the examples draw stands at y 75, 147, 209
@@ -131,8 +122,8 @@ void paintRingedProduct(Surface &s)
 void paintNumberedChart(Surface &s)
 {
     fillBack(s, colors::PaleYellow);
-    centred(s, 10, "Order of Operations", font("Times New Roman", 18, true, true), colors::Blue);
-    const Font body = font("Arial", 12, true, false);
+    centred(s, 10, "Order of Operations", makeFont("Times New Roman", 18, true, true), colors::Blue);
+    const Font body = makeFont("Arial", 12, true, false);
     struct Rule {
         int y;
         const char *line1;
@@ -161,12 +152,12 @@ void paintRuleCard(Surface &s, const char *title, const char *heading, const cha
     fillBack(s, colors::LightCyan);
     int y = 6;
     if (title) {
-        centred(s, y, title, font("Times New Roman", 18, true, true), colors::Blue);
+        centred(s, y, title, makeFont("Times New Roman", 18, true, true), colors::Blue);
         y += 34;
     }
-    s.textOut(12, y, heading, font("Times New Roman", 16, true, true), colors::Blue);
+    s.textOut(12, y, heading, makeFont("Times New Roman", 16, true, true), colors::Blue);
     y += 30;
-    wrapped(s, 24, y, s.width() - 36, 22, text, font("Arial", 12, true, false), colors::Black);
+    wrapped(s, 24, y, s.width() - 36, 22, text, makeFont("Arial", 12, true, false), colors::Black);
 }
 
 void paintRule1(Surface &s)

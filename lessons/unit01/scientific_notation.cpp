@@ -54,8 +54,6 @@ private:
     void CopyExpression();
     void ExplainIntoScientific();
     void ExplainIntoDecimal();
-    // AnimStep with every animation variable given.
-    void AnimStepAt(double r, double c, double w, double d, double dist, double speed, double erase);
 
     scientific_notation::Problem problem;
     int L = 0;                 // columns of the shown text
@@ -72,20 +70,6 @@ std::string ScientificNotation::LessonTitle() const
 void ScientificNotation::StartUp()
 {
     commentPause = 2000;
-}
-
-void ScientificNotation::AnimStepAt(double r, double c, double w, double d, double dist,
-                                    double speed, double erase)
-{
-    rp = r;
-    cp = c;
-    wd = w;
-    ht = 1;
-    dr = d;
-    ds = dist;
-    sp = speed;
-    er = erase;
-    AnimStep();
 }
 
 // ---- concept screens --------------------------------------------------------------------------

@@ -22,12 +22,6 @@ protected:
     void ShowExampleQuestion() override;
 
 private:
-    void at(double r, double c)
-    {
-        rp = r;
-        cp = c;
-        LocateAt();
-    }
     void screen1();
     void screen2();
     void screen3();

@@ -60,7 +60,6 @@ void PropertyStepsLesson::AskProblem()
 
 void PropertyStepsLesson::Explain()
 {
-    const property_steps::Operation &op = Operation();
     ovDrawHorizLine(10, 1, 40, 2);
     ShowExampleQuestion();
     Pause();
@@ -75,45 +74,29 @@ void PropertyStepsLesson::Explain()
     RedrawRows(7, 9, 10, 26, 8, 15, problem.expression);
     Pause();
 
-    rp = 18;
-    cp = 1;
-    LocateAt();
-    WordWrap("By using the \\c" + stepName(problem.first, op) + "\\z property");
-    rp = 19;
-    LocateAt();
-    WordWrap("we get the expression " + platform::LTrim(problem.afterFirst));
-    Pause();
-    AnimateStep(problem.first, problem.expression);
-    RedrawRows(7, 9, 10, 26, 8, 15, problem.afterFirst);
-    Pause();
+    ExplainStep(18, "By using the", problem.first, problem.expression, problem.afterFirst,
+                WordWrap);
     if (problem.second == NoStep)
         return;
-
-    rp = 21;
-    cp = 1;
-    LocateAt();
-    WordWrap("Then, by using the \\c" + stepName(problem.second, op) + "\\z property");
-    rp = 22;
-    LocateAt();
-    ovPrint("we get the expression " + platform::LTrim(problem.rightSide));
-    Pause();
-    AnimateStep(problem.second, problem.afterFirst);
-    RedrawRows(7, 9, 10, 26, 8, 15, problem.rightSide);
-    Pause();
+    ExplainStep(21, "Then, by using the", problem.second, problem.afterFirst, problem.rightSide,
+                ovPrint);
 }
 
-void PropertyStepsLesson::AnimStepAt(double r, double c, double w, double d, double dist,
-                                     double speed, double erase)
+void PropertyStepsLesson::ExplainStep(double row, const std::string &lead, int step,
+                                      const std::string &before, const std::string &after,
+                                      void (*print)(const std::string &))
 {
-    rp = r;
-    cp = c;
-    wd = w;
-    ht = 1;
-    dr = d;
-    ds = dist;
-    sp = speed;
-    er = erase;
-    AnimStep();
+    rp = row;
+    cp = 1;
+    LocateAt();
+    WordWrap(lead + " \\c" + stepName(step, Operation()) + "\\z property");
+    rp = row + 1;
+    LocateAt();
+    print("we get the expression " + platform::LTrim(after));
+    Pause();
+    AnimateStep(step, before);
+    RedrawRows(7, 9, 10, 26, 8, 15, after);
+    Pause();
 }
 
 void PropertyStepsLesson::AnimateStep(int code, const std::string &before)

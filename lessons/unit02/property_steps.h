@@ -38,9 +38,18 @@ protected:
     void AnimateSwapInside(bool left);
     void AnimateSwapGroup(bool left);
     void AnimateDropIdentity(bool left);
-    // AnimStep with the rectangle, direction, distance, speed and erase flag given.
-    void AnimStepAt(double r, double c, double w, double d, double dist, double speed,
-                    double erase);
+    // The cursor to (r, c).
+    void at(double r, double c)
+    {
+        rp = r;
+        cp = c;
+        LocateAt();
+    }
+    // One property step of the explanation from `row`: the sentence naming the step's property
+    // (`lead` before it), the expression it gives printed by `print`, then the step acted out on
+    // the working row from `before` to `after`.
+    void ExplainStep(double row, const std::string &lead, int step, const std::string &before,
+                     const std::string &after, void (*print)(const std::string &));
 
     property_steps::Problem problem;
     double EquationRow = 7;

@@ -106,6 +106,16 @@ std::string randomWhole()
 
 } // namespace
 
+int Draw(int n, int lo)
+{
+    return static_cast<int>(std::floor(Rnd() * n)) + lo;
+}
+
+std::string DrawLetter()
+{
+    return std::string(1, "mnrtxy"[Draw(6, 0)]);
+}
+
 void MakeChoices(int ia, int ib, int ic, int id, std::array<std::string, 6> &choice,
                  int &rightChoice, std::array<int, 6> &order)
 {

@@ -49,3 +49,12 @@ void MakeChoices(int a, int b, int c, int d, std::array<std::string, 6> &choice,
                  std::array<int, 6> &order);
 
 } // namespace linear_equation
+
+namespace linear_equation {
+
+// Int(Rnd * n) + lo: a whole number from lo to lo + n - 1, one draw.
+int Draw(int n, int lo);
+// The letter of an equation, one draw: m, n, r, t, x or y.
+std::string DrawLetter();
+
+} // namespace linear_equation

@@ -41,8 +41,6 @@ private:
     void Screen2();
     // The prompt at `promptRow` and the expression at row 5.5, centred; the column table.
     void ShowExpression(double promptRow);
-    void Step(double r, double c, double w, double h, double d, double dist, double speed,
-              double erase);
 
     Problem problem;
     // col0: the column of the expression's first character; col1 to col3: its operator signs.
@@ -152,20 +150,6 @@ void SimplifyingExpressions::ExampleProblem()
     ShowExpression(3.8);
 }
 
-void SimplifyingExpressions::Step(double r, double c, double w, double h, double d, double dist,
-                                  double speed, double erase)
-{
-    rp = r;
-    cp = c;
-    wd = w;
-    ht = h;
-    dr = d;
-    ds = dist;
-    sp = speed;
-    er = erase;
-    AnimStep();
-}
-
 void SimplifyingExpressions::Explain()
 {
     const std::string v(1, problem.v);
@@ -191,16 +175,16 @@ void SimplifyingExpressions::Explain()
                " \\rCommutative Property of Addition\\k:" + "\\ra" + chars::HardBlank + "+" +
                chars::HardBlank + "b = b + a\\k");
     Pause();
-    Step(7, col2, col3 - col2, 1, 2, 1, 240, 1);
-    Step(7, col1, col2 - col1, 1, 4, col3 - col2, 240, 1);
-    Step(8, col2, col3 - col2, 1, 3, col2 - col1, 240, 1);
-    Step(8, col1, col3 - col2, 1, 1, 1, 240, 1);
+    AnimStep(7, col2, col3 - col2, 1, 2, 1, 240, 1);
+    AnimStep(7, col1, col2 - col1, 1, 4, col3 - col2, 240, 1);
+    AnimStep(8, col2, col3 - col2, 1, 3, col2 - col1, 240, 1);
+    AnimStep(8, col1, col3 - col2, 1, 1, 1, 240, 1);
     col2 = col1 + (col3 - col2);
     Pause();
     wbWipe();
     wbWordWrap("We'll bring down our expression again.");
     Pause();
-    Step(7, 2, 30, 1, 2, 2, 100, 0);
+    AnimStep(7, 2, 30, 1, 2, 2, 100, 0);
     Pause();
     wbWipe();
 
@@ -209,8 +193,8 @@ void SimplifyingExpressions::Explain()
                " two terms.  The Distributive Property states:" + "\r" + std::string(9, ' ') +
                "\\rac + bc = (a + b)c\\k");
     Pause();
-    Step(9, col1 - 2, 1, 1, 2, 1, 240, 1);
-    Step(9, col2 - 2, 1, 1, 2, 1, 240, 1);
+    AnimStep(9, col1 - 2, 1, 1, 2, 1, 240, 1);
+    AnimStep(9, col2 - 2, 1, 1, 2, 1, 240, 1);
     rp = 9;
     cp = col2 - 2;
     LocateAt();
@@ -218,16 +202,16 @@ void SimplifyingExpressions::Explain()
     cp = col0 - 1;
     LocateAt();
     ovPrint("(");
-    Step(9, col1, col2 - col1, 1, 3, 1, 240, 1);
-    Step(10, col1 - 2, 1, 1, 4, col2 - col1, 240, 1);
-    Step(10, col2 - 2, 1, 1, 1, 1, 240, 1);
+    AnimStep(9, col1, col2 - col1, 1, 3, 1, 240, 1);
+    AnimStep(10, col1 - 2, 1, 1, 4, col2 - col1, 240, 1);
+    AnimStep(10, col2 - 2, 1, 1, 1, 1, 240, 1);
     col0 -= 1;
     col1 -= 1;
     Pause();
     wbWipe();
     wbWordWrap("We'll bring down our expression again.");
     Pause();
-    Step(9, 2, 30, 1, 2, 2, 100, 0);
+    AnimStep(9, 2, 30, 1, 2, 2, 100, 0);
     Pause();
     wbWipe();
 
@@ -245,9 +229,9 @@ void SimplifyingExpressions::Explain()
     LocateAt();
     ovPrint(sumText);
     Pause();
-    Step(13, col0, (col2 - 2) - col0, 1, 1, 2, 240, 1);
+    AnimStep(13, col0, (col2 - 2) - col0, 1, 1, 2, 240, 1);
     const int s = ((col2 - 2) - p) - w;
-    Step(11, p, w, 1, 4, s, 240, 1);
+    AnimStep(11, p, w, 1, 4, s, 240, 1);
     col1 = p + s;
     Pause();
 
@@ -265,8 +249,8 @@ void SimplifyingExpressions::Explain()
     ovPrint(std::string(constant >= 0 ? "+" : "-") + " " + constantText);
     Pause();
     col3 = q;
-    Step(13, col2, 7, 1, 1, 2, 250, 1);
-    Step(11, q, wc + 2, 1, 3, q - col2, 250, 1);
+    AnimStep(13, col2, 7, 1, 1, 2, 250, 1);
+    AnimStep(11, q, wc + 2, 1, 3, q - col2, 250, 1);
     Pause();
 
     wbWipe();

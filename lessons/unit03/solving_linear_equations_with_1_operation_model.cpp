@@ -20,38 +20,34 @@ double Rnd()
     return platform::random().next();
 }
 
-// Int(Rnd * n) + lo: a whole number from lo to lo + n - 1.
-int draw(int n, int lo)
-{
-    return static_cast<int>(std::floor(Rnd() * n)) + lo;
-}
+using linear_equation::Draw;
 
 } // namespace
 
 Problem generateProblem()
 {
     Problem p;
-    p.letter = std::string(1, "mnrtxy"[draw(6, 0)]);
+    p.letter = linear_equation::DrawLetter();
     for (;;) {
         p.kind = static_cast<int>(Rand(1, 2));
         if (p.kind == 1) {
             p.a = 1;
         } else {
             do
-                p.a = draw(19, -9);
+                p.a = Draw(19, -9);
             while (std::abs(p.a) == 1);
         }
         if (p.a == 0)
             continue;
         if (p.kind == 1) {
             do {
-                p.c = draw(31, -15);
-                p.d = draw(31, -15);
+                p.c = Draw(31, -15);
+                p.d = Draw(31, -15);
             } while (p.c == 0 || p.d == 0);
         } else {
             p.c = 0;
             do
-                p.d = draw(31, -15);
+                p.d = Draw(31, -15);
             while (p.d == 0);
         }
         if (std::abs(p.c) == std::abs(p.d))

@@ -13,31 +13,19 @@
 
 namespace solving_linear_equations_2 {
 
-namespace {
-
-double Rnd()
-{
-    return platform::random().next();
-}
-
-int draw(int n, int lo)
-{
-    return static_cast<int>(std::floor(Rnd() * n)) + lo;
-}
-
-} // namespace
+using linear_equation::Draw;
 
 Problem generateProblem()
 {
     Problem p;
-    p.letter = std::string(1, "mnrtxy"[draw(6, 0)]);
+    p.letter = linear_equation::DrawLetter();
     for (;;) {
         do
-            p.a = draw(19, -9);
+            p.a = Draw(19, -9);
         while (p.a == 0 || p.a == 1);
         do {
-            p.c = draw(31, -15);
-            p.d = draw(31, -15);
+            p.c = Draw(31, -15);
+            p.d = Draw(31, -15);
         } while (p.c == 0 || p.d == 0);
         if (std::abs(p.c) == std::abs(p.d))
             continue;

@@ -40,9 +40,6 @@ private:
 
     // Wipe, then say s in the wiper box, then wait.
     void Say(const std::string &s);
-    // AnimStep with all eight values.
-    void Move(double r, double c, double w, double h, double d, double n, double speed,
-              double erase);
     // A multiplier n/d between two tall brackets from column c on the row; the cursor ends on
     // the closing bracket's column.
     void BracketedValue(double row, double c, double n, double d);
@@ -149,20 +146,6 @@ void LiteralEquationsLesson::Say(const std::string &s)
     Pause();
 }
 
-void LiteralEquationsLesson::Move(double r, double c, double w, double h, double d, double n,
-                                  double speed, double erase)
-{
-    rp = r;
-    cp = c;
-    wd = w;
-    ht = h;
-    dr = d;
-    ds = n;
-    sp = speed;
-    er = erase;
-    AnimStep();
-}
-
 void LiteralEquationsLesson::BracketedValue(double row, double c, double n, double d)
 {
     Bracket2(static_cast<float>(row), static_cast<float>(c), 2.8f, 0.4f, "L");
@@ -190,8 +173,8 @@ void LiteralEquationsLesson::Explain()
 void LiteralEquationsLesson::Form1()
 {
     const Problem &p = problem;
-    Move(5, start, width, 1, 2, 3, 200, 0);
-    Move(8, start, width, 1, 3, 3, 200, 0);
+    AnimStep(5, start, width, 1, 2, 3, 200, 0);
+    AnimStep(8, start, width, 1, 3, 3, 200, 0);
     Pause();
     Say("Our goal is to get the variable " + p.l1 +
         " alone on one side of the equation with a coefficient of 1.");
@@ -220,8 +203,8 @@ void LiteralEquationsLesson::Form2()
     const Problem &p = problem;
     const int k = p.a - p.b;
     const int e = equalsPosition(p);
-    Move(5, start, width, 1, 2, 3, 200, 0);
-    Move(8, start, width, 1, 3, 6, 200, 0);
+    AnimStep(5, start, width, 1, 2, 3, 200, 0);
+    AnimStep(8, start, width, 1, 3, 6, 200, 0);
     Pause();
     Say("Our goal is to get the variable " + p.l1 +
         " alone on one side of the equation with a coefficient of 1.");
@@ -247,7 +230,7 @@ void LiteralEquationsLesson::Form2()
         return;
 
     // The solved line takes the copy's place; the working between them goes.
-    Move(16, 1, 40, 1, 1, 8, 200, 1);
+    AnimStep(16, 1, 40, 1, 1, 8, 200, 1);
     Say("Finally, to give " + p.l1 + " a coefficient of 1, we multiply both sides by " +
         FractionText(1, k) +
         (k == -1 ? std::string(".") : ", the multiplicative inverse of " + NumStr(k) + "."));
@@ -279,8 +262,8 @@ void LiteralEquationsLesson::Form3()
 {
     const Problem &p = problem;
     const std::string part = "(" + p.l2 + " " + SignedNumberText(p.d) + ")";
-    Move(5, start, width, 3, 2, 4, 200, 0);
-    Move(9, start, width, 3, 3, 4, 200, 0);
+    AnimStep(5, start, width, 3, 2, 4, 200, 0);
+    AnimStep(9, start, width, 3, 3, 4, 200, 0);
     Pause();
     Say("Our goal is to get the variable " + p.l1 +
         " alone on one side of the equation with a coefficient of 1.");
@@ -298,7 +281,7 @@ void LiteralEquationsLesson::Form3()
     ovPrints(p.l1 + " = " + part);
     double u = GetCol() - t;
     Pause();
-    Move(14, t, u, 3, 1, 5, 200, 1);
+    AnimStep(14, t, u, 3, 1, 5, 200, 1);
 
     Say("Using the multiplication principle, let's multiply by " + FractionText(p.b, p.a) +
         ", the multiplicative inverse of " + FractionText(p.a, p.b) + ".");
@@ -313,7 +296,7 @@ void LiteralEquationsLesson::Form3()
     ovPrints(part);
     u = GetCol() - t2;
     Pause();
-    Move(14, t2, u, 3, 1, 5, 200, 1);
+    AnimStep(14, t2, u, 3, 1, 5, 200, 1);
 
     Say("Now let's rewrite this equation.");
     Locate(15, p.a < 0 ? t2 + 8 : t2 + 6);

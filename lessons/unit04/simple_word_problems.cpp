@@ -57,13 +57,7 @@ private:
     void Move(double row, double column, double width, double height, double direction,
               double distance)
     {
-        rp = row;
-        cp = column;
-        wd = width;
-        ht = height;
-        dr = direction;
-        ds = distance;
-        AnimStep();
+        AnimStep(row, column, width, height, direction, distance, sp, er);
     }
     void WipeWorkArea();
 

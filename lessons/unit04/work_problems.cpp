@@ -51,16 +51,11 @@ private:
             wbWipe(speed);
         wbWordWrap(text);
     }
+    // AnimStep with the place, size, direction and distance; speed and erase as they stand.
     void Move(double row, double column, double width, double height, double direction,
               double distance)
     {
-        rp = row;
-        cp = column;
-        wd = width;
-        ht = height;
-        dr = direction;
-        ds = distance;
-        AnimStep();
+        AnimStep(row, column, width, height, direction, distance, sp, er);
     }
     std::string &W(int i) { return problem.word[static_cast<std::size_t>(i)]; }
     double &value(int i) { return workValue[static_cast<std::size_t>(i)]; }

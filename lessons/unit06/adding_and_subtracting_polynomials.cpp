@@ -9,6 +9,8 @@
 
 namespace {
 
+using platform::Len;
+
 using namespace adding_subtracting_polynomials;
 
 const std::string &Mark = chars::Bullet; // begins a step's message
@@ -22,11 +24,6 @@ constexpr int WorkRow = 8;    // P + Q (or P - Q)
 constexpr int DropRow = 10;   // where terms come down and like terms are combined
 constexpr int PassRow = 11;   // a variable part passing under its partner
 constexpr int AnswerRow = 12;
-
-int len(const std::string &s)
-{
-    return static_cast<int>(s.size());
-}
 
 class AddingAndSubtractingPolynomials : public LessonScript {
 public:
@@ -47,6 +44,8 @@ protected:
 
 private:
     void Screen1();
+    // "Add:" or "Subtract:" and the two polynomials, terms padded to line up.
+    void ShowExampleProblem();
     void ShowAdditionExample();
     void ShowSubtractionExample();
     void ShowRule(const std::string &rule);
@@ -147,7 +146,7 @@ int AddingAndSubtractingPolynomials::columnOfP(int a) const
 {
     int c = 1;
     for (int j = problem.nP; j > a; --j)
-        c += 2 + len(partText(problem.td(20 + j)));
+        c += 2 + Len(partText(problem.td(20 + j)));
     return c;
 }
 
@@ -155,7 +154,7 @@ int AddingAndSubtractingPolynomials::columnOfQ(int b) const
 {
     int c = Lp + 6;
     for (int j = problem.nQ; j > b; --j)
-        c += 2 + len(partText(problem.td(25 + j)));
+        c += 2 + Len(partText(problem.td(25 + j)));
     return c;
 }
 
@@ -167,37 +166,33 @@ void AddingAndSubtractingPolynomials::ShowRule(const std::string &rule)
     Pause();
 }
 
-void AddingAndSubtractingPolynomials::ShowAdditionExample()
+void AddingAndSubtractingPolynomials::ShowExampleProblem()
 {
+    const bool subtract = problem.subtraction();
     Locate(4, 1);
-    ovPrints("Add:");
+    ovPrints(subtract ? "Subtract:" : "Add:");
     // Every term then takes two columns and its variable part: sign (or blank), one digit.
     if (problem.td(problem.nP + 10) == 1)
         P = " " + P;
     if (problem.td(problem.nQ + 15) == 1)
         Q = " " + Q;
     Locate(ProblemRow, 1);
-    WordWraps(SuperscriptCodesToCarets(P + " and " + Q));
-    Lp = len(P);
-    Lq = len(Q);
+    WordWraps(SuperscriptCodesToCarets(subtract ? Q + " from " + P : P + " and " + Q));
+    Lp = Len(P);
+    Lq = Len(Q);
     Pause();
+}
+
+void AddingAndSubtractingPolynomials::ShowAdditionExample()
+{
+    ShowExampleProblem();
     ShowRule("To add polynomials, add the coefficients of like terms.");
     ExplainSum();
 }
 
 void AddingAndSubtractingPolynomials::ShowSubtractionExample()
 {
-    Locate(4, 1);
-    ovPrints("Subtract:");
-    if (problem.td(problem.nP + 10) == 1)
-        P = " " + P;
-    if (problem.td(problem.nQ + 15) == 1)
-        Q = " " + Q;
-    Locate(ProblemRow, 1);
-    WordWraps(SuperscriptCodesToCarets(Q + " from " + P));
-    Lp = len(P);
-    Lq = len(Q);
-    Pause();
+    ShowExampleProblem();
     ShowRule("To subtract two polynomials, change the sign of each term of the second "
              "polynomial and add.");
     RewriteDifference();
@@ -278,7 +273,7 @@ void AddingAndSubtractingPolynomials::ExplainSum()
     }
     ParenthesesWorkedOut();
     SimplifyShown();
-    const int L = len(S);
+    const int L = Len(S);
     Move(AnswerRow, 1, L, 4, platform::Int(20 - L / 2.0));
     PlotBox(28, 84, 245, 98);
     PlotBox(26, 82, 247, 100);
@@ -289,7 +284,7 @@ void AddingAndSubtractingPolynomials::ExplainSum()
 
 void AddingAndSubtractingPolynomials::DropTerm(int c, int flag, int coefficient, int part)
 {
-    const int w = 2 + len(partText(part));
+    const int w = 2 + Len(partText(part));
     Move(WorkRow, c, w, 2, 2);
     Locate(DropRow, c);
     ovPrints(sign(flag));
@@ -297,11 +292,11 @@ void AddingAndSubtractingPolynomials::DropTerm(int c, int flag, int coefficient,
     ovPrint(Mark + " This term has no matching term.         Therefore, we'll just drop it into "
                    "the  final answer without changing it.");
     Pause();
-    if (len(S) < c)
-        Move(DropRow, c, w, 3, c - len(S));
+    if (Len(S) < c)
+        Move(DropRow, c, w, 3, c - Len(S));
     else
-        Move(DropRow, c, w, 4, len(S) - c);
-    Move(DropRow, len(S), w, 2, 2);
+        Move(DropRow, c, w, 4, Len(S) - c);
+    Move(DropRow, Len(S), w, 2, 2);
     Pause();
     S += sign(flag) + NumStr(coefficient) + partText(part);
 }
@@ -309,7 +304,7 @@ void AddingAndSubtractingPolynomials::DropTerm(int c, int flag, int coefficient,
 void AddingAndSubtractingPolynomials::CombineLikeTerms(int a, int b)
 {
     const std::string V = partText(problem.td(20 + a));
-    const int v = len(V);
+    const int v = Len(V);
     const int c1 = columnOfP(a);
     const int c2 = columnOfQ(b);
     const std::string signP = sign(problem.td(10 + a));
@@ -356,14 +351,14 @@ void AddingAndSubtractingPolynomials::CombineLikeTerms(int a, int b)
         ovPrints(")");
         Pause();
     }
-    Locate(AnswerRow, len(S));
+    Locate(AnswerRow, Len(S));
     ovPrints("+");
     S += "+";
-    if (len(S) < open)
-        Move(DropRow, open, v + 6, 3, open - len(S));
+    if (Len(S) < open)
+        Move(DropRow, open, v + 6, 3, open - Len(S));
     else
-        Move(DropRow, open, v + 6, 4, len(S) - open);
-    Move(DropRow, len(S), v + 6, 2, 2);
+        Move(DropRow, open, v + 6, 4, Len(S) - open);
+    Move(DropRow, Len(S), v + 6, 2, 2);
     Pause();
     S += "(" + signP + NumStr(problem.td(a)) + signQ + NumStr(problem.td(5 + b)) + ")" + V;
 }
@@ -386,7 +381,7 @@ void AddingAndSubtractingPolynomials::ParenthesesWorkedOut()
         ovPrints(t);
         Pause();
         Move(14, p, 6, 1, 2);
-        Move(AnswerRow, p + 6, 40 - (p + 6), 3, 4 - len(t));
+        Move(AnswerRow, p + 6, 40 - (p + 6), 3, 4 - Len(t));
         Move(AnswerRow, p + 2, 40 - (p + 2), 3, s >= 0 ? 2 : 3);
         S = S.substr(0, static_cast<std::size_t>(s < 0 ? p - 2 : p - 1)) + t +
             S.substr(static_cast<std::size_t>(p + 5));

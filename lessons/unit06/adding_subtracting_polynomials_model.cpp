@@ -1,5 +1,7 @@
 #include "lessons/unit06/adding_subtracting_polynomials_model.h"
 
+#include "lessons/unit06/polynomial_reading.h"
+
 #include "engine/flow/random.h"
 #include "engine/flow/utilities.h"
 
@@ -46,31 +48,6 @@ std::string termText(int flag, int coefficient, int part)
     return partText(flag + 10) + NumStr(coefficient) + partText(part);
 }
 
-// A choice as a polynomial: variable part -> coefficient, zero terms left out.
-std::map<std::string, int> asPolynomial(const std::string &choice)
-{
-    std::map<std::string, int> poly;
-    std::string s;
-    for (char ch : choice)
-        if (ch != ' ')
-            s += ch;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        int sign = 1;
-        if (s[i] == '+' || s[i] == '-')
-            sign = s[i++] == '-' ? -1 : 1;
-        std::string digits;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
-            digits += s[i++];
-        std::string part;
-        while (i < s.size() && s[i] != '+' && s[i] != '-')
-            part += s[i++];
-        poly[part] += sign * (digits.empty() ? 1 : std::atoi(digits.c_str()));
-    }
-    for (auto it = poly.begin(); it != poly.end();)
-        it = it->second == 0 ? poly.erase(it) : std::next(it);
-    return poly;
-}
 
 } // namespace
 
@@ -203,7 +180,7 @@ Choices makeChoices(Problem &p)
             bool same = false;
             for (int k = 1; k < j; ++k)
                 same = same || C(j) == C(k) ||
-                    asPolynomial(simplifyAnswer(C(j))) == asPolynomial(simplifyAnswer(C(k)));
+                    unit06::asPolynomial(simplifyAnswer(C(j))) == unit06::asPolynomial(simplifyAnswer(C(k)));
             if (!same)
                 break;
         }

@@ -10,6 +10,8 @@
 
 namespace {
 
+using platform::Len;
+
 using namespace dividing_polynomials;
 
 const std::string &Dot = chars::Dot;
@@ -17,11 +19,6 @@ const std::string &Dot = chars::Dot;
 constexpr platform::Color Black = colors::Black;
 constexpr platform::Color White = colors::White;
 constexpr platform::Color Yellow = colors::Yellow;
-
-int len(const std::string &s)
-{
-    return static_cast<int>(s.size());
-}
 
 class DividingPolynomials : public LessonScript {
 public:
@@ -39,28 +36,12 @@ private:
     void Screen1();
     void SimplifyTerm(int a);
     void BracketGroup();
-    void Step(double r, double c, double w, double h, double d, double dist, double speed,
-              double erase);
     void Say(const std::string &s);
 
     Problem problem;
     std::string numerator, divisor;
     int problemWidth = 0;
 };
-
-void DividingPolynomials::Step(double r, double c, double w, double h, double d, double dist,
-                               double speed, double erase)
-{
-    rp = r;
-    cp = c;
-    wd = w;
-    ht = h;
-    dr = d;
-    ds = dist;
-    sp = speed;
-    er = erase;
-    AnimStep();
-}
 
 void DividingPolynomials::Say(const std::string &s)
 {
@@ -118,14 +99,14 @@ void DividingPolynomials::ShowProblem()
     ovPrint("Find the quotient:");
     numerator = termText(problem, 1) + " " + problem.sign() + " " + termText(problem, 4);
     divisor = termText(problem, 7);
-    problemWidth = std::max(len(numerator), len(divisor));
+    problemWidth = std::max(Len(numerator), Len(divisor));
     const int c0 = static_cast<int>(platform::Int(20 - problemWidth / 2.0));
     Locate(7, c0);
-    WordWrap(std::string(static_cast<std::size_t>((problemWidth - len(numerator)) / 2), ' ') +
+    WordWrap(std::string(static_cast<std::size_t>((problemWidth - Len(numerator)) / 2), ' ') +
              SuperscriptCodesToCarets(numerator));
     ovDrawHorizLineWithColor(8, c0, c0 + problemWidth - 1, 3, White);
     Locate(9, c0);
-    WordWrap(std::string(static_cast<std::size_t>((problemWidth - len(divisor)) / 2), ' ') +
+    WordWrap(std::string(static_cast<std::size_t>((problemWidth - Len(divisor)) / 2), ' ') +
              SuperscriptCodesToCarets(divisor));
 }
 
@@ -159,25 +140,25 @@ void DividingPolynomials::Explain()
     Pause();
     const int W = problemWidth;
     const int c0 = static_cast<int>(platform::Int(20 - W / 2.0));
-    const int L1 = len(termText(problem, 1));
-    const int Ld = len(divisor);
+    const int L1 = Len(termText(problem, 1));
+    const int Ld = Len(divisor);
     const int cd = (W - Ld) / 2 + 1;
     // The problem to column 1; er has not been set in this call.
-    Step(7, c0, W, 3, 3, c0 - 1, 50, 0);
+    AnimStep(7, c0, W, 3, 3, c0 - 1, 50, 0);
     wbPrepare(20, 38, 4.5f, White, Black);
     wbShow();
     wbLocate(1, 1);
     wbWordWrap("Let's separate our division problem into two divisions.");
     Pause();
     // Two fractions with the same divisor.
-    Step(9, 1, W, 3, 2, 1, 50, 1);
-    Step(7, L1 + 1, 3, 1, 2, 1, 50, 1);
-    Step(10, cd, Ld, 1, 1, 1, 50, 0);
-    Step(9, cd, Ld, 1, 3, cd - 1, 50, 0);
-    Step(10, cd, Ld, 1, 4, L1 + 4 - cd, 50, 1);
-    Step(10, L1 + 4, Ld, 1, 1, 1, 50, 1);
+    AnimStep(9, 1, W, 3, 2, 1, 50, 1);
+    AnimStep(7, L1 + 1, 3, 1, 2, 1, 50, 1);
+    AnimStep(10, cd, Ld, 1, 1, 1, 50, 0);
+    AnimStep(9, cd, Ld, 1, 3, cd - 1, 50, 0);
+    AnimStep(10, cd, Ld, 1, 4, L1 + 4 - cd, 50, 1);
+    AnimStep(10, L1 + 4, Ld, 1, 1, 1, 50, 1);
     Pause();
-    Step(7, 1, W, 3, 2, 5, 50, 0);
+    AnimStep(7, 1, W, 3, 2, 5, 50, 0);
     Say("Now, we can simplify.");
     numberWork(11) = numberWork(12) = 1;
     SimplifyTerm(1);
@@ -192,7 +173,7 @@ void DividingPolynomials::Explain()
     const std::string factored = factoredAnswer(problem);
     Locate(15, problemWidth + 2);
     WordWrap(SuperscriptCodesToCarets(" = " + factored));
-    ovDrawBox(14.7f, problemWidth + 4.5f, 15.7f, problemWidth + 4.5f + len(factored), Yellow, 2);
+    ovDrawBox(14.7f, problemWidth + 4.5f, 15.7f, problemWidth + 4.5f + Len(factored), Yellow, 2);
     Say("Now, we are done!");
 }
 
@@ -204,15 +185,15 @@ void DividingPolynomials::BracketGroup()
 void DividingPolynomials::SimplifyTerm(int a)
 {
     const int col = static_cast<int>(numberWork(12));
-    const int Ld = len(divisor);
+    const int Ld = Len(divisor);
     // The divisor's coefficient under the last digit of the term's; a column opened after the
     // coefficients and one after the first letter, each with a multiplication dot.
-    if (len(NumStr(problem.n(a))) > len(NumStr(problem.n(7))))
-        Step(14, col, Ld, 1, 4, 1, 100, er);
-    Step(12, col + 2, 36 - col, 3, 4, 1, 100, er);
+    if (Len(NumStr(problem.n(a))) > Len(NumStr(problem.n(7))))
+        AnimStep(14, col, Ld, 1, 4, 1, 100, er);
+    AnimStep(12, col + 2, 36 - col, 3, 4, 1, 100, er);
     Locate(13, col + 2);
     ovPrint(Dot);
-    Step(12, col + 5, 33 - col, 3, 4, 1, 100, er);
+    AnimStep(12, col + 5, 33 - col, 3, 4, 1, 100, er);
     Locate(13, col + 5);
     ovPrint(Dot);
     Pause();
@@ -225,7 +206,7 @@ void DividingPolynomials::SimplifyTerm(int a)
     Locate(17, col);
     ovPrint(" " + NumStr(problem.n(a) / problem.n(7)));
     Pause();
-    Step(16, col, 2, 2, 1, 4, 100, 1);
+    AnimStep(16, col, 2, 2, 1, 4, 100, 1);
     Pause();
     const struct {
         const std::string &letter;
@@ -241,7 +222,7 @@ void DividingPolynomials::SimplifyTerm(int a)
         Locate(17, g.column);
         ovPrintExponentExpression(g.letter + "^" + std::to_string(g.exponent) + "^", 14);
         Pause();
-        Step(16, g.column, 2, 2, 1, 4, 100, 1);
+        AnimStep(16, g.column, 2, 2, 1, 4, 100, 1);
         Pause();
     }
     if (groups[0].exponent == 0 || groups[1].exponent == 0) {
@@ -258,7 +239,7 @@ void DividingPolynomials::SimplifyTerm(int a)
             Locate(17, g.column);
             ovPrint("1");
             Pause();
-            Step(16, g.column, 2, 2, 1, 4, 100, 1);
+            AnimStep(16, g.column, 2, 2, 1, 4, 100, 1);
             Pause();
         }
     }

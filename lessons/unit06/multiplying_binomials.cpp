@@ -10,6 +10,8 @@
 
 namespace {
 
+using platform::Len;
+
 using namespace multiplying_binomials;
 
 const std::string &Dot = chars::Dot;
@@ -17,11 +19,6 @@ const std::string &Mark = chars::Bullet; // begins a step's message
 const std::string Square = "\x91";
 
 constexpr platform::Color Yellow = colors::Yellow;
-
-int len(const std::string &s)
-{
-    return static_cast<int>(s.size());
-}
 
 // 1 when the condition holds: the corrections of the layout for coefficients 1 and -1.
 int when(bool condition)
@@ -100,7 +97,7 @@ void MultiplyingBinomials::ShowProblem()
     LocateAt();
     ovPrint("Find this product.");
     rp = 6;
-    cp = 20 - len(problem.first);
+    cp = 20 - Len(problem.first);
     LocateAt();
     ovPrint(problem.first + " " + Dot + " " + problem.last);
 }
@@ -138,10 +135,10 @@ void MultiplyingBinomials::Explain()
     const Problem &p = problem;
     const int a = p.a, b = p.b, c = p.c, d = p.d;
     const std::string &B2 = p.last;
-    const int L1 = len(p.first), L2 = len(B2);
+    const int L1 = Len(p.first), L2 = Len(B2);
     const bool second = !p.second.empty();
     const int Ly = when(second);
-    const int Na = len(NumStr(a)), Nb = len(NumStr(b)), Nc = len(NumStr(c)), Nd = len(NumStr(d));
+    const int Na = Len(NumStr(a)), Nb = Len(NumStr(b)), Nc = Len(NumStr(c)), Nd = Len(NumStr(d));
     const int T1 = p.T1, T2 = p.T2;
     const int a1 = when(std::abs(a) == 1), c1 = when(std::abs(c) == 1);
     const int b1y = when(std::abs(b) == 1 && second), d1y = when(std::abs(d) == 1 && second);
@@ -236,7 +233,7 @@ void MultiplyingBinomials::Explain()
 
     // Step 3: each product simplified under itself and moved up into its place.
     const int W1 = Na + 3 + Nc - a1 - c1;
-    const int W2 = Ly + 2 + len(NumStr(std::abs(d))) + Na - d1y - a1;
+    const int W2 = Ly + 2 + Len(NumStr(std::abs(d))) + Na - d1y - a1;
     const int W3 = Ly + 2 + Nc + Nb - b1y - c1;
     const int W4 = 2 * Ly + 1 + Nd + Nb - d1y - b1y;
     rp = 18;
@@ -250,8 +247,8 @@ void MultiplyingBinomials::Explain()
     WordWrap(SuperscriptCodesToCarets(AC));
     Pause();
     Move(9, 2, W1, 1, 2, 1);
-    Move(7, 3 + W1, 41 - (3 + W1), 3, W1 - len(AC), 1);
-    int P = len(AC) + 5;
+    Move(7, 3 + W1, 41 - (3 + W1), 3, W1 - Len(AC), 1);
+    int P = Len(AC) + 5;
     const struct {
         const std::string &text;
         int width;
@@ -264,8 +261,8 @@ void MultiplyingBinomials::Explain()
         Pause();
         Move(9, P, product.width, 1, 2, 1);
         Move(7, P + product.width + 1, 41 - (P + product.width + 1), 3,
-             product.width - len(product.text), 1);
-        P += len(product.text) + 3;
+             product.width - Len(product.text), 1);
+        P += Len(product.text) + 3;
     }
     rp = 9;
     cp = P;
@@ -273,13 +270,13 @@ void MultiplyingBinomials::Explain()
     WordWrap(SuperscriptCodesToCarets(BD));
     Pause();
     Move(9, P, W4, 1, 2, 1);
-    const int V = P + len(BD) - 2;
+    const int V = P + Len(BD) - 2;
     Move(7, 2, V, 4, 18 - platform::Int(V / 2.0), 1);
     const int C0 = 20 - static_cast<int>(platform::Int(V / 2.0));
 
     // The middle terms combined under a bracket.
-    const double XA = (C0 + len(AC)) * 7 + 3;
-    const double XB = XA + (len(AD) + len(BC) + 4) * 7;
+    const double XA = (C0 + Len(AC)) * 7 + 3;
+    const double XB = XA + (Len(AD) + Len(BC) + 4) * 7;
     const double XM = (XA + XB) / 2 + 5;
     Line(XA, 56, XA, 63);
     Line(XB, 56, XB, 63);
@@ -287,18 +284,18 @@ void MultiplyingBinomials::Explain()
     Line(XM - 10, 63, XA, 63);
     Line(XM - 10, 63, XM - 5, 70);
     Line(XM, 63, XM - 5, 70);
-    const int CS = static_cast<int>(platform::Int((XM - 5) / 7)) + 1 - len(S) / 2;
+    const int CS = static_cast<int>(platform::Int((XM - 5) / 7)) + 1 - Len(S) / 2;
     rp = 10;
     cp = CS;
     LocateAt();
     WordWrap(SuperscriptCodesToCarets(S));
     Pause();
-    Move(10, C0 + len(AC) + 1, len(AD) + 5 + len(BC), 1, 3, 1);
-    const int H = CS - (C0 + len(AC) + 1);
-    Move(7, C0, len(AC), 4, H, 1);
+    Move(10, C0 + Len(AC) + 1, Len(AD) + 5 + Len(BC), 1, 3, 1);
+    const int H = CS - (C0 + Len(AC) + 1);
+    Move(7, C0, Len(AC), 4, H, 1);
     const int C1 = C0 + H;
-    const int CB = CS + len(AD) + len(BC) - H + 6;
-    Move(7, CB, len(BD) + 2, 3, CB - CS - len(S) - 1, 1);
+    const int CB = CS + Len(AD) + Len(BC) - H + 6;
+    Move(7, CB, Len(BD) + 2, 3, CB - CS - Len(S) - 1, 1);
 
     // The final answer, framed, with an arrow and its label.
     std::string F;
@@ -306,7 +303,7 @@ void MultiplyingBinomials::Explain()
     if (mid == 0 || b < 0) {
         const std::string last = std::string(b * d > 0 ? "+" : "-") + " " + NumStr(std::abs(b * d));
         F = AC + " " + (mid != 0 ? S + " " : "") + last + (second ? y + Square : "");
-        const int n = len(F) - (second ? 2 : 0);
+        const int n = Len(F) - (second ? 2 : 0);
         const int column = 20 - n / 2;
         rp = 9;
         cp = column;
@@ -319,7 +316,7 @@ void MultiplyingBinomials::Explain()
         x1 = 7 * (C1 - 1) - 4;
         y1 = 44;
     }
-    const double x2 = x1 + 7 * len(F) + 7;
+    const double x2 = x1 + 7 * Len(F) + 7;
     const double y2 = 60;
     px1 = x1;
     py1 = y1;

@@ -10,6 +10,8 @@
 
 namespace {
 
+using platform::Len;
+
 using namespace simplifying_polynomials;
 
 const std::string &Dot = chars::Dot;
@@ -22,11 +24,6 @@ constexpr platform::Color LightCyan = colors::PaleCyan; // the example boxes
 constexpr int WorkRow = 19;    // the copy of the problem row that the explanation works on
 constexpr int PartnerRow = 20; // like partners written beneath their terms
 constexpr int SumRow = 21;     // the sums under the brackets
-
-int len(const std::string &s)
-{
-    return static_cast<int>(s.size());
-}
 
 void printAt(double row, double column, const std::string &s)
 {
@@ -269,9 +266,9 @@ void SimplifyingPolynomials::WriteLikeTermsBeneath()
         if (k == 0)
             continue;
         const int c = column[std::size_t(i)];
-        const int Lt = len(text(i));
+        const int Lt = Len(text(i));
         const int ck = column[std::size_t(k)];
-        const int Lk = len(text(k));
+        const int Lk = Len(text(k));
         Move(WorkRow, ck, Lk, 2, 1);
         // The sign next to its number, then the partner ends where term i ends.
         Move(PartnerRow, ck, 1, 4, 1);
@@ -303,8 +300,8 @@ void SimplifyingPolynomials::CombineLikeTerms()
         const Term &ti = problem.term[std::size_t(i)];
         const Term &tk = problem.term[std::size_t(k)];
         const int c = column[std::size_t(i)];
-        const int Lt = len(ti.text);
-        const int Lv = len(ti.variablePart);
+        const int Lt = Len(ti.text);
+        const int Lv = Len(ti.variablePart);
         int a = 0;
         int b = 0;
         Pause();
@@ -358,11 +355,11 @@ void SimplifyingPolynomials::EliminateParentheses()
         const int k = problem.partner(i);
         if (k == 0)
             continue;
-        const int Lv = len(problem.term[std::size_t(i)].variablePart);
+        const int Lv = Len(problem.term[std::size_t(i)].variablePart);
         const int b = bracket[std::size_t(i)];
         const int w = problem.term[std::size_t(k)].coefficient < 0 ? 6 : 5;
         const std::string t = NumStr(S(i));
-        const int n = len(t);
+        const int n = Len(t);
         const int o = (w - n) / 2;
         Pause();
         Bracket(PartnerRow, b, w, 2);

@@ -1,5 +1,7 @@
 #include "lessons/unit06/simplifying_polynomials_model.h"
 
+#include "lessons/unit06/polynomial_reading.h"
+
 #include "engine/flow/random.h"
 #include "engine/flow/utilities.h"
 
@@ -64,36 +66,6 @@ std::string tidy(const std::string &choice)
     return s;
 }
 
-// A choice read back as a polynomial: variable part -> coefficient, zero terms left out. Two
-// choices that read alike as polynomials would show the same answer in two boxes.
-std::map<std::string, int> asPolynomial(const std::string &choice)
-{
-    std::map<std::string, int> poly;
-    if (choice == "Zero")
-        return poly;
-    std::string s;
-    for (char ch : choice)
-        if (ch != ' ')
-            s += ch;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        int sign = 1;
-        if (s[i] == '+' || s[i] == '-') {
-            sign = s[i] == '-' ? -1 : 1;
-            ++i;
-        }
-        std::string digits;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
-            digits += s[i++];
-        std::string part;
-        while (i < s.size() && s[i] != '+' && s[i] != '-')
-            part += s[i++];
-        poly[part] += sign * (digits.empty() ? 1 : std::atoi(digits.c_str()));
-    }
-    for (auto it = poly.begin(); it != poly.end();)
-        it = it->second == 0 ? poly.erase(it) : std::next(it);
-    return poly;
-}
 
 } // namespace
 
@@ -223,7 +195,7 @@ Choices makeChoices(const Problem &p)
         changed = false;
         for (int j = 1; j <= 4 && !changed; ++j)
             for (int i = j + 1; i <= 5 && !changed; ++i) {
-                if (asPolynomial(C(j)) != asPolynomial(C(i)))
+                if (unit06::asPolynomial(C(j)) != unit06::asPolynomial(C(i)))
                     continue;
                 const int d = drawInt(9) + 1;
                 const std::size_t letter = C(i).find_first_of("abcdefghijklmnopqrstuvwxyz");

@@ -9,12 +9,9 @@
 
 namespace {
 
-using namespace perfect_square_trinomials;
+using platform::Len;
 
-int len(const std::string &s)
-{
-    return static_cast<int>(s.size());
-}
+using namespace perfect_square_trinomials;
 
 class PerfectSquareTrinomials : public LessonScript {
 public:
@@ -83,7 +80,7 @@ void PerfectSquareTrinomials::ShowProblem()
     ovPrint("polynomial:");
     const std::string t = formatTrinomial(problem);
     rp = 7;
-    cp = 20 - len(t) / 2;
+    cp = 20 - Len(t) / 2;
     LocateAt();
     WordWrap(SuperscriptCodesToCarets(t));
 }
@@ -142,7 +139,7 @@ void PerfectSquareTrinomials::ExampleProblem()
     Locate(4, 1);
     WordWrap("Find the square root of this polynomial:");
     const std::string t = formatTrinomial(problem);
-    Locate(6, 20 - len(t) / 2);
+    Locate(6, 20 - Len(t) / 2);
     WordWrap(SuperscriptCodesToCarets(t));
     Pause();
 }

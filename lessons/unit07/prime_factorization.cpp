@@ -8,15 +8,12 @@
 
 namespace {
 
+using platform::Len;
+
 using namespace prime_factorization;
 
 const std::string &D = chars::Dot;
 const std::string &B = chars::Bullet;
-
-int len(const std::string &s)
-{
-    return static_cast<int>(s.size());
-}
 
 class PrimeFactorization : public LessonScript {
 public:
@@ -205,12 +202,12 @@ void PrimeFactorization::Explain()
     wbWordWrap(std::string("Notice that all the factors in the last expression are prime.  ") +
                "Since they are all prime, the process of factoring is complete.");
     const double R = 3 * step + 4;
-    ovDrawBoxInverse(R - 0.1, 1, R, len(line) - 3);
-    lblNotesPrepare(1, static_cast<float>(R - 0.5), static_cast<float>(len(line) + 2),
+    ovDrawBoxInverse(R - 0.1, 1, R, Len(line) - 3);
+    lblNotesPrepare(1, static_cast<float>(R - 0.5), static_cast<float>(Len(line) + 2),
                     "          PRIME\r  FACTORIZATION  ", colors::White, colors::Red,
                     "Times New Roman", -1, -1, 16);
     lblNotesShow(1);
-    ovDrawArrowPointingLeftWithColor(R, len(line) - 1, colors::Cyan, 5);
+    ovDrawArrowPointingLeftWithColor(R, Len(line) - 1, colors::Cyan, 5);
     Pause();
 }
 
@@ -233,8 +230,8 @@ void PrimeFactorization::ShowFactorStep(int s, const std::string &line)
     const long split = static_cast<long>(numberWork(19 + s) * numberWork(20 + s));
     double U = 1, L = 1;
     for (int i = 0; i <= s; ++i) {
-        const double wL = len(NumStr(numberWork(20 + i)));
-        const double wU = (i == s - 1 || i == s) ? len(NumStr(split)) : wL;
+        const double wL = Len(NumStr(numberWork(20 + i)));
+        const double wU = (i == s - 1 || i == s) ? Len(NumStr(split)) : wL;
         const double cU = U + wU / 2 + 1;
         const double cL = L + wL / 2;
         if (i < s - 1)

@@ -49,9 +49,6 @@ protected:
 
 private:
     void Screen1();
-    // AnimStep with every value given.
-    void Move(double row, double col, double width, double direction, double distance,
-              double speed, double erase);
     // Text at a cell; exponent codes printed raised, the cursor left after the text.
     void At(double row, double col, const std::string &text);
     void StepText(double row, const std::string &text);
@@ -64,21 +61,6 @@ private:
     Problem problem;
     std::array<int, 9> parts{}; // 1-4 and 5-8: the columns of the shared factors of each term
 };
-
-void RemovingTheGreatestCommonFactor::Move(double row, double col, double width,
-                                           double direction, double distance, double speed,
-                                           double erase)
-{
-    rp = row;
-    cp = col;
-    wd = width;
-    ht = 1;
-    dr = direction;
-    ds = distance;
-    sp = speed;
-    er = erase;
-    AnimStep();
-}
 
 void RemovingTheGreatestCommonFactor::At(double row, double col, const std::string &text)
 {
@@ -173,29 +155,29 @@ void RemovingTheGreatestCommonFactor::FirstTermAsProduct()
     const Problem &p = problem;
     const int c1 = p.c1(), count = p.n(10), e1 = p.exp1;
     // c1 copied down, ending at column 16.
-    Move(4, 17 - L(c1), L(c1), Down, 2, 150, 0);
+    AnimStepAt(4, 17 - L(c1), L(c1), Down, 2, 150, 0);
     // Each prime written in front of what is left of c1, the factors before it pushed left.
     if (count >= 2) {
         int tmp = c1;
         for (int i = 1; i <= count - 1; ++i) {
             const int f = p.n(10 + i), prev = tmp;
             tmp /= f;
-            Move(6, 17 - L(prev) - 2 * (i - 1), 2 * (i - 1), Left, L(tmp) + L(f) - L(prev), 150, 1);
+            AnimStepAt(6, 17 - L(prev) - 2 * (i - 1), 2 * (i - 1), Left, L(tmp) + L(f) - L(prev), 150, 1);
             At(6, 17 - L(tmp) - L(f), NumStr(f) + NumStr(tmp));
-            Move(6, 16 - L(tmp) - 2 * (i - 1), 2 * (i - 1) + 1, Left, 1, 150, 1);
+            AnimStepAt(6, 16 - L(tmp) - 2 * (i - 1), 2 * (i - 1) + 1, Left, 1, 150, 1);
             At(6, 16 - L(tmp), Dot);
         }
         Pause();
     }
-    Move(6, 18 - 2 * count, 2 * count - 1, Left, 1, 150, 1);
+    AnimStepAt(6, 18 - 2 * count, 2 * count - 1, Left, 1, 150, 1);
     At(6, 16, Dot);
     // The letter and its exponent copied down, then the a's written out one by one.
-    Move(4, 17, 2, Down, 2, 230, 0);
+    AnimStepAt(4, 17, 2, Down, 2, 230, 0);
     if (e1 == 1)
-        Move(6, 17 - 2 * count, 2 * count + 1, Right, 1, 230, 1);
+        AnimStepAt(6, 17 - 2 * count, 2 * count + 1, Right, 1, 230, 1);
     for (int i = 1; i <= e1 - 1; ++i) {
         const bool last = i == e1 - 1;
-        Move(6, 17 - 2 * count - 2 * (i - 1), 2 * count + 1 + 2 * (i - 1), Left, last ? 1 : 2, 110, 1);
+        AnimStepAt(6, 17 - 2 * count - 2 * (i - 1), 2 * count + 1 + 2 * (i - 1), Left, last ? 1 : 2, 110, 1);
         At(6, last ? 17 : 16, Dot + "a" + (last ? std::string() : raised(e1 - i)));
     }
     Pause();
@@ -205,23 +187,23 @@ void RemovingTheGreatestCommonFactor::SecondTermAsProduct()
 {
     const Problem &p = problem;
     const int c2 = p.c2(), count = p.n(20), e2 = p.exp2;
-    Move(4, 20, 1, Down, 2, 230, 0);
-    Move(4, 22, L(c2), Down, 2, 230, 0);
+    AnimStepAt(4, 20, 1, Down, 2, 230, 0);
+    AnimStepAt(4, 22, L(c2), Down, 2, 230, 0);
     int tmp = c2;
     for (int i = 1; i <= count - 1; ++i) {
         const int f = p.n(20 + i), prev = tmp;
         tmp /= f;
-        Move(6, 22 + 2 * (i - 1), L(prev) + 2, Right, L(tmp) + L(f) - L(prev), 230, 1);
+        AnimStepAt(6, 22 + 2 * (i - 1), L(prev) + 2, Right, L(tmp) + L(f) - L(prev), 230, 1);
         At(6, 22 + 2 * (i - 1), NumStr(f) + NumStr(tmp));
-        Move(6, 23 + 2 * (i - 1), L(tmp) + 2, Right, 1, 230, 1);
+        AnimStepAt(6, 23 + 2 * (i - 1), L(tmp) + 2, Right, 1, 230, 1);
         At(6, 23 + 2 * (i - 1), Dot);
     }
     Pause();
     At(6, 21 + 2 * count, Dot);
     // The letter and its exponent down a row, along behind the factors, and down again.
-    Move(4, 22 + L(c2), 2, Down, 1, 230, 0);
-    Move(5, 22 + L(c2), 2, Right, 2 * count - L(c2), 230, 1);
-    Move(5, 22 + 2 * count, 2, Down, 1, 230, 1);
+    AnimStepAt(4, 22 + L(c2), 2, Down, 1, 230, 0);
+    AnimStepAt(5, 22 + L(c2), 2, Right, 2 * count - L(c2), 230, 1);
+    AnimStepAt(5, 22 + 2 * count, 2, Down, 1, 230, 1);
     for (int i = 1; i <= e2 - 1; ++i)
         At(6, 23 + 2 * count + 2 * (i - 1), Dot + "a" + (i < e2 - 1 ? raised(e2 - i) : std::string()));
 }
@@ -236,12 +218,12 @@ void RemovingTheGreatestCommonFactor::SharedFactorsDown()
         while (p.n(10 + q) != p.n(25 + i))
             ++q;
         const int col = 18 - 2 * e1 - 2 * count1 + 2 * q;
-        Move(6, col, 2, Down, 2, 230, 1);
+        AnimStepAt(6, col, 2, Down, 2, 230, 1);
         parts[std::size_t(i)] = col;
         ++q;
     }
     for (int i = e1; i >= 1; --i)
-        Move(6, 20 - 2 * i, 2, Down, 2, 230, 1);
+        AnimStepAt(6, 20 - 2 * i, 2, Down, 2, 230, 1);
     if (count1 == shared) {
         rp = 6;
         cp = 18;
@@ -253,12 +235,12 @@ void RemovingTheGreatestCommonFactor::SharedFactorsDown()
         while (p.n(20 + q) != p.n(25 + i))
             ++q;
         const int col = 20 + 2 * q;
-        Move(6, col, 2, Down, 2, 230, 1);
+        AnimStepAt(6, col, 2, Down, 2, 230, 1);
         parts[std::size_t(4 + i)] = col;
         ++q;
     }
     for (int i = 1; i <= e1; ++i)
-        Move(6, 20 + 2 * count2 + 2 * i, 2, Down, 2, 230, 1);
+        AnimStepAt(6, 20 + 2 * count2 + 2 * i, 2, Down, 2, 230, 1);
     Pause();
 }
 
@@ -269,24 +251,24 @@ void RemovingTheGreatestCommonFactor::GatherCommonFactor()
     // The first term's shared part written out from column 1.
     for (int i = 1; i <= shared; ++i) {
         const int col = parts[std::size_t(i)];
-        Move(8, col, 2, Left, col - 2 * i + 1, 230, 1);
+        AnimStepAt(8, col, 2, Left, col - 2 * i + 1, 230, 1);
     }
     for (int i = 1; i <= e1; ++i) {
         const int col = 18 - 2 * (e1 - i);
-        Move(8, col, 2, Left, col + 1 - 2 * shared - 2 * i, 230, 1);
+        AnimStepAt(8, col, 2, Left, col + 1 - 2 * shared - 2 * i, 230, 1);
     }
     // The second term's shared part gathered behind it, then swallowed up to its last dot.
     int start = 22 + 2 * count2, width = 2 * e1;
     for (int i = shared; i >= 1; --i) {
         const int col = parts[std::size_t(4 + i)];
-        Move(8, start, width, Left, start - col - 2, 230, 1);
+        AnimStepAt(8, start, width, Left, start - col - 2, 230, 1);
         start = col;
         width += 2;
     }
-    Move(8, start, width, Left, start - 2 * shared - 2 * e1, 230, 1);
+    AnimStepAt(8, start, width, Left, start - 2 * shared - 2 * e1, 230, 1);
     for (int i = 1; i <= 2 * e1 + 2 * shared - 1; ++i) {
         --width;
-        Move(8, 2 * shared + 2 * e1 + 1, width, Left, 1, 90, 1);
+        AnimStepAt(8, 2 * shared + 2 * e1 + 1, width, Left, 1, 90, 1);
     }
 }
 
@@ -301,7 +283,7 @@ void RemovingTheGreatestCommonFactor::FactoredForm()
             --q;
             continue;
         }
-        Move(6, col, r == 1 ? 1 : 2, Right, 20 - 2 * r - col, 230, 1);
+        AnimStepAt(6, col, r == 1 ? 1 : 2, Right, 20 - 2 * r - col, 230, 1);
         ++r;
     }
     rp = 6;
@@ -318,19 +300,19 @@ void RemovingTheGreatestCommonFactor::FactoredForm()
             ++q;
             continue;
         }
-        Move(6, col, 2, Left, col - 20 - 2 * r, 230, 1);
+        AnimStepAt(6, col, 2, Left, col - 20 - 2 * r, 230, 1);
         ++r;
     }
     const int aCol = 22 + 2 * count2 + 2 * e1;
-    Move(6, aCol, 2 * (e2 - e1) - 1, Left, aCol - 22 - 2 * (count2 - shared), 230, 1);
+    AnimStepAt(6, aCol, 2 * (e2 - e1) - 1, Left, aCol - 22 - 2 * (count2 - shared), 230, 1);
     rp = 6;
     cp = 21 + 2 * (count2 - shared) + 2 * (e2 - e1);
     LocateAt();
     ovPrint(")");
     // The common factor lifted up and set before the parentheses.
     const int width = 2 * shared + 2 * e1;
-    Move(8, 1, width, Up, 2, 215, 1);
-    Move(6, 1, width, Right, 2 * (4 - count1) + 2 * (5 - e1) - (count1 == shared ? 2 : 0), 215, 1);
+    AnimStepAt(8, 1, width, Up, 2, 215, 1);
+    AnimStepAt(6, 1, width, Right, 2 * (4 - count1) + 2 * (5 - e1) - (count1 == shared ? 2 : 0), 215, 1);
     Pause();
 }
 

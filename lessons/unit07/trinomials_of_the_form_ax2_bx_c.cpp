@@ -10,16 +10,13 @@
 
 namespace {
 
+using platform::Len;
+
 using namespace trinomials_of_the_form_ax2_bx_c;
 
 constexpr platform::Color White = colors::White;
 constexpr platform::Color Black = colors::Black;
 constexpr platform::Color PanelBlue = colors::PanelBlue;
-
-int len(const std::string &s)
-{
-    return static_cast<int>(s.size());
-}
 
 class TrinomialsOfTheFormAx2BxC
     : public trinomial_choices::TrinomialLesson<Problem, &generateProblem, &makeChoices> {
@@ -115,7 +112,7 @@ void TrinomialsOfTheFormAx2BxC::Explain()
 
     At(7, 1);
     ovPrint("Factors of " + a);
-    ovDrawHorizLineWithColor(8, 1, static_cast<float>(len(a) + 11), 2, White);
+    ovDrawHorizLineWithColor(8, 1, static_cast<float>(Len(a) + 11), 2, White);
     for (std::size_t k = 0; k < problem.factorsOfA.size(); ++k) {
         Locate(9 + static_cast<double>(k), 2);
         ovPrint(pairText(problem.factorsOfA[k]));
@@ -126,7 +123,7 @@ void TrinomialsOfTheFormAx2BxC::Explain()
     Say("Now let's find the factors of " + c + ".");
     At(7, 15);
     ovPrint("Factors of " + c);
-    ovDrawHorizLineWithColor(8, 15, static_cast<float>(25 + len(c)), 2, White);
+    ovDrawHorizLineWithColor(8, 15, static_cast<float>(25 + Len(c)), 2, White);
     for (std::size_t k = 0; k < problem.factorsOfC.size(); ++k) {
         Locate(9 + static_cast<double>(k), 16);
         ovPrint(pairText(problem.factorsOfC[k]));

@@ -10,12 +10,9 @@
 
 namespace {
 
-using namespace trinomials_x2_bx_c;
+using platform::Len;
 
-int len(const std::string &s)
-{
-    return static_cast<int>(s.size());
-}
+using namespace trinomials_x2_bx_c;
 
 class TrinomialsX2 : public LessonScript {
 public:
@@ -189,12 +186,12 @@ void TrinomialsX2::ListPair(int &r, int first, int second)
 {
     MakeRoom(r);
     const std::string a = NumStr(first), b = NumStr(second), sum = NumStr(first + second);
-    Locate(r, 7 - len(a));
+    Locate(r, 7 - Len(a));
     ovPrint(a + ",");
-    Locate(r, 15 - len(b));
+    Locate(r, 15 - Len(b));
     ovPrint(b);
     Line(136, 8 * r - 8, 136, 8 * r - 1);
-    Locate(r, 27 - len(sum));
+    Locate(r, 27 - Len(sum));
     ovPrint(sum);
     ++r;
 }

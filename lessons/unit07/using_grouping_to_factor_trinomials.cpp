@@ -11,6 +11,8 @@
 
 namespace {
 
+using platform::Len;
+
 using namespace using_grouping_to_factor_trinomials;
 
 constexpr platform::Color White = colors::White;
@@ -20,11 +22,6 @@ constexpr platform::Color PanelBlue = colors::PanelBlue;
 constexpr platform::Color PaleCyan = colors::PaleCyan;
 
 const std::string CR = "\r";
-
-int len(const std::string &s)
-{
-    return static_cast<int>(s.size());
-}
 
 class UsingGroupingToFactorTrinomials
     : public trinomial_choices::TrinomialLesson<Problem, &generateProblem, &makeChoices> {
@@ -163,7 +160,7 @@ void UsingGroupingToFactorTrinomials::Explain()
         ++row;
         At(row, 26);
         const std::string s = NumStr(problem.pairsOfAC[k].first + problem.pairsOfAC[k].second);
-        ovPrint(platform::Space(std::max(0, 3 - len(s))) + s);
+        ovPrint(platform::Space(std::max(0, 3 - Len(s))) + s);
         Pause();
     }
     ovDrawBoxInverse(row - 0.1, 6, row - 0.1, 17);
