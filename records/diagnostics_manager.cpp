@@ -26,11 +26,7 @@ const char *const DiagnosticWorkFile = "Diag.TMP";
 
 platform::Font sans(double size, bool bold)
 {
-    platform::Font f;
-    f.name = "MS Sans Serif";
-    f.size = size;
-    f.bold = bold;
-    return f;
+    return platform::makeFont("MS Sans Serif", size, bold);
 }
 
 // Reads Diag.dat with writers kept out meanwhile. A missing file is an empty one (made when the
@@ -104,11 +100,7 @@ FrmDiagnostics::FrmDiagnostics()
 
     lstStudents.setSorted(true);
     // Fixed pitch, so that the record after the 50 characters of the name stays out of sight.
-    platform::Font listFont;
-    listFont.name = "Courier New";
-    listFont.size = 9.75;
-    listFont.bold = true;
-    lstStudents.setFont(listFont);
+    lstStudents.setFont(platform::makeFont("Courier New", 9.75, true));
     lstStudents.move(360, 540, 3600, 4200);
 
     const char *selectedCaptions[] = {"Display Diagnostic Test Results for Selected Student",
@@ -312,9 +304,7 @@ FrmDisplayDiagnostics::FrmDisplayDiagnostics()
       lstWork(this, "lstWork"),
       cmdOK(this, "cmdOK")
 {
-    platform::Font courier;
-    courier.name = "Courier New";
-    courier.size = 9.75;
+    const platform::Font courier = platform::makeFont("Courier New", 9.75, false);
     const int charPixels = platform::fonts::charAdvance(courier, 'M');
     const double listWidth = (94 * charPixels + 4 + 18) * platform::TwipsPerPixel;
 

@@ -439,8 +439,7 @@ void FrmMenu::cmdStart_Click()
 
 void FrmMenu::lstLesson_DblClick()
 {
-    gChapterTestType = 1;
-    RunLesson();
+    cmdStart_Click();
 }
 
 void ShowMenuProgress()

@@ -10,6 +10,8 @@
 
 #include <array>
 
+using platform::makeFont;
+
 namespace {
 
 const char *const kScreens = "frmTourHoldPictures.picTourScreen";
@@ -19,15 +21,6 @@ const char *const kArrows = "frmTourHoldPictures.picTourArrow";
 const platform::Color kNavy = platform::rgb(0, 0, 128);
 const platform::Color kGrey = platform::rgb(192, 192, 192);
 
-platform::Font font(const std::string &name, double size, bool bold)
-{
-    platform::Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
-
 // A window frame with a title bar, as the screen pictures show the program's windows.
 void windowFrame(platform::Surface &s, const std::string &title)
 {
@@ -35,41 +28,44 @@ void windowFrame(platform::Surface &s, const std::string &title)
     s.fillRect(0, 0, w, h, kGrey);
     s.line(0, 0, w - 1, h - 1, platform::colors::Black, platform::LineBox::Box);
     s.fillRect(3, 3, w - 3, 23, kNavy);
-    s.textOut(8, 6, title, font("MS Sans Serif", 8.25, true), platform::colors::White);
+    s.textOut(8, 6, title, makeFont("MS Sans Serif", 8.25, true), platform::colors::White);
 }
 
 void menuScreen(platform::Surface &s)
 {
     windowFrame(s, "Quillona Mathematics Courseware");
     s.fillRect(3, 24, s.width() - 3, 44, platform::rgb(212, 208, 200));
-    s.textOut(10, 28, "File   Records   Diagnostics   Help", font("MS Sans Serif", 8.25, false),
+    s.textOut(10, 28, "File   Records   Diagnostics   Help", makeFont("MS Sans Serif", 8.25, false),
               platform::colors::Black);
-    s.textOut(250, 60, CourseTitle(), font("Arial", 24, true), kNavy);
-    s.textOut(370, 110, "Program Menu", font("Arial", 14, true), platform::colors::Black);
+    s.textOut(250, 60, CourseTitle(), makeFont("Arial", 24, true), kNavy);
+    s.textOut(370, 110, "Program Menu", makeFont("Arial", 14, true), platform::colors::Black);
     s.fillRect(20, 168, 389, 501, kNavy);
     s.fillRect(26, 174, 383, 495, platform::colors::White);
     static const std::array<const char *, 6> units = {
         " 1 - Review of Arithmetic", " 2 - Fundamental Operations", " 3 - Equations",
         " 4 - Solving Word Problems", " 5 - Exponents and Powers", " 6 - Polynomials"};
     for (std::size_t i = 0; i < units.size(); ++i)
-        s.textOut(40, 182 + int(i) * 22, units[i], font("Arial", 12, true), platform::colors::Black);
+        s.textOut(40, 182 + int(i) * 22, units[i], makeFont("Arial", 12, true),
+                  platform::colors::Black);
     s.fillRect(418, 168, 853, 501, kNavy);
     s.fillRect(424, 174, 847, 495, platform::colors::White);
-    s.textOut(440, 182, "Unit 1  Review of Arithmetic", font("Arial", 12, true), kNavy);
+    s.textOut(440, 182, "Unit 1  Review of Arithmetic", makeFont("Arial", 12, true), kNavy);
     static const std::array<const char *, 4> lessons = {"Order of Operations", "Using Exponents",
                                                          "Variables and Expressions", "Unit Test"};
     for (std::size_t i = 0; i < lessons.size(); ++i)
-        s.textOut(500, 230 + int(i) * 22, lessons[i], font("Arial", 12, true), platform::colors::Black);
+        s.textOut(500, 230 + int(i) * 22, lessons[i], makeFont("Arial", 12, true),
+                  platform::colors::Black);
     s.fillRect(336, 552, 465, 593, platform::rgb(212, 208, 200));
     s.line(336, 552, 464, 592, platform::colors::Black, platform::LineBox::Box);
-    s.textOut(364, 564, "Start Lesson", font("MS Sans Serif", 8.25, true), platform::colors::Black);
+    s.textOut(364, 564, "Start Lesson", makeFont("MS Sans Serif", 8.25, true),
+              platform::colors::Black);
 }
 
 void lessonScreen(platform::Surface &s, bool problem)
 {
     windowFrame(s, problem ? "Order of Operations - Practice" : "Order of Operations");
     s.fillRect(100, 30, 772, 619, platform::colors::Blue);
-    const platform::Font lesson = font("Courier New", 20, true);
+    const platform::Font lesson = makeFont("Courier New", 20, true);
     if (problem) {
         s.textOut(116, 55, "Simplify:", lesson, platform::colors::White);
         s.textOut(116, 105, "3 + 4 x 2", lesson, platform::colors::White);
@@ -89,18 +85,19 @@ void lessonScreen(platform::Surface &s, bool problem)
     // The navigation bar under the panel; the step-2 arrow points at Continue.
     s.fillRect(430, 408, 531, 441, platform::rgb(212, 208, 200));
     s.line(430, 408, 530, 440, platform::colors::Black, platform::LineBox::Box);
-    s.textOut(450, 416, "Continue", font("MS Sans Serif", 8.25, true), platform::colors::Black);
+    s.textOut(450, 416, "Continue", makeFont("MS Sans Serif", 8.25, true), platform::colors::Black);
     s.fillRect(780, 40, 855, 300, platform::rgb(0, 128, 128));
     static const std::array<const char *, 4> sections = {"CONCEPT", "EXAMPLES", "PRACTICE", "TEST"};
     for (std::size_t i = 0; i < sections.size(); ++i)
-        s.textOut(786, 60 + int(i) * 60, sections[i], font("Arial", 8, true), platform::colors::White);
+        s.textOut(786, 60 + int(i) * 60, sections[i], makeFont("Arial", 8, true),
+                  platform::colors::White);
 }
 
 void textPicture(platform::Surface &s)
 {
     s.fillRect(0, 0, s.width(), s.height(), platform::rgb(192, 255, 255));
-    const platform::Font heading = font("Arial", 12, true);
-    const platform::Font body = font("Arial", 9, false);
+    const platform::Font heading = makeFont("Arial", 12, true);
+    const platform::Font body = makeFont("Arial", 9, false);
     s.textOut(10, 8, "Welcome to the Program Tour", heading, kNavy);
     static const std::array<const char *, 7> lines = {
         "The tour shows the main screens of the course.",

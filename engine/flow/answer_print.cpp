@@ -9,6 +9,7 @@
 #include "engine/flow/utilities.h"
 #include "engine/text/frmpr.h"
 #include "engine/text/glyphs.h"
+#include "engine/text/print_modes.h"
 #include "engine/text/state.h"
 #include "engine/text/textout.h"
 
@@ -70,10 +71,7 @@ void picAnswerovPrint(int n, const std::string &s)
 
 void picAnswerovPrints(int n, const std::string &s)
 {
-    const int saved = gNoNewLine;
-    gNoNewLine = 1;
-    picAnswerovPrint(n, s);
-    gNoNewLine = saved;
+    withoutNewLine([&] { picAnswerovPrint(n, s); });
 }
 
 void picAnswerovPrintExponentExpression(int n, const std::string &s, int size)
@@ -186,10 +184,7 @@ int picAnswerTextRight(const std::string &choice, double fontSize)
     // Without raised runs the writer prints each stretch of ordinary characters with one text
     // call (in the font's own advance); with them, every character in a cell of its own.
     const bool cellByCell = s.find('^') != std::string::npos;
-    platform::Font font;
-    font.name = "Courier New";
-    font.bold = true;
-    font.size = fontSize;
+    platform::Font font = platform::makeFont("Courier New", fontSize, true);
     int cursor = 55;
     int ink = cursor;
     int right = cursor;

@@ -176,6 +176,17 @@ int CountCommonPrimeFactors(int a, int b)
     return count;
 }
 
+void ReplaceAll(std::string &s, const std::string &from, const std::string &to)
+{
+    if (from.empty())
+        return;
+    std::size_t pos = 0;
+    while ((pos = s.find(from, pos)) != std::string::npos) {
+        s.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+}
+
 std::string RemoveChars(const std::string &s, const std::string &chars)
 {
     std::string out;

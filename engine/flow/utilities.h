@@ -46,6 +46,9 @@ int LCMExceedsBoth(int a, int b);
 // Prime factors a and b share, counted with multiplicity (12 and 18 share 2 and 3: 2).
 int CountCommonPrimeFactors(int a, int b);
 
+// Replaces every `from` in s by `to`, left to right, never inside a replacement; an empty `from`
+// changes nothing.
+void ReplaceAll(std::string &s, const std::string &from, const std::string &to);
 // s without every character that occurs in chars (case-sensitive).
 std::string RemoveChars(const std::string &s, const std::string &chars);
 // Positions of s holding the single character c; 0 when c is not exactly one character.

@@ -36,22 +36,7 @@ const FontMetricsRow *metricsFor(int size)
 
 platform::Font courierBold(int size)
 {
-    platform::Font f;
-    f.name = "Courier New";
-    f.bold = true;
-    f.size = size;
-    return f;
-}
-
-// One pixel step of a slide, then the lesson panel repaints what the box uncovered.
-void slideComment(platform::PictureBox &box, int steps, int dxPixels, int dyPixels, double speed)
-{
-    for (int k = 0; k < steps; ++k) {
-        box.move(box.left() + dxPixels * panels::twipsX(), box.top() + dyPixels * panels::twipsY());
-        frmPR().pnlLesson.refresh();
-        double d = gAnimDelay * (1 + platform::Int(speed / 50));
-        Delay(d);
-    }
+    return platform::makeFont("Courier New", size, true);
 }
 
 } // namespace
@@ -114,12 +99,8 @@ void picCommentBoxPrepare1(int indx, float rp, float cp, float wd, float ht,
     s.setBackColor(backcolor);
     s.setForeColor(forecolor);
     fontName = platform::Trim(fontName);
-    platform::Font f;
-    f.name = fontName.empty() ? std::string("MS Sans Serif") : fontName;
-    f.bold = bold != 0;
-    f.italic = italic != 0;
-    f.size = size;
-    s.setFont(f);
+    s.setFont(platform::makeFont(fontName.empty() ? std::string("MS Sans Serif") : fontName, size,
+                                 bold != 0, italic != 0));
     s.cls();
     box.refresh();
 }
@@ -145,12 +126,7 @@ void picCommentBoxWithNiceHeadingPrepare(int indx, platform::Color backcolor,
     platform::PictureBox &box = frmPR().picCommentBox(indx);
     platform::Surface &s = box.surface();
     std::string name = fontName.empty() ? std::string("Times New Roman") : fontName;
-    platform::Font f;
-    f.name = name;
-    f.bold = bold != 0;
-    f.italic = italic != 0;
-    f.size = size;
-    s.setFont(f);
+    s.setFont(platform::makeFont(name, size, bold != 0, italic != 0));
     const double textW = s.textWidth(text);
     const double textH = s.textHeight(text);
     const float wd = float(platform::CInt(2.0 * horizontalMargin + textW) / 16.0);
@@ -199,29 +175,7 @@ void picCommentBoxLocate(int indx, double rp, double cp)
 
 void picCommentBoxMove(int indx, float rows, float cols, std::string &first, double speed)
 {
-    if (rows == 0 && cols == 0)
-        platform::endProgram();
-    platform::PictureBox &box = frmPR().picCommentBox(indx);
-    const int hSteps = platform::CInt(std::fabs(double(cols)) * gColWidth);
-    const int vSteps = platform::CInt(std::fabs(double(rows)) * gRowHeight);
-    const int hDir = cols < 0 ? -1 : 1;
-    const int vDir = rows < 0 ? -1 : 1;
-    if (rows != 0 && cols != 0) {
-        first = platform::UCase(first);
-        if (first == "H") {
-            slideComment(box, hSteps, hDir, 0, speed);
-            slideComment(box, vSteps, 0, vDir, speed);
-        } else if (first == "V") {
-            slideComment(box, vSteps, 0, vDir, speed);
-            slideComment(box, hSteps, hDir, 0, speed);
-        } else {
-            platform::endProgram();
-        }
-    } else if (rows != 0) {
-        slideComment(box, vSteps, 0, vDir, speed);
-    } else {
-        slideComment(box, hSteps, hDir, 0, speed);
-    }
+    panels::slideBox(frmPR().picCommentBox(indx), rows, cols, first, speed);
 }
 
 void picCommentBoxMove(int indx, float rows, float cols, const std::string &first, double speed)

@@ -5,6 +5,7 @@
 #include "engine/panels/panels.h"
 #include "engine/panels/panels_internal.h"
 #include "engine/text/frmpr.h"
+#include "engine/text/print_modes.h"
 #include "engine/text/state.h"
 #include "platform/basic.h"
 #include "platform/runtime.h"
@@ -257,18 +258,12 @@ void wrapNested(int indx, std::string t, double wid)
 
 void picCommentBoxWordWraps(int indx, const std::string &s)
 {
-    const int saved = gNoNewLine;
-    gNoNewLine = 1;
-    picCommentBoxWordWrap(indx, s);
-    gNoNewLine = saved;
+    withoutNewLine([&] { picCommentBoxWordWrap(indx, s); });
 }
 
 void picCommentBoxWordWrapIndent(int indx, const std::string &s, float indent)
 {
-    gIndentOn = 1;
-    gIndentCol = indent;
-    picCommentBoxWordWrap(indx, s);
-    gIndentOn = 0;
+    withIndent(indent, [&] { picCommentBoxWordWrap(indx, s); });
 }
 
 void picCommentBoxWordWrap0(int indx, const std::string &s)
@@ -330,10 +325,7 @@ void picCommentBoxovPrint(int indx, double value)
 
 void picCommentBoxovPrints(int indx, const std::string &s)
 {
-    const int saved = gNoNewLine;
-    gNoNewLine = 1;
-    picCommentBoxovPrint(indx, s);
-    gNoNewLine = saved;
+    withoutNewLine([&] { picCommentBoxovPrint(indx, s); });
 }
 
 void picCommentBoxovPrintExponent1(int indx, const std::string &s, int size)

@@ -12,10 +12,7 @@ FrmGeoUtility::FrmGeoUtility()
       picUtility(this, "picUtility")
 {
     setCaption("Reasons - Explanations");
-    platform::Font buttonFont;
-    buttonFont.name = "Arial";
-    buttonFont.size = 9.75;
-    buttonFont.bold = true;
+    const platform::Font buttonFont = platform::makeFont("Arial", 9.75, true);
     cmdClose.setCaption("Close");
     cmdClose.setFont(buttonFont);
     cmdClose.move(6600, 120, 1095, 375);

@@ -56,14 +56,8 @@ void drawHintsPicture(platform::Surface &s)
     const platform::Color blue = platform::rgb(0, 0, 160);
     s.line(0, 0, 119, 59, blue, platform::LineBox::Box);
     s.line(1, 1, 118, 58, blue, platform::LineBox::Box);
-    platform::Font heading;
-    heading.name = "Arial";
-    heading.size = 10;
-    heading.bold = true;
-    s.textOut(8, 5, "Hints", heading, blue);
-    platform::Font body;
-    body.name = "Arial";
-    body.size = 8;
+    s.textOut(8, 5, "Hints", platform::makeFont("Arial", 10, true), blue);
+    const platform::Font body = platform::makeFont("Arial", 8, false);
     s.textOut(8, 23, "Work one step", body, platform::colors::Black);
     s.textOut(8, 37, "at a time.", body, platform::colors::Black);
 }

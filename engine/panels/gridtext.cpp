@@ -1,6 +1,7 @@
 #include "engine/panels/gridtext.h"
 
 #include "engine/panels/panels_internal.h"
+#include "engine/text/print_modes.h"
 #include "engine/text/state.h"
 #include "platform/basic.h"
 
@@ -228,10 +229,7 @@ void gridWordWrap(const GridPanelText &t, const std::string &s)
                            (pieces[i + 1].text.empty() || pieces[i + 1].text[0] != ' ');
         gWrapNoBreakAfter = glued ? True : 0;
         gWrapNoBreakAfterSaved = gWrapNoBreakAfter;
-        const int saved = gNoNewLine;
-        gNoNewLine = 1;
-        nested(t, pieces[i].text);
-        gNoNewLine = saved;
+        withoutNewLine([&] { nested(t, pieces[i].text); });
     }
     if (callerNoNewLine == 0)
         wrapNewLine(t);

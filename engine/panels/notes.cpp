@@ -21,12 +21,8 @@ void lblNotesPrepare(int indx, float rp, float cp, const std::string &text,
     font = platform::Trim(font);
     if (platform::UCase(font) == "TNR")
         font = "Times New Roman";
-    platform::Font lf;
-    lf.name = font.empty() ? std::string("MS Sans Serif") : font;
-    lf.bold = bold != 0;
-    lf.italic = italic != 0;
-    lf.size = size;
-    label.setFont(lf);
+    label.setFont(platform::makeFont(font.empty() ? std::string("MS Sans Serif") : font, size,
+                                     bold != 0, italic != 0));
 
     // The label sits at its frame's corner with the standard single border, sized to its text.
     label.setBorder(true);

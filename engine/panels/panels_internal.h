@@ -19,11 +19,7 @@ inline int roundPixel(double v)
 // The lesson font of the wiper boxes and the reasons window: Courier New bold 20.
 inline platform::Font zemboFont()
 {
-    platform::Font f;
-    f.name = "Courier New";
-    f.size = 20;
-    f.bold = true;
-    return f;
+    return platform::makeFont("Courier New", 20, true);
 }
 
 inline void setFontSize(platform::PictureBox &box, double size)
@@ -45,6 +41,12 @@ platform::PictureBox &printTarget(int indx);
 // lesson panel as children of the window).
 double lessonColumnLeftTwips(double pixelsFromPanelLeft);
 double lessonRowTopTwips(double pixelsFromPanelTop);
+
+// Slides a box over the lesson panel by whole rows and columns, a pixel a step, the lesson panel
+// repainting what the box uncovers. With both a row and a column move, `first` ("H" or "V",
+// either case; upper-cased in place) says which comes first. No move at all, or another `first`,
+// ends the program.
+void slideBox(platform::PictureBox &box, float rows, float cols, std::string &first, double speed);
 
 // A text split at every Chr(13), the Chr(13)s dropped, empty pieces kept.
 std::vector<std::string> splitAtReturns(const std::string &s);

@@ -32,11 +32,7 @@ struct LabelPlace {
 
 platform::Font sansBold(double size)
 {
-    platform::Font f;
-    f.name = "MS Sans Serif";
-    f.size = size;
-    f.bold = true;
-    return f;
+    return platform::makeFont("MS Sans Serif", size, true);
 }
 
 // The table's fixed look: a grey box with red text, pale cyan cells, labels on the grey.
@@ -51,11 +47,7 @@ void applyTableLook(FrmPR &f)
     f.picPrintCell.forEach([](int, platform::PictureBox &cell) {
         cell.setBorderStyle(0);
         cell.surface().setBackColor(kCellCyan);
-        platform::Font cf;
-        cf.name = "Arial";
-        cf.size = 14.25;
-        cf.bold = true;
-        cell.surface().setFont(cf);
+        cell.surface().setFont(platform::makeFont("Arial", 14.25, true));
         cell.surface().setFontTransparent(true);
     });
     f.lblPrintCell.forEach([](int, platform::Label &l) {
@@ -104,17 +96,6 @@ void prepareTable(float rp, int rows, const std::vector<CellPlace> &cells,
         l.setCaption(p.caption);
         l.setFont(sansBold(p.fontSize));
         l.setVisible(true);
-    }
-}
-
-void slideTable(platform::PictureBox &box, int steps, int dx, int dy, double speed)
-{
-    for (int k = 0; k < steps; ++k) {
-        box.move(box.left() + dx * panels::twipsX(), box.top() + dy * panels::twipsY());
-        frmPR().pnlLesson.refresh();
-        // The speed setting is read at every step: the table's move leaves the buttons on.
-        double d = gAnimDelay * (1 + platform::Int(speed / 50));
-        Delay(d);
     }
 }
 
@@ -192,29 +173,7 @@ void picPrintCellPrint(int cell, const std::string &text, platform::Color colr)
 
 void picPrintCellBoxMove(float rows, float cols, std::string &first, double speed)
 {
-    if (rows == 0 && cols == 0)
-        platform::endProgram();
-    platform::PictureBox &box = frmPR().picPrintCellBox;
-    const int hSteps = platform::CInt(std::fabs(double(cols)) * gColWidth);
-    const int vSteps = platform::CInt(std::fabs(double(rows)) * gRowHeight);
-    const int hDir = cols < 0 ? -1 : 1;
-    const int vDir = rows < 0 ? -1 : 1;
-    if (cols == 0) {
-        slideTable(box, vSteps, 0, vDir, speed);
-    } else if (rows == 0) {
-        slideTable(box, hSteps, hDir, 0, speed);
-    } else {
-        first = platform::UCase(first);
-        if (first == "H") {
-            slideTable(box, hSteps, hDir, 0, speed);
-            slideTable(box, vSteps, 0, vDir, speed);
-        } else if (first == "V") {
-            slideTable(box, vSteps, 0, vDir, speed);
-            slideTable(box, hSteps, hDir, 0, speed);
-        } else {
-            platform::endProgram();
-        }
-    }
+    panels::slideBox(frmPR().picPrintCellBox, rows, cols, first, speed);
 }
 
 void picPrintCellBoxMove(float rows, float cols, const std::string &first, double speed)

@@ -6,6 +6,7 @@
 #include "engine/panels/panels.h"
 #include "engine/panels/panels_internal.h"
 #include "engine/text/glyphs.h"
+#include "engine/text/print_modes.h"
 #include "engine/text/state.h"
 #include "platform/basic.h"
 #include "platform/runtime.h"
@@ -117,10 +118,7 @@ void picUtilityovPrint(double value)
 
 void picUtilityovPrints(const std::string &s)
 {
-    const int saved = gNoNewLine;
-    gNoNewLine = 1;
-    picUtilityovPrint(s);
-    gNoNewLine = saved;
+    withoutNewLine([&] { picUtilityovPrint(s); });
 }
 
 void picUtilityovPrintExponent1(const std::string &s, int size)
@@ -183,8 +181,5 @@ void picUtilityWordWrap(const std::string &s)
 
 void picUtilityWordWraps(const std::string &s)
 {
-    const int saved = gNoNewLine;
-    gNoNewLine = 1;
-    picUtilityWordWrap(s);
-    gNoNewLine = saved;
+    withoutNewLine([&] { picUtilityWordWrap(s); });
 }

@@ -7,8 +7,10 @@
 #include "engine/flow/random.h"
 #include "engine/graphics/anim.h"
 #include "engine/graphics/state.h"
+#include "engine/text/fractions.h"
 #include "engine/text/frmpr.h"
 #include "engine/text/glyphs.h"
+#include "engine/text/print_modes.h"
 #include "engine/text/state.h"
 #include "engine/text/textgrid.h"
 #include "engine/text/wordwrap.h"
@@ -238,10 +240,7 @@ void wbovPrint(const std::string &s)
 
 void wbovPrints(const std::string &s)
 {
-    const int saved = gNoNewLine;
-    gNoNewLine = 1;
-    wbovPrint(s);
-    gNoNewLine = saved;
+    withoutNewLine([&] { wbovPrint(s); });
 }
 
 void wbSkipLines()
@@ -328,31 +327,14 @@ void wbDrawFractionBar(float rp, float c1, float c2, int thickness)
     surf.line(x1, y, x2, y + thickness - 1, surf.foreColor(), platform::LineBox::BoxFilled);
 }
 
-namespace {
-
-int lengthWithoutCarets(const std::string &s)
-{
-    int n = 0;
-    for (char ch : s)
-        if (ch != '^')
-            ++n;
-    return n;
-}
-
-} // namespace
-
 void wbPrintFraction(const std::string &numerator, const std::string &denominator,
                      std::optional<double> width, std::optional<double> barShift,
                      std::optional<double> closeness)
 {
-    const int l1 = lengthWithoutCarets(numerator);
-    const int l2 = lengthWithoutCarets(denominator);
+    const auto [l1, l2, w] = MeasureFraction(numerator, denominator, width);
     wbGetCurPos();
     const double r = gwbRow;
     const double c = gwbCol;
-    double w = std::max(l1, l2);
-    if (width && w < *width)
-        w = *width;
     const double shift = barShift.value_or(0);
     const double close = closeness.value_or(0);
     wbDrawFractionBar(float(r + 0.1 + shift), float(c), float(c + w - 1), 3);
@@ -375,25 +357,16 @@ void wbWordWrap(const std::string &s)
 
 void wbWordWraps(const std::string &s)
 {
-    const int saved = gNoNewLine;
-    gNoNewLine = 1;
-    wbWordWrap(s);
-    gNoNewLine = saved;
+    withoutNewLine([&] { wbWordWrap(s); });
 }
 
 void wbWordWrapIndent(const std::string &s, float indent)
 {
-    gIndentOn = 1;
-    gIndentCol = indent;
-    wbWordWrap(s);
-    gIndentOn = 0;
+    withIndent(indent, [&] { wbWordWrap(s); });
     gwbCurX = gwbOriginX;
 }
 
 void wbWordWrapNarrow(const std::string &s, int wid)
 {
-    gNarrowOn = 1;
-    gNarrowWidth = float(wid);
-    wbWordWrap(s);
-    gNarrowOn = 0;
+    withNarrowWidth(float(wid), [&] { wbWordWrap(s); });
 }

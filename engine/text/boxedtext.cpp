@@ -1,5 +1,6 @@
 #include "engine/text/boxedtext.h"
 
+#include "engine/flow/utilities.h"
 #include "engine/panels/state.h"
 #include "engine/text/frmpr.h"
 #include "engine/text/state.h"
@@ -12,13 +13,24 @@
 
 namespace {
 
-void replaceAll(std::string &s, const std::string &from, const std::string &to)
+// The colour and font a print replaced, to put back when it ends.
+struct KeptLook {
+    platform::Color colour;
+    platform::Font font;
+};
+
+// Sets a print's colour and the name, size and weight of the surface's font.
+KeptLook setPrintLook(platform::Surface &s, platform::Color colour, const std::string &font,
+                      int bold, int size)
 {
-    std::size_t pos = 0;
-    while ((pos = s.find(from, pos)) != std::string::npos) {
-        s.replace(pos, from.size(), to);
-        pos += to.size();
-    }
+    const KeptLook kept{s.foreColor(), s.font()};
+    platform::Font f = kept.font;
+    f.name = font;
+    f.size = size;
+    f.bold = bold != 0;
+    s.setForeColor(colour);
+    s.setFont(f);
+    return kept;
 }
 
 std::vector<std::string> splitAtBlanks(const std::string &s)
@@ -47,7 +59,7 @@ std::string CollapseBlanks(const std::string &text)
 {
     std::string s = text;
     while (s.find("  ") != std::string::npos)
-        replaceAll(s, "  ", " ");
+        ReplaceAll(s, "  ", " ");
     return s;
 }
 
@@ -57,16 +69,9 @@ void PrintWrappedInBox(platform::PictureBox &pic, std::string &text, double &x, 
                        int bold, int size)
 {
     platform::Surface &s = pic.surface();
-    const platform::Color keptColour = s.foreColor();
-    const platform::Font keptFont = s.font();
-    platform::Font f = keptFont;
-    f.name = font;
-    f.size = size;
-    f.bold = bold != 0;
-    s.setForeColor(colour);
-    s.setFont(f);
+    const KeptLook kept = setPrintLook(s, colour, font, bold, size);
 
-    replaceAll(text, "\r", " \r ");
+    ReplaceAll(text, "\r", " \r ");
     text = CollapseBlanks(text);
 
     FrmPR &w = frmPR();
@@ -144,11 +149,11 @@ void PrintWrappedInBox(platform::PictureBox &pic, std::string &text, double &x, 
         }
     }
 
-    s.setForeColor(keptColour);
+    s.setForeColor(kept.colour);
     platform::Font r = s.font();
-    r.name = keptFont.name;
-    r.size = platform::CInt(keptFont.size);
-    r.bold = keptFont.bold;
+    r.name = kept.font.name;
+    r.size = platform::CInt(kept.font.size);
+    r.bold = kept.font.bold;
     s.setFont(r);
 }
 
@@ -259,18 +264,11 @@ void ovPrintRightAligned(std::string &str, float row, double col, double dy, pla
                          std::optional<std::string> tail)
 {
     platform::Surface &s = frmPR().pnlLesson.surface();
-    const platform::Color keptColour = s.foreColor();
-    const platform::Font keptFont = s.font();
-    platform::Font f = keptFont;
-    f.name = fontName;
-    f.size = size;
-    f.bold = bold != 0;
-    s.setForeColor(colr);
-    s.setFont(f);
+    const KeptLook kept = setPrintLook(s, colr, fontName, bold, size);
 
-    replaceAll(str, "~", "\"");
-    replaceAll(str, "\\215\\", std::string(1, '\xD7'));
-    replaceAll(str, "\\255\\", std::string(1, '\xFF'));
+    ReplaceAll(str, "~", "\"");
+    ReplaceAll(str, "\\215\\", std::string(1, '\xD7'));
+    ReplaceAll(str, "\\255\\", std::string(1, '\xFF'));
     std::string text = str;
     for (char &ch : text)
         if (ch == '\xFF')
@@ -299,6 +297,6 @@ void ovPrintRightAligned(std::string &str, float row, double col, double dy, pla
     gCurY = platform::CInt(s.currentY() - dy);
     GetCurPos();
 
-    s.setForeColor(keptColour);
-    s.setFont(keptFont);
+    s.setForeColor(kept.colour);
+    s.setFont(kept.font);
 }

@@ -11,26 +11,24 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-int partWidth(const std::string &part)
+FractionWidths MeasureFraction(const std::string &num, const std::string &den,
+                               std::optional<double> minWidth)
 {
-    return platform::Len(RemoveChars(part, "^"));
+    FractionWidths widths{platform::Len(RemoveChars(num, "^")), platform::Len(RemoveChars(den, "^")),
+                          0};
+    widths.bar = std::max(widths.numerator, widths.denominator);
+    if (minWidth && widths.bar < *minWidth)
+        widths.bar = *minWidth;
+    return widths;
 }
-
-} // namespace
 
 void PrintFraction(const std::string &num, const std::string &den, std::optional<double> minWidth,
                    std::optional<double> barOffset, std::optional<double> partsOffset)
 {
-    const int nN = partWidth(num);
-    const int nD = partWidth(den);
+    const auto [nN, nD, w] = MeasureFraction(num, den, minWidth);
     GetCurPos();
     const double r = gRow;
     const double c = gCol;
-    double w = std::max(nN, nD);
-    if (minWidth && w < *minWidth)
-        w = *minWidth;
     const double dB = barOffset.value_or(0);
     const double dP = partsOffset.value_or(0);
 
@@ -51,14 +49,10 @@ void PrintFraction(const std::string &num, const std::string &den, std::optional
 
 void PrintFractionExp(const std::string &num, const std::string &den, std::optional<double> minWidth)
 {
-    const int nN = partWidth(num);
-    const int nD = partWidth(den);
+    const auto [nN, nD, w] = MeasureFraction(num, den, minWidth);
     GetCurPos();
     const double r = gRow;
     const double c = gCol;
-    double w = std::max(nN, nD);
-    if (minWidth && w < *minWidth)
-        w = *minWidth;
     Locate(r, c);
     ovPrints(" ");
     ovDrawHorizLine(float(r + 0.05), float(c), float(c + w - 1), 3);

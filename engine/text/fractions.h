@@ -6,6 +6,16 @@
 #include <optional>
 #include <string>
 
+// The columns a fraction takes: each part's (exponent marks take none) and the bar's, the wider
+// part or minWidth when that is wider still.
+struct FractionWidths {
+    int numerator;
+    int denominator;
+    double bar;
+};
+FractionWidths MeasureFraction(const std::string &num, const std::string &den,
+                               std::optional<double> minWidth);
+
 // Parts with the full lesson markup; sets gFractionWidth. The cursor ends at (r, c + w).
 void PrintFraction(const std::string &num, const std::string &den,
                    std::optional<double> minWidth = std::nullopt,

@@ -18,26 +18,14 @@
 
 using platform::Align;
 using platform::Font;
+using platform::makeFont;
 using platform::rgb;
 
 namespace {
 
 Font sansSerif(double size, bool bold)
 {
-    Font f;
-    f.name = "MS Sans Serif";
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
-
-Font named(const std::string &name, double size, bool bold)
-{
-    Font f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    return f;
+    return makeFont("MS Sans Serif", size, bold);
 }
 
 constexpr platform::Color kPaleCyan = rgb(128, 255, 255);
@@ -175,7 +163,7 @@ void FrmPR::applyDesignLook()
     pnlLesson.surface().setPixelScale();
     pnlLesson.surface().setBackColor(platform::colors::Blue);
     pnlLesson.surface().setForeColor(platform::colors::White);
-    pnlLesson.surface().setFont(named("Courier New", 20, true));
+    pnlLesson.surface().setFont(makeFont("Courier New", 20, true));
     pnlLesson.surface().setFontTransparent(true);
 
     // Navigation buttons: picture buttons, 3 is the plain pink Return to Menu button.
@@ -216,7 +204,7 @@ void FrmPR::applyDesignLook()
         p.surface().setPixelScale();
         p.surface().setBackColor(platform::colors::Red);
         p.surface().setForeColor(platform::colors::White);
-        p.surface().setFont(named("Arial", 15.75, true));
+        p.surface().setFont(makeFont("Arial", 15.75, true));
         p.move((i - 1) * 30 + 13, 18, 26, 26);
         p.setVisible(false);
     });
@@ -224,7 +212,7 @@ void FrmPR::applyDesignLook()
     lblScreenNumber.setForeColor(platform::colors::White);
     lblScreenNumber.setBackColor(platform::colors::Red);
     lblScreenNumber.setAlignment(Align::Center);
-    lblScreenNumber.setFont(named("Arial", 12, true));
+    lblScreenNumber.setFont(makeFont("Arial", 12, true));
     lblScreenNumber.move(11760, 100, 1335, 1240);
     lblScreenNumber.setVisible(false);
 
@@ -239,7 +227,7 @@ void FrmPR::applyDesignLook()
     lblSelect.setBackColor(kPaleYellow);
     lblSelect.setAlignment(Align::Center);
     lblSelect.setWordWrap(true);
-    lblSelect.setFont(named("Arial", 12, true));
+    lblSelect.setFont(makeFont("Arial", 12, true));
     lblSelect.move(65, 3500, 1300, 2000);
     lblSelect.setVisible(false);
 
@@ -287,9 +275,9 @@ void FrmPR::applyDesignLook()
     lblRules1.setBackColor(kPaleYellow);
     lblRules1.setAlignment(Align::Center);
     lblRules1.setWordWrap(true);
-    lblRules1.setFont(named("Arial", 12, true));
+    lblRules1.setFont(makeFont("Arial", 12, true));
     lblRules1.move(8, 6, 580, 44);
-    lstRules1.setFont(named("Arial", 12, true));
+    lstRules1.setFont(makeFont("Arial", 12, true));
     lstRules1.setForeColor(platform::colors::Blue);
     lstRules1.setBackColor(kPaleYellow);
     lstRules1.move(8, 54, 580, 256);
@@ -309,7 +297,7 @@ void FrmPR::applyDesignLook()
         p.surface().setPixelScale();
         p.surface().setBackColor(kPaleCyan);
         p.surface().setForeColor(platform::colors::Black);
-        p.surface().setFont(named("Courier New", 20.25, true));
+        p.surface().setFont(makeFont("Courier New", 20.25, true));
         p.surface().setFontTransparent(true);
         p.setVisible(false);
     });
@@ -332,7 +320,7 @@ void FrmPR::applyDesignLook()
         p.surface().setPixelScale();
         p.surface().setBackColor(platform::colors::White);
         p.surface().setForeColor(platform::colors::Black);
-        p.surface().setFont(named("Tahoma", 15, true));
+        p.surface().setFont(makeFont("Tahoma", 15, true));
         p.move(720, 2400 + 320 * (i - 1), 800, 300);
         p.setVisible(false);
     });
@@ -360,7 +348,7 @@ void FrmPR::applyDesignLook()
         w->surface().setPixelScale();
         w->surface().setBackColor(platform::colors::White);
         w->surface().setForeColor(platform::colors::Black);
-        w->surface().setFont(named("Arial", 15, true));
+        w->surface().setFont(makeFont("Arial", 15, true));
         w->surface().setFontTransparent(true);
         w->setVisible(false);
     }
@@ -388,13 +376,13 @@ void FrmPR::applyDesignLook()
     picPrintCell.forEach([](int, platform::PictureBox &p) {
         p.surface().setPixelScale();
         p.surface().setBackColor(rgb(192, 255, 255));
-        p.surface().setFont(named("Arial", 14.25, true));
+        p.surface().setFont(makeFont("Arial", 14.25, true));
         p.surface().setFontTransparent(true);
     });
     lblPrintCell.forEach([](int, platform::Label &l) {
         l.setForeColor(platform::colors::Red);
         l.setBackTransparent(true);
-        l.setFont(named("Arial", 14.25, true));
+        l.setFont(makeFont("Arial", 14.25, true));
     });
     picGalleryImage.forEach([](int, platform::PictureBox &p) {
         p.setBorderStyle(0);
@@ -409,7 +397,7 @@ void FrmPR::applyDesignLook()
         p.setVisible(false);
     });
     picTextWidth.surface().setPixelScale();
-    picTextWidth.surface().setFont(named("Times New Roman", 18, true));
+    picTextWidth.surface().setFont(makeFont("Times New Roman", 18, true));
     picTextWidth.setVisible(false);
     lstDrawingSubs.setFont(sansSerif(9.75, false));
     lstDrawingSubs.setVisible(false);
@@ -455,6 +443,12 @@ void FrmPR::wireHandlers()
 bool FrmPR::busy() const
 {
     return gDelayBusy == 1 || gAnimBusy == 1;
+}
+
+void FrmPR::choose(int &choice, int value)
+{
+    if (!busy())
+        choice = value;
 }
 
 namespace {
@@ -525,16 +519,12 @@ void FrmPR::pnlLesson_Click()
 
 void FrmPR::picAnswer_Click(int index)
 {
-    if (busy())
-        return;
-    gAnswerChosen = index;
+    choose(gAnswerChosen, index);
 }
 
 void FrmPR::cmdAnswer_Click(int index)
 {
-    if (busy())
-        return;
-    gAnswerChosen = index + 1;
+    choose(gAnswerChosen, index + 1);
 }
 
 void FrmPR::cmdNavigate_Click(int index)
@@ -754,16 +744,12 @@ void FrmPR::lstDrawingSubs_Click()
 
 void FrmPR::lblProblemOptions_Click(int index)
 {
-    if (busy())
-        return;
-    gProblemOption = index + 1;
+    choose(gProblemOption, index + 1);
 }
 
 void FrmPR::picTrigFunctions_Click(int index)
 {
-    if (busy())
-        return;
-    gProblemOption = index;
+    choose(gProblemOption, index);
 }
 
 void FrmPR::lblGeoProofChoices_Click(int index)

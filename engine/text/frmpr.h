@@ -125,6 +125,8 @@ private:
     void applyArtwork();
     void wireHandlers();
     bool busy() const;
+    // A click that picks an answer or an option records it, unless a step is still running.
+    void choose(int &choice, int value);
     // A help window from the lesson window's menu, unless a step is still running.
     void showHelp(HelpWindow which);
     bool confirmEndTest(bool askDiagnostic);

@@ -116,11 +116,7 @@ const Glyph *find(const std::vector<Glyph> &table, int code)
 
 platform::Font symbolFont(int size)
 {
-    platform::Font f;
-    f.name = "Symbol";
-    f.size = size;
-    f.bold = true;
-    return f;
+    return platform::makeFont("Symbol", size, true);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/text/nonzembo.h"
 
 #include "engine/text/frmpr.h"
+#include "engine/text/print_modes.h"
 #include "engine/text/state.h"
 #include "engine/text/textgrid.h"
 #include "engine/text/wordwrap.h"
@@ -162,8 +163,5 @@ void NonZemboWordWrap(const std::string &text)
 
 void NonZemboWordWraps(const std::string &s)
 {
-    const int saved = gNoNewLine;
-    gNoNewLine = 1;
-    NonZemboWordWrap(s);
-    gNoNewLine = saved;
+    withoutNewLine([&] { NonZemboWordWrap(s); });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/panels/state.h"
 #include "engine/text/frmpr.h"
+#include "engine/text/print_modes.h"
 #include "engine/text/state.h"
 #include "engine/text/textout.h"
 #include "platform/basic.h"
@@ -122,10 +123,7 @@ void ovPrint(double value)
 
 void ovPrints(const std::string &s)
 {
-    const int saved = gNoNewLine;
-    gNoNewLine = 1;
-    ovPrint(s);
-    gNoNewLine = saved;
+    withoutNewLine([&] { ovPrint(s); });
 }
 
 void ovColorPrint(const std::string &s, platform::Color colr)
@@ -137,10 +135,7 @@ void ovColorPrint(const std::string &s, platform::Color colr)
 
 void ovColorPrints(const std::string &s, platform::Color colr)
 {
-    const int saved = gNoNewLine;
-    gNoNewLine = 1;
-    ovColorPrint(s, colr);
-    gNoNewLine = saved;
+    withoutNewLine([&] { ovColorPrint(s, colr); });
 }
 
 void SkipLines()

@@ -1,7 +1,9 @@
 #include "engine/text/wordwrap.h"
 
+#include "engine/flow/utilities.h"
 #include "engine/text/exponents.h"
 #include "engine/text/frmpr.h"
+#include "engine/text/print_modes.h"
 #include "engine/text/state.h"
 #include "engine/text/textgrid.h"
 #include "platform/basic.h"
@@ -13,17 +15,6 @@
 namespace {
 
 constexpr char kSubMark = '\xFA';
-
-void replaceAll(std::string &s, const std::string &from, const std::string &to)
-{
-    if (from.empty())
-        return;
-    std::size_t pos = 0;
-    while ((pos = s.find(from, pos)) != std::string::npos) {
-        s.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-}
 
 // The macros in the order they are replaced.
 const std::pair<const char *, const char *> kTrigMacros[] = {
@@ -241,11 +232,11 @@ std::string ExpandTrigMacros(const std::string &text)
 {
     std::string s = text;
     for (const auto &[macro, expansion] : kTrigMacros)
-        replaceAll(s, macro, expansion);
-    replaceAll(s, "~", "\"");
-    replaceAll(s, "`", std::string(1, kSubMark));
+        ReplaceAll(s, macro, expansion);
+    ReplaceAll(s, "~", "\"");
+    ReplaceAll(s, "`", std::string(1, kSubMark));
     for (const char *code : {"248", "250", "129", "216", "249", "141"})
-        replaceAll(s, std::string("\\") + code + "\\", std::string(1, char(std::stoi(code))));
+        ReplaceAll(s, std::string("\\") + code + "\\", std::string(1, char(std::stoi(code))));
     return s;
 }
 
@@ -336,43 +327,28 @@ void WordWrap(const std::string &text)
 
 void WordWraps(const std::string &s)
 {
-    const int saved = gNoNewLine;
-    gNoNewLine = 1;
-    WordWrap(s);
-    gNoNewLine = saved;
+    withoutNewLine([&] { WordWrap(s); });
 }
 
 void WordWrapIndent(const std::string &s, float indent)
 {
-    gIndentOn = 1;
-    gIndentCol = indent;
-    WordWrap(s);
-    gIndentOn = 0;
+    withIndent(indent, [&] { WordWrap(s); });
     gCurX = gOriginX;
 }
 
 void WordWrapNarrow(const std::string &s, int wid)
 {
-    gNarrowOn = 1;
-    gNarrowWidth = float(wid);
-    WordWrap(s);
-    gNarrowOn = 0;
+    withNarrowWidth(float(wid), [&] { WordWrap(s); });
 }
 
 void WordWrapIndentNarrow(const std::string &s, float indent, int wid)
 {
-    gNarrowOn = 1;
-    gNarrowWidth = float(wid);
-    WordWrapIndent(s, indent);
-    gNarrowOn = 0;
+    withNarrowWidth(float(wid), [&] { WordWrapIndent(s, indent); });
 }
 
 void WordWrap38(const std::string &s)
 {
-    gNarrowOn = 1;
-    gNarrowWidth = 38;
-    WordWrap(s);
-    gNarrowOn = 0;
+    withNarrowWidth(38, [&] { WordWrap(s); });
 }
 
 namespace {
