@@ -57,6 +57,9 @@ std::vector<platform::TextRecord> textsAtY(int y);
 // `from` to `to`: only the last one written at each place (later writes over a place win).
 std::vector<platform::TextRecord> panelRecords(double top, double bottom, double from, double to,
                                                int reach);
+// Records grouped into lines from the top (a gap of more than 15 pixels between them starts a
+// new line), each line's records in the order of their x.
+std::vector<std::vector<platform::TextRecord>> textLines(std::vector<platform::TextRecord> recs);
 // The texts of answer box k in the order written (none when the box is hidden).
 std::vector<platform::TextRecord> boxRecords(int k);
 // The texts of answer box k joined in the order written ("" when the box is hidden).
