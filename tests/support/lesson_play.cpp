@@ -50,6 +50,17 @@ std::vector<platform::TextRecord> panelRecords(double top, double bottom, double
     return last;
 }
 
+BoxesHolding boxesHolding(const std::function<std::string(int k)> &read, const std::string &text)
+{
+    BoxesHolding h;
+    for (int k = 1; k <= 5; ++k)
+        if (read(k) == text) {
+            ++h.count;
+            h.box = k;
+        }
+    return h;
+}
+
 std::vector<std::vector<platform::TextRecord>> textLines(std::vector<platform::TextRecord> recs)
 {
     std::stable_sort(recs.begin(), recs.end(),

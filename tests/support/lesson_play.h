@@ -66,6 +66,12 @@ std::vector<platform::TextRecord> boxRecords(int k);
 std::string boxText(int k);
 // The first visible answer box that says exactly `text`; 0 when none does.
 int boxShowing(const std::string &text);
+// How many of answer boxes A to E `read` gives as `text`, and the last of them (0 for none).
+struct BoxesHolding {
+    int count = 0;
+    int box = 0;
+};
+BoxesHolding boxesHolding(const std::function<std::string(int k)> &read, const std::string &text);
 // The next visible answer box after box k, counting round from E to A: a wrong answer when k is
 // the right one.
 int otherBox(int k);
