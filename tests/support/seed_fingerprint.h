@@ -44,4 +44,19 @@ void expectSeedsRedraw(std::initializer_list<int> seeds, Draw draw, Same expectS
     }
 }
 
+// The same for a problem drawn by `generate` and then given its choices by `choose`.
+template <class Problem, class Same>
+void expectSeedsRedraw(std::initializer_list<int> seeds, Problem (*generate)(),
+                       void (*choose)(Problem &), Same expectSame)
+{
+    expectSeedsRedraw(
+        seeds,
+        [&] {
+            Problem p = generate();
+            choose(p);
+            return p;
+        },
+        expectSame);
+}
+
 } // namespace testsupport

@@ -94,12 +94,7 @@ TEST_F(VariablesAndExpressionsModelTest, ProblemsKeepTheirRangesAndTheirValueIsT
 TEST_F(VariablesAndExpressionsModelTest, TheSameSeedGivesTheSameProblemAndChoices)
 {
     testsupport::expectSeedsRedraw(
-        {1, 77, 32766},
-        [] {
-            Problem p = generateAskedProblem();
-            makeChoices(p);
-            return p;
-        },
+        {1, 77, 32766}, generateAskedProblem, makeChoices,
         [](const Problem &a, const Problem &b) {
             EXPECT_EQ(a.text, b.text);
             EXPECT_EQ(a.value, b.value);

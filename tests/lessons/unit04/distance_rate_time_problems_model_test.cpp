@@ -106,12 +106,7 @@ TEST(DistanceRateTimeModel, TimeTexts)
 TEST(DistanceRateTimeModel, ASeedRebuildsTheSameProblemAndChoices)
 {
     testsupport::expectSeedsRedraw(
-        {11, 2024, 30500},
-        [] {
-            Problem p = generateProblem();
-            makeChoices(p);
-            return p;
-        },
+        {11, 2024, 30500}, generateProblem, makeChoices,
         [](const Problem &a, const Problem &b) {
             EXPECT_EQ(problemText(a), problemText(b));
             EXPECT_EQ(a.choice, b.choice);

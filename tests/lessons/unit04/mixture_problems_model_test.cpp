@@ -170,12 +170,7 @@ TEST(MixtureProblemsModel, ProblemLinesAreCountedAtThirtyEightColumns)
 TEST(MixtureProblemsModel, ASeedRebuildsTheSameProblemAndChoices)
 {
     testsupport::expectSeedsRedraw(
-        {3, 999, 32000},
-        [] {
-            Problem p = generateProblem();
-            makeChoices(p);
-            return p;
-        },
+        {3, 999, 32000}, generateProblem, makeChoices,
         [](const Problem &a, const Problem &b) {
             EXPECT_EQ(a.text, b.text);
             EXPECT_EQ(a.choice, b.choice);

@@ -126,12 +126,7 @@ void expectSeedsRebuildProblems(Problem (*generate)(), void (*choose)(Problem &)
                                 std::initializer_list<int> seeds)
 {
     testsupport::expectSeedsRedraw(
-        seeds,
-        [&] {
-            Problem p = generate();
-            choose(p);
-            return p;
-        },
+        seeds, generate, choose,
         [](const Problem &a, const Problem &b) {
             EXPECT_EQ(a.text, b.text);
             EXPECT_EQ(a.choices.text, b.choices.text);
