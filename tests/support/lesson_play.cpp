@@ -50,6 +50,33 @@ std::vector<platform::TextRecord> panelRecords(double top, double bottom, double
     return last;
 }
 
+BoxesHolding boxesHolding(const std::function<std::string(int k)> &read, const std::string &text)
+{
+    BoxesHolding h;
+    for (int k = 1; k <= 5; ++k)
+        if (read(k) == text) {
+            ++h.count;
+            h.box = k;
+        }
+    return h;
+}
+
+std::vector<std::vector<platform::TextRecord>> textLines(std::vector<platform::TextRecord> recs)
+{
+    std::stable_sort(recs.begin(), recs.end(),
+                     [](const auto &a, const auto &b) { return a.y < b.y; });
+    std::vector<std::vector<platform::TextRecord>> lines;
+    for (const auto &r : recs) {
+        if (lines.empty() || r.y - lines.back().back().y > 15)
+            lines.emplace_back();
+        lines.back().push_back(r);
+    }
+    for (auto &line : lines)
+        std::stable_sort(line.begin(), line.end(),
+                         [](const auto &a, const auto &b) { return a.x < b.x; });
+    return lines;
+}
+
 std::vector<platform::TextRecord> boxRecords(int k)
 {
     if (!frmPR().picAnswer(k).visible())

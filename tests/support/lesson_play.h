@@ -57,12 +57,21 @@ std::vector<platform::TextRecord> textsAtY(int y);
 // `from` to `to`: only the last one written at each place (later writes over a place win).
 std::vector<platform::TextRecord> panelRecords(double top, double bottom, double from, double to,
                                                int reach);
+// Records grouped into lines from the top (a gap of more than 15 pixels between them starts a
+// new line), each line's records in the order of their x.
+std::vector<std::vector<platform::TextRecord>> textLines(std::vector<platform::TextRecord> recs);
 // The texts of answer box k in the order written (none when the box is hidden).
 std::vector<platform::TextRecord> boxRecords(int k);
 // The texts of answer box k joined in the order written ("" when the box is hidden).
 std::string boxText(int k);
 // The first visible answer box that says exactly `text`; 0 when none does.
 int boxShowing(const std::string &text);
+// How many of answer boxes A to E `read` gives as `text`, and the last of them (0 for none).
+struct BoxesHolding {
+    int count = 0;
+    int box = 0;
+};
+BoxesHolding boxesHolding(const std::function<std::string(int k)> &read, const std::string &text);
 // The next visible answer box after box k, counting round from E to A: a wrong answer when k is
 // the right one.
 int otherBox(int k);

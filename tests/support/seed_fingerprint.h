@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace testsupport {
@@ -27,6 +28,35 @@ inline std::uint64_t seedFingerprint(int seeds, const std::function<std::string(
         }
     }
     return h;
+}
+
+// Each of `seeds` draws the same problem again (a second try, an explanation or a review shows
+// what the student saw): `draw` runs twice from the seed and `expectSame` compares the two.
+template <class Draw, class Same>
+void expectSeedsRedraw(std::initializer_list<int> seeds, Draw draw, Same expectSame)
+{
+    for (int seed : seeds) {
+        UseRandomSeed(seed);
+        const auto a = draw();
+        UseRandomSeed(seed);
+        const auto b = draw();
+        expectSame(a, b);
+    }
+}
+
+// The same for a problem drawn by `generate` and then given its choices by `choose`.
+template <class Problem, class Same>
+void expectSeedsRedraw(std::initializer_list<int> seeds, Problem (*generate)(),
+                       void (*choose)(Problem &), Same expectSame)
+{
+    expectSeedsRedraw(
+        seeds,
+        [&] {
+            Problem p = generate();
+            choose(p);
+            return p;
+        },
+        expectSame);
 }
 
 } // namespace testsupport

@@ -3,8 +3,10 @@
 #include "engine/flow/random.h"
 #include "engine/flow/state.h"
 #include "records/chapter_test.h"
+#include "records/state.h"
 
 #include <cctype>
+#include <cstdio>
 
 namespace testsupport {
 
@@ -149,6 +151,38 @@ UnitTestOutcome UnitTestFromMenuTest::playUnitTest(const UnitTestPlay &play)
     for (const auto &[item, verdict] : out.expected)
         EXPECT_EQ(out.verdicts.at(std::size_t(item - 1)), verdict) << "item " << item;
     return out;
+}
+
+void UnitTestFromMenuTest::expectEveryItemHeaded(const UnitTestOutcome &out)
+{
+    for (const auto &[item, headed] : out.headed)
+        EXPECT_TRUE(headed) << "item " << item;
+}
+
+void UnitTestFromMenuTest::expectHalfRight(const UnitTestOutcome &out, int items)
+{
+    const std::string half = std::to_string(items / 2);
+    EXPECT_EQ(out.expected.size(), std::size_t(items));
+    EXPECT_EQ(out.correct, items / 2);
+    EXPECT_EQ(out.percent, " Percent Correct: 50% (" + half + " out of " + std::to_string(items) + ")");
+}
+
+void UnitTestFromMenuTest::expectReviewShowsAsked(const UnitTestOutcome &out)
+{
+    EXPECT_FALSE(out.asked.empty());
+    EXPECT_EQ(out.reviewed, out.asked);
+    EXPECT_EQ(out.explained, out.asked) << "the explanation opens on the problem asked";
+}
+
+void UnitTestFromMenuTest::expectUnitTestRecord(int unit, int entry, int asked, int correct,
+                                                const std::string &progressCode) const
+{
+    char fields[64];
+    std::snprintf(fields, sizeof fields, "%02d%02d%03d%03d", 50 + unit, entry, asked, correct);
+    const std::string r = records();
+    ASSERT_EQ(r.size(), 25u) << r;
+    EXPECT_EQ(r.substr(0, 22), "Q5" "99" "07" "031224" + std::string(fields));
+    EXPECT_EQ(gProgressCode(unit, entry), progressCode);
 }
 
 } // namespace testsupport

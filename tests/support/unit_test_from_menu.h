@@ -57,6 +57,19 @@ int boxOf(const std::array<int, 6> &order, int rightChoice);
 class UnitTestFromMenuTest : public InstalledCourseTest {
 protected:
     UnitTestOutcome playUnitTest(const UnitTestPlay &play);
+
+    // Every item's panel said "Unit Test Problem <item>".
+    static void expectEveryItemHeaded(const UnitTestOutcome &out);
+    // All `items` items had a known right box, half were answered right and the results window
+    // says so.
+    static void expectHalfRight(const UnitTestOutcome &out, int items);
+    // Something was read of the problem asked, and the review and the explanation's first pause
+    // show it again.
+    static void expectReviewShowsAsked(const UnitTestOutcome &out);
+    // Back at the menu: the unit-test record of Pat Doe on the course's day (unit + 50, the menu
+    // entry of the test, the items asked and right) and the progress code the menu gives it.
+    void expectUnitTestRecord(int unit, int entry, int asked, int correct,
+                              const std::string &progressCode) const;
 };
 
 } // namespace testsupport

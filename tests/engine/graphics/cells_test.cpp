@@ -141,24 +141,29 @@ TEST_F(CellsTest, EachBoxKeepsItsOwnEdges)
 TEST_F(CellsTest, SunkenBoxHasDarkAndLightEdges)
 {
     ovDrawBox3D(3, 2, 4, 3, Red);
-    EXPECT_EQ(px(40, 30), platform::rgb(132, 132, 132)) << "outer top";
-    EXPECT_EQ(px(32, 50), platform::rgb(132, 132, 132)) << "outer left";
-    EXPECT_EQ(px(40, 79), White) << "outer bottom";
-    EXPECT_EQ(px(63, 50), White) << "outer right";
-    EXPECT_EQ(px(40, 31), Black) << "inner top";
-    EXPECT_EQ(px(33, 50), Black) << "inner left";
-    EXPECT_EQ(px(40, 78), platform::rgb(198, 198, 198)) << "inner bottom";
-    EXPECT_EQ(px(62, 50), platform::rgb(198, 198, 198)) << "inner right";
-    EXPECT_EQ(px(45, 50), Red);
+    const platform::Color dark = platform::rgb(132, 132, 132), light = platform::rgb(198, 198, 198);
+    expectPixels({
+        {40, 30, dark, "outer top"},
+        {32, 50, dark, "outer left"},
+        {40, 79, White, "outer bottom"},
+        {63, 50, White, "outer right"},
+        {40, 31, Black, "inner top"},
+        {33, 50, Black, "inner left"},
+        {40, 78, light, "inner bottom"},
+        {62, 50, light, "inner right"},
+        {45, 50, Red},
+    });
 }
 
 TEST_F(CellsTest, ThickBoxGrowsInwards)
 {
     ovDrawBox(3, 2, 4, 3, Red, 3);
-    EXPECT_EQ(px(32, 30), Red);
-    EXPECT_EQ(px(34, 32), Red);
-    EXPECT_EQ(px(35, 33), Blue);
-    EXPECT_EQ(px(31, 29), Blue);
+    expectPixels({
+        {32, 30, Red},
+        {34, 32, Red},
+        {35, 33, Blue},
+        {31, 29, Blue},
+    });
     EXPECT_EQ(panel().drawWidth(), 1);
 }
 
@@ -245,23 +250,27 @@ TEST_F(CellsTest, CellGridMarks)
     EXPECT_EQ(countOf(0, 0, 672, 589, Yellow), 0);
     DrawCellGrid(2);
     // Outlines over the odd columns: each vertical boundary has one line.
-    EXPECT_EQ(px(16, 5), Yellow);
-    EXPECT_EQ(px(31, 10), Yellow);
-    EXPECT_EQ(px(32, 10), Blue);
-    EXPECT_EQ(px(48, 10), Yellow);
-    EXPECT_EQ(px(40, 5), Blue) << "no horizontal edge over the even columns";
-    EXPECT_EQ(px(639, 529), Yellow) << "the last outline: row 22, column 39";
+    expectPixels({
+        {16, 5, Yellow},
+        {31, 10, Yellow},
+        {32, 10, Blue},
+        {48, 10, Yellow},
+        {40, 5, Blue, "no horizontal edge over the even columns"},
+        {639, 529, Yellow, "the last outline: row 22, column 39"},
+    });
 
     panel().cls();
     DrawCellGrid(1);
     // Every tenth column boundary is marked in yellow, two pixels deep.
-    EXPECT_EQ(px(176, 1), Yellow);
-    EXPECT_EQ(px(176, 2), Yellow);
-    EXPECT_EQ(px(176, 401), Yellow);
-    EXPECT_EQ(px(160, 1), Cyan);
-    EXPECT_EQ(px(160, 2), Blue);
-    EXPECT_EQ(px(160, 402), Cyan);
-    EXPECT_EQ(px(8, 30), panel().foreColor()) << "the row tick";
+    expectPixels({
+        {176, 1, Yellow},
+        {176, 2, Yellow},
+        {176, 401, Yellow},
+        {160, 1, Cyan},
+        {160, 2, Blue},
+        {160, 402, Cyan},
+        {8, 30, panel().foreColor(), "the row tick"},
+    });
     const std::string said = panel().transcriptText();
     EXPECT_NE(said.find('0'), std::string::npos) << "row 10 shows 0";
 }
@@ -273,17 +282,19 @@ TEST_F(CellsTest, BraceDownHasTicksBarAndPoint)
     Bracket(19, 28, 5, 2);
     // Ticks x 448-449 and 526-527 over rows 434-437; the bar rows 437-438 from 448 to 527 with a
     // gap for the point, whose sides meet at x 488 four rows below each bar row.
-    EXPECT_EQ(px(448, 434), White);
-    EXPECT_EQ(px(449, 436), White);
-    EXPECT_EQ(px(527, 434), White);
-    EXPECT_EQ(px(450, 434), Blue);
-    EXPECT_EQ(px(470, 437), White);
-    EXPECT_EQ(px(470, 438), White);
-    EXPECT_EQ(px(470, 439), Blue);
-    EXPECT_EQ(px(510, 438), White);
-    EXPECT_EQ(px(488, 441), White);
-    EXPECT_EQ(px(488, 442), White);
-    EXPECT_EQ(px(488, 444), Blue);
+    expectPixels({
+        {448, 434, White},
+        {449, 436, White},
+        {527, 434, White},
+        {450, 434, Blue},
+        {470, 437, White},
+        {470, 438, White},
+        {470, 439, Blue},
+        {510, 438, White},
+        {488, 441, White},
+        {488, 442, White},
+        {488, 444, Blue},
+    });
     const QRect b = boundsOf(White);
     EXPECT_EQ(b, QRect(QPoint(448, 434), QPoint(527, 443)));
 }
@@ -309,18 +320,22 @@ TEST_F(CellsTest, SquareBrackets)
 {
     Bracket2(21, 28, 3, 0.4f, "L", Red);
     // Upright x 452-454 from y 455 to 530; arms of 6 pixels.
-    EXPECT_EQ(px(452, 455), Red);
-    EXPECT_EQ(px(454, 500), Red);
-    EXPECT_EQ(px(455, 500), Blue);
-    EXPECT_EQ(px(458, 456), Red) << "top arm";
-    EXPECT_EQ(px(459, 456), Blue);
+    expectPixels({
+        {452, 455, Red},
+        {454, 500, Red},
+        {455, 500, Blue},
+        {458, 456, Red, "top arm"},
+        {459, 456, Blue},
+    });
     EXPECT_EQ(boundsOf(Red).top(), 455);
     panel().cls();
     Bracket2(21, 28, 3, 0.4f, "l", Red); // case matters: a right-hand bracket
-    EXPECT_EQ(px(458, 500), Red);
-    EXPECT_EQ(px(460, 500), Red);
-    EXPECT_EQ(px(454, 500), Blue);
-    EXPECT_EQ(px(454, 456), Red) << "arm pointing left";
+    expectPixels({
+        {458, 500, Red},
+        {460, 500, Red},
+        {454, 500, Blue},
+        {454, 456, Red, "arm pointing left"},
+    });
     panel().cls();
     Bracket2(21, 28, 4, 0.4f, "L"); // half a row higher: T(19.5) = 442.5 -> 442
     EXPECT_EQ(boundsOf(White).top(), 442);
@@ -330,10 +345,12 @@ TEST_F(CellsTest, BracketSetWithoutPointIsAPlainBar)
 {
     DrawBracketSet(10, 5, 7, 6, 3, 2, 0, Yellow);
     // Ticks from y 206 over 6 pixels, a straight bar 3 thick below them.
-    EXPECT_EQ(px(80, 206), Yellow);
-    EXPECT_EQ(px(82, 212), Yellow);
-    EXPECT_EQ(px(136, 214), Yellow) << "no gap in the middle";
-    EXPECT_EQ(px(136, 215), Blue);
+    expectPixels({
+        {80, 206, Yellow},
+        {82, 212, Yellow},
+        {136, 214, Yellow, "no gap in the middle"},
+        {136, 215, Blue},
+    });
     panel().cls();
     DrawBracketSet(10, 5, 7, 6, 3, 2, 1, Yellow);
     EXPECT_EQ(px(136, 213), Blue) << "the point breaks the bar";

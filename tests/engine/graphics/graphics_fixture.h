@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,17 @@ protected:
 
     static platform::Surface &panel() { return frmPR().pnlLesson.surface(); }
     static platform::Color px(int x, int y) { return panel().pixel(x, y); }
+    // One pixel of the lesson panel and the colour it must have (and why, for the failure).
+    struct PixelCase {
+        int x = 0, y = 0;
+        platform::Color color = 0;
+        const char *why = "";
+    };
+    static void expectPixels(std::initializer_list<PixelCase> cases)
+    {
+        for (const PixelCase &c : cases)
+            EXPECT_EQ(px(c.x, c.y), c.color) << "(" << c.x << ", " << c.y << ") " << c.why;
+    }
 
     // A pattern no drawing routine makes: every pixel of the rectangle gets its own colour.
     static platform::Color patternColor(int x, int y) { return platform::rgb(x & 0xFF, y & 0xFF, 77); }

@@ -89,17 +89,14 @@ TEST_F(NumberLineModelTest, PointsStayOnTheLineApartAndTheRightChoiceAnswersTheQ
 
 TEST_F(NumberLineModelTest, TheSameSeedGivesTheSameLinePointsAndAnswer)
 {
-    for (int seed : {1, 500, 32766}) {
-        UseRandomSeed(seed);
-        const Problem a = generateProblem();
-        UseRandomSeed(seed);
-        const Problem b = generateProblem();
-        EXPECT_EQ(a.markStep, b.markStep);
-        EXPECT_EQ(a.kind, b.kind);
-        EXPECT_EQ(a.letter, b.letter);
-        EXPECT_EQ(a.value, b.value);
-        EXPECT_EQ(a.askedPoint, b.askedPoint);
-    }
+    testsupport::expectSeedsRedraw({1, 500, 32766}, generateProblem,
+                                   [](const Problem &a, const Problem &b) {
+                                       EXPECT_EQ(a.markStep, b.markStep);
+                                       EXPECT_EQ(a.kind, b.kind);
+                                       EXPECT_EQ(a.letter, b.letter);
+                                       EXPECT_EQ(a.value, b.value);
+                                       EXPECT_EQ(a.askedPoint, b.askedPoint);
+                                   });
 }
 
 TEST_F(NumberLineModelTest, LetterPlacesCoincideOnlyForCloseValuesOnTheWidestLine)

@@ -100,12 +100,7 @@ protected:
                 if (asked)
                     *asked = q;
                 const std::string answer = answerOf(line, q);
-                int holding = 0, rightBox = 0;
-                for (int k = 1; k <= 5; ++k)
-                    if (boxText(k) == answer) {
-                        ++holding;
-                        rightBox = k;
-                    }
+                const auto [holding, rightBox] = boxesHolding(boxText, answer);
                 EXPECT_EQ(holding, 1) << q << " answered by " << answer;
                 if (q.rfind("Which letter", 0) == 0) {
                     EXPECT_EQ(line.letterAt.size(), 5u);

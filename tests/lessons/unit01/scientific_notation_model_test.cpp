@@ -126,15 +126,12 @@ TEST_F(ScientificNotationModelTest, TheRightChoiceIsTheShownNumberAndNoOtherChoi
 
 TEST_F(ScientificNotationModelTest, TheSameSeedGivesTheSameNumberAndChoices)
 {
-    for (int seed : {1, 4242, 32766}) {
-        UseRandomSeed(seed);
-        const Problem a = generateProblem();
-        UseRandomSeed(seed);
-        const Problem b = generateProblem();
-        EXPECT_EQ(a.kind, b.kind);
-        EXPECT_EQ(a.decimal, b.decimal);
-        EXPECT_EQ(a.choice, b.choice);
-    }
+    testsupport::expectSeedsRedraw({1, 4242, 32766}, generateProblem,
+                                   [](const Problem &a, const Problem &b) {
+                                       EXPECT_EQ(a.kind, b.kind);
+                                       EXPECT_EQ(a.decimal, b.decimal);
+                                       EXPECT_EQ(a.choice, b.choice);
+                                   });
 }
 
 TEST_F(ScientificNotationModelTest, OneSignificantDigitKeepsThePointOfTheCoefficient)

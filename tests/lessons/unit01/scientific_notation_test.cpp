@@ -122,12 +122,7 @@ protected:
                 if (shown)
                     *shown = number;
                 const std::string answer = converted(number, asksForScientific());
-                int holding = 0, rightBox = 0;
-                for (int k = 1; k <= 5; ++k)
-                    if (boxNumber(k) == answer) {
-                        ++holding;
-                        rightBox = k;
-                    }
+                const auto [holding, rightBox] = boxesHolding(boxNumber, answer);
                 EXPECT_EQ(holding, 1) << number << " is " << answer;
                 if (look)
                     look();

@@ -122,11 +122,7 @@ TEST_F(Unit1TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
     EXPECT_FALSE(finalLine.empty());
 
     // Back at the menu: the unit-test record (unit 1 + 50, entry 6, 10 asked) and its code.
-    const std::string r = records();
-    ASSERT_EQ(r.size(), 25u) << r;
-    EXPECT_EQ(r.substr(0, 22), "Q5" "99" "07" "031224" "51" "06" "010" +
-                                   std::string(correct < 10 ? "00" : "0") + std::to_string(correct));
-    EXPECT_EQ(gProgressCode(1, 6), correct >= 6 ? "C" : "T");
+    expectUnitTestRecord(1, 6, 10, correct, correct >= 6 ? "C" : "T");
 }
 
 } // namespace

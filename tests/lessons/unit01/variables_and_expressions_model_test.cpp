@@ -93,18 +93,14 @@ TEST_F(VariablesAndExpressionsModelTest, ProblemsKeepTheirRangesAndTheirValueIsT
 
 TEST_F(VariablesAndExpressionsModelTest, TheSameSeedGivesTheSameProblemAndChoices)
 {
-    for (int seed : {1, 77, 32766}) {
-        UseRandomSeed(seed);
-        Problem a = generateAskedProblem();
-        makeChoices(a);
-        UseRandomSeed(seed);
-        Problem b = generateAskedProblem();
-        makeChoices(b);
-        EXPECT_EQ(a.text, b.text);
-        EXPECT_EQ(a.value, b.value);
-        EXPECT_EQ(a.choiceValue, b.choiceValue);
-        EXPECT_EQ(a.rightChoice, b.rightChoice);
-    }
+    testsupport::expectSeedsRedraw(
+        {1, 77, 32766}, generateAskedProblem, makeChoices,
+        [](const Problem &a, const Problem &b) {
+            EXPECT_EQ(a.text, b.text);
+            EXPECT_EQ(a.value, b.value);
+            EXPECT_EQ(a.choiceValue, b.choiceValue);
+            EXPECT_EQ(a.rightChoice, b.rightChoice);
+        });
 }
 
 TEST_F(VariablesAndExpressionsModelTest, AnExampleKeepsItsFirstDrawWhateverItsValue)

@@ -170,14 +170,7 @@ TEST_F(DistributivePropertyLessonTest, PlaysConceptExamplesPracticeAndALessonTes
         answerWhenAsked(6, i >= 3 ? Answer::Right : Answer::Wrong, readProblem(nullptr),
                         "lesson-test problem " + std::to_string(i));
     std::string percent;
-    student.when(resultsShown,
-                 [&] {
-                     percent = frmLessonTestResults().lblPercent.caption();
-                     testsupport::click(frmLessonTestResults().cmdContinue);
-                 },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    leaveResultsAndReturnToMenu(&percent);
 
     playRun(2, 3, Distributive_Property);
 

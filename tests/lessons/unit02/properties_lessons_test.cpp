@@ -202,14 +202,7 @@ TEST_P(PropertiesLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
                         }),
                         "lesson-test problem " + std::to_string(i));
     std::string percent;
-    student.when(resultsShown,
-                 [&] {
-                     percent = frmLessonTestResults().lblPercent.caption();
-                     testsupport::click(frmLessonTestResults().cmdContinue);
-                 },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    leaveResultsAndReturnToMenu(&percent);
 
     playRun(2, c.lesson, c.main);
 

@@ -57,22 +57,13 @@ TEST_F(Unit2TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
     play.readExplained = [] { return textAt(5, 10); };
     const testsupport::UnitTestOutcome out = playUnitTest(play);
 
-    for (const auto &[item, headed] : out.headed)
-        EXPECT_TRUE(headed) << "item " << item;
+    expectEveryItemHeaded(out);
     EXPECT_EQ(out.names, (std::vector<std::string>{"Prop. of Addition", "Prop. of Addition",
                                                    "Prop. of Mult.", "Prop. of Mult.",
                                                    "Distributive Prop.", "Distributive Prop."}));
-    EXPECT_EQ(out.expected.size(), 6u);
-    EXPECT_EQ(out.percent, " Percent Correct: 50% (3 out of 6)");
-
-    EXPECT_FALSE(out.asked.empty());
-    EXPECT_EQ(out.reviewed, out.asked);
-    EXPECT_EQ(out.explained, out.asked);
-
-    const std::string r = records();
-    ASSERT_EQ(r.size(), 25u) << r;
-    EXPECT_EQ(r.substr(0, 22), "Q5" "99" "07" "031224" "52" "04" "006" "003");
-    EXPECT_EQ(gProgressCode(2, 4), "T");
+    expectHalfRight(out, 6);
+    expectReviewShowsAsked(out);
+    expectUnitTestRecord(2, 4, 6, 3, "T");
 }
 
 } // namespace

@@ -96,19 +96,11 @@ TEST_F(Unit3TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
     play.atExplanationPause = [&] { wiper = frmPR().picWiperBox.surface().transcriptText(); };
     const testsupport::UnitTestOutcome out = playUnitTest(play);
 
-    for (const auto &[item, headed] : out.headed)
-        EXPECT_TRUE(headed) << "item " << item;
-    EXPECT_EQ(out.expected.size(), 14u);
-    EXPECT_EQ(out.percent, " Percent Correct: 50% (7 out of 14)");
-    EXPECT_FALSE(out.asked.empty());
-    EXPECT_EQ(out.reviewed, out.asked);
-    EXPECT_EQ(out.explained, out.asked) << "the explanation opens on the problem asked";
+    expectEveryItemHeaded(out);
+    expectHalfRight(out, 14);
+    expectReviewShowsAsked(out);
     EXPECT_NE(wiper.find("This is our final answer."), std::string::npos);
-
-    const std::string r = records();
-    ASSERT_EQ(r.size(), 25u) << r;
-    EXPECT_EQ(r.substr(0, 22), "Q5" "99" "07" "031224" "53" "08" "014" "007");
-    EXPECT_EQ(gProgressCode(3, 8), "T");
+    expectUnitTestRecord(3, 8, 14, 7, "T");
 }
 
 } // namespace

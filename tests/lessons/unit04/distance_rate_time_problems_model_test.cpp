@@ -9,6 +9,8 @@
 
 #include "drt_reader.h"
 
+#include "tests/support/seed_fingerprint.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -103,17 +105,13 @@ TEST(DistanceRateTimeModel, TimeTexts)
 
 TEST(DistanceRateTimeModel, ASeedRebuildsTheSameProblemAndChoices)
 {
-    for (int seed : {11, 2024, 30500}) {
-        UseRandomSeed(seed);
-        Problem a = generateProblem();
-        makeChoices(a);
-        UseRandomSeed(seed);
-        Problem b = generateProblem();
-        makeChoices(b);
-        EXPECT_EQ(problemText(a), problemText(b));
-        EXPECT_EQ(a.choice, b.choice);
-        EXPECT_EQ(a.correct, b.correct);
-    }
+    testsupport::expectSeedsRedraw(
+        {11, 2024, 30500}, generateProblem, makeChoices,
+        [](const Problem &a, const Problem &b) {
+            EXPECT_EQ(problemText(a), problemText(b));
+            EXPECT_EQ(a.choice, b.choice);
+            EXPECT_EQ(a.correct, b.correct);
+        });
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include "exact_amounts.h"
 
+#include "tests/support/seed_fingerprint.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -106,16 +108,25 @@ TEST(MixtureProblemsModel, TheAmountAddedStandsInExactlyOneShownChoiceOrNoneIsRi
     EXPECT_LT(noneRight, 1100);
 }
 
-TEST(MixtureProblemsModel, TheChartAndTheEquationsOfWaterAddedToAnAcidSolution)
+// A problem of kind k set by hand: Q of a p1% mixture brought to pf% with an additive of p2%,
+// the amount added called `letter`, its right amount `answer`.
+Problem mixture(int k, int Q, int p1, int pf, int p2, const std::string &letter,
+                const std::string &answer)
 {
     Problem p;
-    p.k = 2;
-    p.Q = 20;
-    p.p1 = 45;
-    p.pf = 30;
-    p.p2 = 0;
-    p.letter = "w";
-    p.answer = "10";
+    p.k = k;
+    p.Q = Q;
+    p.p1 = p1;
+    p.pf = pf;
+    p.p2 = p2;
+    p.letter = letter;
+    p.answer = answer;
+    return p;
+}
+
+TEST(MixtureProblemsModel, TheChartAndTheEquationsOfWaterAddedToAnAcidSolution)
+{
+    const Problem p = mixture(2, 20, 45, 30, 0, "w", "10");
     EXPECT_EQ(cellText(p, 3), "9");
     EXPECT_EQ(cellText(p, 6), "0");
     EXPECT_EQ(cellText(p, 8), "20+w");
@@ -128,14 +139,7 @@ TEST(MixtureProblemsModel, TheChartAndTheEquationsOfWaterAddedToAnAcidSolution)
 
     // Pure copper added: 10 g of a 20% alloy to reach 50%; decimals keep their leading zero in
     // the equations.
-    Problem c;
-    c.k = 1;
-    c.Q = 10;
-    c.p1 = 21;
-    c.pf = 50;
-    c.p2 = 100;
-    c.letter = "c";
-    c.answer = "6.2";
+    const Problem c = mixture(1, 10, 21, 50, 100, "c", "6.2");
     EXPECT_EQ(cellText(c, 3), "2.1");
     EXPECT_EQ(equationLine(c, 2), "2.1+c = 5+.50c");
     EXPECT_EQ(equationLine(c, 3), "c-.50c = 5-2.1");
@@ -165,17 +169,13 @@ TEST(MixtureProblemsModel, ProblemLinesAreCountedAtThirtyEightColumns)
 
 TEST(MixtureProblemsModel, ASeedRebuildsTheSameProblemAndChoices)
 {
-    for (int seed : {3, 999, 32000}) {
-        UseRandomSeed(seed);
-        Problem a = generateProblem();
-        makeChoices(a);
-        UseRandomSeed(seed);
-        Problem b = generateProblem();
-        makeChoices(b);
-        EXPECT_EQ(a.text, b.text);
-        EXPECT_EQ(a.choice, b.choice);
-        EXPECT_EQ(a.correct, b.correct);
-    }
+    testsupport::expectSeedsRedraw(
+        {3, 999, 32000}, generateProblem, makeChoices,
+        [](const Problem &a, const Problem &b) {
+            EXPECT_EQ(a.text, b.text);
+            EXPECT_EQ(a.choice, b.choice);
+            EXPECT_EQ(a.correct, b.correct);
+        });
 }
 
 } // namespace

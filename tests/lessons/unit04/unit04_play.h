@@ -108,22 +108,12 @@ inline std::string wiperText()
     return s;
 }
 
-// Records grouped into lines (a gap of more than 15 pixels starts a new one), each line's parts
-// in the order of their x, lines joined by one blank; runs of blanks become one.
-inline std::string wordsOf(std::vector<platform::TextRecord> recs)
+// Records grouped into lines (lessonplay::textLines), lines joined by one blank; runs of blanks
+// become one.
+inline std::string wordsOf(const std::vector<platform::TextRecord> &recs)
 {
-    std::stable_sort(recs.begin(), recs.end(),
-                     [](const auto &a, const auto &b) { return a.y < b.y; });
-    std::vector<std::vector<platform::TextRecord>> lines;
-    for (const auto &r : recs) {
-        if (lines.empty() || r.y - lines.back().back().y > 15)
-            lines.emplace_back();
-        lines.back().push_back(r);
-    }
     std::string out;
-    for (auto &line : lines) {
-        std::stable_sort(line.begin(), line.end(),
-                         [](const auto &a, const auto &b) { return a.x < b.x; });
+    for (const auto &line : lessonplay::textLines(recs)) {
         for (const auto &r : line)
             out += r.text;
         out += " ";

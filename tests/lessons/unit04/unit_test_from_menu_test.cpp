@@ -101,18 +101,10 @@ TEST_F(Unit4TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
     play.readAsked = play.readReviewed = play.readExplained = [] { return panelWords(4, 9); };
     const testsupport::UnitTestOutcome out = playUnitTest(play);
 
-    for (const auto &[item, headed] : out.headed)
-        EXPECT_TRUE(headed) << "item " << item;
-    EXPECT_EQ(out.expected.size(), 12u);
-    EXPECT_EQ(out.percent, " Percent Correct: 50% (6 out of 12)");
-    EXPECT_FALSE(out.asked.empty());
-    EXPECT_EQ(out.reviewed, out.asked);
-    EXPECT_EQ(out.explained, out.asked) << "the explanation opens on the problem asked";
-
-    const std::string r = records();
-    ASSERT_EQ(r.size(), 25u) << r;
-    EXPECT_EQ(r.substr(0, 22), "Q5" "99" "07" "031224" "54" "07" "012" "006");
-    EXPECT_EQ(gProgressCode(4, 7), "T");
+    expectEveryItemHeaded(out);
+    expectHalfRight(out, 12);
+    expectReviewShowsAsked(out);
+    expectUnitTestRecord(4, 7, 12, 6, "T");
 }
 
 } // namespace

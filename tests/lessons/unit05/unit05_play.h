@@ -50,25 +50,16 @@ inline std::string wiperText()
 
 namespace unit05play {
 
-// Texts as markup: records grouped into lines (a gap of more than 15 pixels between them starts
-// a new line), raised records of a line (above its lowest baseline) wrapped in "^", the parts of
-// a line in the order of their x; two lines are a fraction "top/bottom". Blanks at the ends of a
-// line are trimmed.
+// Texts as markup: records grouped into lines (lessonplay::textLines), raised records of a line
+// (above its lowest baseline) wrapped in "^"; two lines are a fraction "top/bottom". Blanks at
+// the ends of a line are trimmed.
 inline std::string markupOf(std::vector<platform::TextRecord> recs)
 {
     recs.erase(std::remove_if(recs.begin(), recs.end(),
                               [](const platform::TextRecord &r) { return r.text.empty(); }),
                recs.end());
-    std::stable_sort(recs.begin(), recs.end(),
-                     [](const auto &a, const auto &b) { return a.y < b.y; });
-    std::vector<std::vector<platform::TextRecord>> lines;
-    for (const auto &r : recs) {
-        if (lines.empty() || r.y - lines.back().back().y > 15)
-            lines.emplace_back();
-        lines.back().push_back(r);
-    }
     std::string out;
-    for (auto &line : lines) {
+    for (const auto &line : lessonplay::textLines(recs)) {
         // Raised parts are written smaller than their line (or a little higher, in the sizes
         // that lift them).
         double size = 0;
@@ -77,8 +68,6 @@ inline std::string markupOf(std::vector<platform::TextRecord> recs)
             size = std::max(size, r.size);
             base = std::max(base, r.y);
         }
-        std::stable_sort(line.begin(), line.end(),
-                         [](const auto &a, const auto &b) { return a.x < b.x; });
         std::string s;
         bool raised = false;
         for (const auto &r : line) {

@@ -76,18 +76,10 @@ TEST_F(Unit5TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
     play.readAsked = play.readReviewed = play.readExplained = [] { return rowText(6); };
     const testsupport::UnitTestOutcome out = playUnitTest(play);
 
-    for (const auto &[item, headed] : out.headed)
-        EXPECT_TRUE(headed) << "item " << item;
-    EXPECT_EQ(out.expected.size(), 10u);
-    EXPECT_EQ(out.percent, " Percent Correct: 50% (5 out of 10)");
-    EXPECT_FALSE(out.asked.empty());
-    EXPECT_EQ(out.reviewed, out.asked);
-    EXPECT_EQ(out.explained, out.asked) << "the explanation opens on the problem asked";
-
-    const std::string r = records();
-    ASSERT_EQ(r.size(), 25u) << r;
-    EXPECT_EQ(r.substr(0, 22), "Q5" "99" "07" "031224" "55" "06" "010" "005");
-    EXPECT_EQ(gProgressCode(5, 6), "T");
+    expectEveryItemHeaded(out);
+    expectHalfRight(out, 10);
+    expectReviewShowsAsked(out);
+    expectUnitTestRecord(5, 6, 10, 5, "T");
 }
 
 } // namespace

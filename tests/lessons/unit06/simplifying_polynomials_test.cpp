@@ -134,14 +134,7 @@ TEST_F(SimplifyingPolynomialsLessonTest, PlaysConceptExamplesPracticeAndALessonT
     for (int i = 1; i <= 5; ++i)
         answerWhenAsked(6, i >= 3, nullptr, "lesson-test problem " + std::to_string(i));
     std::string percent;
-    student.when(resultsShown,
-                 [&] {
-                     percent = frmLessonTestResults().lblPercent.caption();
-                     testsupport::click(frmLessonTestResults().cmdContinue);
-                 },
-                 "leave the results");
-    student.when([] { return atPause() && gScreenType == 9; }, [this] { clickButton(3); },
-                 "Return to Menu");
+    leaveResultsAndReturnToMenu(&percent);
 
     setUnit(6, 4);
     playRun(6, 1, Simplifying_Polynomials);

@@ -194,14 +194,7 @@ protected:
         for (int i = 1; i <= 5; ++i)
             answerWhenAsked(plan, 6, i >= 3, nullptr, "lesson-test problem " + std::to_string(i));
         std::string percent;
-        student.when(lessonplay::resultsShown,
-                     [&] {
-                         percent = frmLessonTestResults().lblPercent.caption();
-                         testsupport::click(frmLessonTestResults().cmdContinue);
-                     },
-                     "leave the results");
-        student.when([] { return lessonplay::atPause() && gScreenType == 9; },
-                     [this] { clickButton(3); }, "Return to Menu");
+        leaveResultsAndReturnToMenu(&percent);
 
         setUnit(6, 4);
         playRun(6, plan.lesson, plan.main);

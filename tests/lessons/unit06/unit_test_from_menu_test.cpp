@@ -48,21 +48,14 @@ TEST_F(Unit6TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
     };
     const testsupport::UnitTestOutcome out = playUnitTest(play);
 
-    for (const auto &[item, headed] : out.headed)
-        EXPECT_TRUE(headed) << "item " << item;
+    expectEveryItemHeaded(out);
     EXPECT_EQ(out.names, (std::vector<std::string>{"Simp. Polynomials", "Simp. Polynomials",
                                                    "Add/Subt Polynomials", "Add/Subt Polynomials",
                                                    "Mult Binomials", "Mult Binomials",
                                                    "Div. Polynomials", "Div. Polynomials"}));
-    EXPECT_EQ(out.expected.size(), 8u);
-    EXPECT_EQ(out.correct, 4);
-    EXPECT_EQ(out.percent, " Percent Correct: 50% (4 out of 8)");
+    expectHalfRight(out, 8);
     EXPECT_TRUE(finalAnswer) << "the explanation of the Multiplying Binomials item reached its end";
-
-    const std::string r = records();
-    ASSERT_EQ(r.size(), 25u) << r;
-    EXPECT_EQ(r.substr(0, 22), "Q5" "99" "07" "031224" "56" "05" "008" "004");
-    EXPECT_EQ(gProgressCode(6, 5), "T");
+    expectUnitTestRecord(6, 5, 8, 4, "T");
 }
 
 } // namespace

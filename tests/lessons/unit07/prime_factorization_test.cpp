@@ -9,7 +9,6 @@
 #include "engine/flow/random.h"
 #include "lessons/lessons.h"
 
-#include "tests/lessons/unit07/practice_play.h"
 #include "tests/support/lesson_play.h"
 
 #include <algorithm>
@@ -19,7 +18,6 @@
 namespace {
 
 using namespace lessonplay;
-using practiceplay::Played;
 namespace colors = platform::colors;
 
 constexpr int kUnit = 7;
@@ -83,7 +81,7 @@ struct Shown {
     bool operator==(const Shown &) const = default;
 };
 
-class PrimeFactorizationLessonTest : public practiceplay::PracticePlayTest<Shown> {
+class PrimeFactorizationLessonTest : public LessonPlayTest {
 protected:
     void SetUp() override
     {
@@ -93,8 +91,7 @@ protected:
 
     // When the boxes wait on a screen of `type`: the right factorization worked out here, in one
     // box or, when in none, "None of the above".
-    void answer(int type, Answer a, Shown *shown, const std::string &what,
-                const std::string &png = {}) override
+    void answer(int type, Answer a, Shown *shown, const std::string &what)
     {
         answerWhenAsked(type, a, [=] {
             Shown s;
@@ -112,8 +109,6 @@ protected:
                     EXPECT_NE(boxText(j), boxText(k));
             }
             EXPECT_LE(holding, 1) << right;
-            if (!png.empty())
-                testsupport::savePng(frmPR(), QString::fromStdString(png));
             return boxOf(right);
         }, what);
     }
@@ -179,14 +174,23 @@ TEST_F(PrimeFactorizationLessonTest, PlaysConceptExamplesPracticeAndALessonTestE
                    "/tmp/u7_prime_example.png");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-    Played<Shown> played;
-    auto &[p1, p1again, p2, v1, v2, v3, percent] = played;
+    Shown p1, p1again;
     int explainedN = 0;
     std::string explainedFramed;
-    scriptPracticeAndLessonTest(&played, "/tmp/u7_prime_problem.png", [&] {
-        explainThrough(3, feedbackShown, &explainedN, &explainedFramed,
-                       "/tmp/u7_prime_explanation.png");
-    });
+    PracticeRun run;
+    scriptPracticeAndLessonTest(
+        {.answer =
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
+                 answer(type, a, seenAt(step, &p1, &p1again), what);
+             },
+         .explain =
+             [&] {
+                 explainThrough(3, feedbackShown, &explainedN, &explainedFramed,
+                                "/tmp/u7_prime_explanation.png");
+             },
+         .test = "WWRRR",
+         .problemPng = "/tmp/u7_prime_problem.png"},
+        &run);
 
     playRun(kUnit, kLesson, Prime_Factorization);
 
@@ -194,18 +198,11 @@ TEST_F(PrimeFactorizationLessonTest, PlaysConceptExamplesPracticeAndALessonTestE
     EXPECT_TRUE(slidUp);
     EXPECT_GE(exampleN, 16);
     EXPECT_EQ(exampleFramed, " " + transcribed(primeFactorsOf(exampleN)));
-    EXPECT_EQ(v1, "Correct");
     EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(v2, "Incorrect");
     EXPECT_EQ(explainedN, p1.n) << "the explanation factors the number asked";
     EXPECT_EQ(explainedFramed, " " + transcribed(primeFactorsOf(p1.n)));
-    EXPECT_EQ(v3, "Incorrect");
-    EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
-
-    const std::string records = activityFile();
-    ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "0701" "002" "001");
-    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "0751" "005" "003");
+    EXPECT_EQ(run.testRight, 3);
+    expectPracticeAndLessonTest(run, kUnit, kLesson);
 }
 
 TEST_F(PrimeFactorizationLessonTest, DiagnosticItem13AsksTheSameProblemOfEveryStudent)

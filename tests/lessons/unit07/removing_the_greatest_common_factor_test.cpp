@@ -13,7 +13,6 @@
 #include "lessons/lessons.h"
 
 #include "tests/lessons/unit06/screen_reading.h"
-#include "tests/lessons/unit07/practice_play.h"
 #include "tests/support/lesson_play.h"
 #include "tests/support/polynomial.h"
 
@@ -24,7 +23,6 @@
 namespace {
 
 using namespace lessonplay;
-using practiceplay::Played;
 using screenread::readRow;
 
 constexpr int kUnit = 7;
@@ -138,7 +136,7 @@ std::string boxMarkup(int k)
     return s;
 }
 
-class RemovingTheGcfLessonTest : public practiceplay::PracticePlayTest<Binomial> {
+class RemovingTheGcfLessonTest : public LessonPlayTest {
 protected:
     void SetUp() override
     {
@@ -146,8 +144,7 @@ protected:
         setUnit(kUnit, 7);
     }
 
-    void answer(int type, Answer a, Binomial *shown, const std::string &what,
-                const std::string &png = {}) override
+    void answer(int type, Answer a, Binomial *shown, const std::string &what)
     {
         answerWhenAsked(type, a, [=] {
             const Binomial b = readBinomial(6);
@@ -167,8 +164,6 @@ protected:
                     EXPECT_NE(polytest::read(boxMarkup(j)), q);
             }
             EXPECT_LE(holding, 1);
-            if (!png.empty())
-                testsupport::savePng(frmPR(), QString::fromStdString(png));
             return box;
         }, what);
     }
@@ -224,31 +219,33 @@ TEST_F(RemovingTheGcfLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
                    "/tmp/u7_gcf_example.png");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-    Played<Binomial> played;
-    auto &[p1, p1again, p2, v1, v2, v3, percent] = played;
-    Binomial explained;
+    Binomial p1, p1again, explained;
     bool explainedWorked = false;
-    scriptPracticeAndLessonTest(&played, "/tmp/u7_gcf_problem.png", [&] {
-        explainThrough(3, feedbackShown, &explained, &explainedWorked,
-                       "/tmp/u7_gcf_explanation.png");
-    });
+    PracticeRun run;
+    scriptPracticeAndLessonTest(
+        {.answer =
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
+                 answer(type, a, seenAt(step, &p1, &p1again), what);
+             },
+         .explain =
+             [&] {
+                 explainThrough(3, feedbackShown, &explained, &explainedWorked,
+                                "/tmp/u7_gcf_explanation.png");
+             },
+         .test = "WWRRR",
+         .problemPng = "/tmp/u7_gcf_problem.png"},
+        &run);
 
     playRun(kUnit, kLesson, Removing_the_Greatest_Common_Factor);
 
     EXPECT_EQ(pauses, 2);
     EXPECT_TRUE(exampleWorked);
     EXPECT_GE(example.c1, 2);
-    EXPECT_EQ(v1, "Correct");
     EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(v2, "Incorrect");
     EXPECT_EQ(explained, p1) << "the explanation works the binomial asked";
     EXPECT_TRUE(explainedWorked);
-    EXPECT_EQ(v3, "Incorrect");
-    EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
-    const std::string records = activityFile();
-    ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "0702" "002" "001");
-    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "0752" "005" "003");
+    EXPECT_EQ(run.testRight, 3);
+    expectPracticeAndLessonTest(run, kUnit, kLesson);
 }
 
 // The first seed of each kind of binomial that moves the explanation's pieces differently.

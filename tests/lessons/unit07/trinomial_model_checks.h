@@ -10,6 +10,7 @@
 #include "engine/flow/random.h"
 
 #include "tests/support/polynomial.h"
+#include "tests/support/seed_fingerprint.h"
 
 #include <gtest/gtest.h>
 
@@ -124,17 +125,13 @@ template <class Problem>
 void expectSeedsRebuildProblems(Problem (*generate)(), void (*choose)(Problem &),
                                 std::initializer_list<int> seeds)
 {
-    for (int seed : seeds) {
-        UseRandomSeed(seed);
-        Problem a = generate();
-        choose(a);
-        UseRandomSeed(seed);
-        Problem b = generate();
-        choose(b);
-        EXPECT_EQ(a.text, b.text);
-        EXPECT_EQ(a.choices.text, b.choices.text);
-        EXPECT_EQ(a.choices.right, b.choices.right);
-    }
+    testsupport::expectSeedsRedraw(
+        seeds, generate, choose,
+        [](const Problem &a, const Problem &b) {
+            EXPECT_EQ(a.text, b.text);
+            EXPECT_EQ(a.choices.text, b.choices.text);
+            EXPECT_EQ(a.choices.right, b.choices.right);
+        });
 }
 
 } // namespace trinomialchecks
