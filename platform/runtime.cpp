@@ -447,6 +447,12 @@ double timer()
     return clock().secondsSinceMidnight();
 }
 
+double monotonicSeconds()
+{
+    Clock &c = clock();
+    return static_cast<double>(c.counter()) / static_cast<double>(c.counterFrequency());
+}
+
 std::string dateMMDDYY()
 {
     return clock().today().toString(QStringLiteral("MMddyy")).toStdString();

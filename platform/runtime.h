@@ -55,6 +55,9 @@ Clock &clock();
 void setClock(std::unique_ptr<Clock> c); // nullptr puts the system clock back
 
 double timer();           // clock().secondsSinceMidnight()
+// Seconds on the high-resolution counter, which only moves forward: for waits, debouncing and
+// durations, which midnight or a clock set back must not break. Only differences mean anything.
+double monotonicSeconds();
 std::string dateMMDDYY(); // "121426"
 int year();
 
