@@ -44,6 +44,8 @@
 #include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
 
+#include "lessons/wholenumbers/adding_whole_numbers.h"
+
 #include <map>
 
 namespace {
@@ -116,7 +118,7 @@ const std::vector<DispatchRow> kTable = {
     {"COMPLETING THE SQUARE", nullptr},
     {"THE QUADRATIC FORMULA", nullptr},
     // whole numbers (diagnostic test only)
-    {"ADDING WHOLE NUMBERS", nullptr},
+    {"ADDING WHOLE NUMBERS", Adding_Whole_Numbers},
     {"SUBTRACTING WHOLE NUMBERS", nullptr},
     {"MULTIPLYING BY WHOLE NUMBERS", nullptr},
     {"DIVIDING BY WHOLE NUMBERS", nullptr},
