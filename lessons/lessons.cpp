@@ -45,6 +45,7 @@
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
 
 #include "lessons/wholenumbers/adding_whole_numbers.h"
+#include "lessons/wholenumbers/subtracting_whole_numbers.h"
 
 #include <map>
 
@@ -119,7 +120,7 @@ const std::vector<DispatchRow> kTable = {
     {"THE QUADRATIC FORMULA", nullptr},
     // whole numbers (diagnostic test only)
     {"ADDING WHOLE NUMBERS", Adding_Whole_Numbers},
-    {"SUBTRACTING WHOLE NUMBERS", nullptr},
+    {"SUBTRACTING WHOLE NUMBERS", Subtracting_Whole_Numbers},
     {"MULTIPLYING BY WHOLE NUMBERS", nullptr},
     {"DIVIDING BY WHOLE NUMBERS", nullptr},
     {"ADDITION", nullptr},
