@@ -14,6 +14,7 @@
 
 #include "tests/support/lesson_play.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace wholenumbersplay {
@@ -33,6 +34,23 @@ inline std::string rowText(double row, double from = 1, double to = 40)
         for (const platform::TextRecord &r : line)
             s += r.text;
     return s;
+}
+
+// The character the lesson panel shows in one cell of `row` by the texts written there: the last
+// text that covers the cell wins (a line of blanks clears what it covers); ' ' when none does.
+// *colour gets its colour.
+inline char cellChar(double row, int column, platform::Color *colour = nullptr)
+{
+    char c = ' ';
+    const int x = cellX(column);
+    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript()) {
+        if (std::abs(r.y - cellY(row)) > 2 || r.x > x + 2 || x >= r.x + 16 * int(r.text.size()))
+            continue;
+        c = r.text[std::size_t((x - r.x + 8) / 16)];
+        if (colour)
+            *colour = r.color;
+    }
+    return c;
 }
 
 // Only the digits of a text.
