@@ -45,6 +45,7 @@
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
 
 #include "lessons/wholenumbers/adding_whole_numbers.h"
+#include "lessons/wholenumbers/dividing_by_whole_numbers.h"
 #include "lessons/wholenumbers/multiplying_by_whole_numbers.h"
 #include "lessons/wholenumbers/subtracting_whole_numbers.h"
 
@@ -123,7 +124,7 @@ const std::vector<DispatchRow> kTable = {
     {"ADDING WHOLE NUMBERS", Adding_Whole_Numbers},
     {"SUBTRACTING WHOLE NUMBERS", Subtracting_Whole_Numbers},
     {"MULTIPLYING BY WHOLE NUMBERS", Multiplying_By_Whole_Numbers},
-    {"DIVIDING BY WHOLE NUMBERS", nullptr},
+    {"DIVIDING BY WHOLE NUMBERS", Dividing_by_Whole_Numbers},
     {"ADDITION", nullptr},
     {"MULTIPLICATION", nullptr},
     // fractions (diagnostic test only)
