@@ -44,6 +44,7 @@
 #include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
 
+#include "lessons/wholenumbers/addition.h"
 #include "lessons/wholenumbers/adding_whole_numbers.h"
 #include "lessons/wholenumbers/dividing_by_whole_numbers.h"
 #include "lessons/wholenumbers/multiplying_by_whole_numbers.h"
@@ -125,7 +126,7 @@ const std::vector<DispatchRow> kTable = {
     {"SUBTRACTING WHOLE NUMBERS", Subtracting_Whole_Numbers},
     {"MULTIPLYING BY WHOLE NUMBERS", Multiplying_By_Whole_Numbers},
     {"DIVIDING BY WHOLE NUMBERS", Dividing_by_Whole_Numbers},
-    {"ADDITION", nullptr},
+    {"ADDITION", Addition},
     {"MULTIPLICATION", nullptr},
     // fractions (diagnostic test only)
     {"FRACTIONS AND MIXED NUMBERS", nullptr},
