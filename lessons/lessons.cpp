@@ -47,6 +47,7 @@
 #include "lessons/wholenumbers/addition.h"
 #include "lessons/wholenumbers/adding_whole_numbers.h"
 #include "lessons/wholenumbers/dividing_by_whole_numbers.h"
+#include "lessons/wholenumbers/multiplication.h"
 #include "lessons/wholenumbers/multiplying_by_whole_numbers.h"
 #include "lessons/wholenumbers/subtracting_whole_numbers.h"
 
@@ -127,7 +128,7 @@ const std::vector<DispatchRow> kTable = {
     {"MULTIPLYING BY WHOLE NUMBERS", Multiplying_By_Whole_Numbers},
     {"DIVIDING BY WHOLE NUMBERS", Dividing_by_Whole_Numbers},
     {"ADDITION", Addition},
-    {"MULTIPLICATION", nullptr},
+    {"MULTIPLICATION", Multiplication},
     // fractions (diagnostic test only)
     {"FRACTIONS AND MIXED NUMBERS", nullptr},
     {"REDUCING FRACTIONS TO LOWEST TERMS", nullptr},
