@@ -44,6 +44,8 @@
 #include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
 
+#include "lessons/unit10/simple_inequalities.h"
+
 #include <map>
 
 namespace {
@@ -105,7 +107,7 @@ const std::vector<DispatchRow> kTable = {
     {"SOLVING SYSTEMS BY ELIMINATION", nullptr},
     {"SOLVING SYSTEMS BY SUBSTITUTION", nullptr},
     // unit 10
-    {"SIMPLE INEQUALITIES", nullptr},
+    {"SIMPLE INEQUALITIES", Simple_Inequalities},
     {"COMPLEX INEQUALITIES", nullptr},
     {"SOLVING INEQUALITIES", nullptr},
     // unit 11
