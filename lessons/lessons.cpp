@@ -44,6 +44,7 @@
 #include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
 
+#include "lessons/unit10/complex_inequalities.h"
 #include "lessons/unit10/simple_inequalities.h"
 
 #include <map>
@@ -108,7 +109,7 @@ const std::vector<DispatchRow> kTable = {
     {"SOLVING SYSTEMS BY SUBSTITUTION", nullptr},
     // unit 10
     {"SIMPLE INEQUALITIES", Simple_Inequalities},
-    {"COMPLEX INEQUALITIES", nullptr},
+    {"COMPLEX INEQUALITIES", Complex_Inequalities},
     {"SOLVING INEQUALITIES", nullptr},
     // unit 11
     {"SIMPLIFYING RADICALS", nullptr},
