@@ -46,6 +46,7 @@
 
 #include "lessons/unit10/complex_inequalities.h"
 #include "lessons/unit10/simple_inequalities.h"
+#include "lessons/unit10/solving_inequalities.h"
 
 #include <map>
 
@@ -110,7 +111,7 @@ const std::vector<DispatchRow> kTable = {
     // unit 10
     {"SIMPLE INEQUALITIES", Simple_Inequalities},
     {"COMPLEX INEQUALITIES", Complex_Inequalities},
-    {"SOLVING INEQUALITIES", nullptr},
+    {"SOLVING INEQUALITIES", Solving_Inequalities},
     // unit 11
     {"SIMPLIFYING RADICALS", nullptr},
     {"SIMPLIFYING RADICAL EXPRESSIONS", nullptr},
