@@ -44,6 +44,7 @@
 #include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
 #include "lessons/unit08/coordinate_system.h"
+#include "lessons/unit08/graphing_linear_equations.h"
 #include "lessons/unit08/linear_equations_in_two_variables.h"
 
 #include <map>
@@ -99,7 +100,7 @@ const std::vector<DispatchRow> kTable = {
     // unit 8
     {"LINEAR EQUATIONS IN TWO VARIABLES", Linear_Equations_in_Two_Variables},
     {"THE COORDINATE SYSTEM", The_Coordinate_System},
-    {"GRAPHING LINEAR EQUATIONS", nullptr},
+    {"GRAPHING LINEAR EQUATIONS", Graphing_Linear_Equations},
     {"THE SLOPE OF A LINE", nullptr},
     {"THE EQUATION OF A LINE", nullptr},
     // unit 9
