@@ -228,39 +228,26 @@ void LinearEquationsInTwoVariables::Explain()
     const Substituted s = substituted(p);
     const int col = substitutedColumn(p);
     Locate(11, col);
-    ovPrints(s.left);
+    ovPrints(s.first);
     Delay(0.5);
-    ovPrints(s.op);
+    ovPrints(s.op1);
     Delay(0.5);
-    if (p.kind == 1) {
-        ovPrints(s.right);
-        Delay(0.5);
-        ovPrints(s.equals);
-        Delay(0.5);
-        ovPrint(s.last);
-    } else {
-        ovPrints(s.right);
-        Delay(0.5);
-        ovPrints(s.equals);
-        const int endCol = static_cast<int>(GetCol());
-        Delay(0.5);
-        ovPrint(s.last);
-        Pause();
-        wbWipe();
-        wbLocate(1, 1);
-        wbWordWrap("Evaluate the expressions on both sides of the equal sign.");
-        Pause();
-        EvaluateLeft(col);
-        EvaluateRight(endCol);
-        Verdict();
-        return;
-    }
+    ovPrints(s.second);
+    Delay(0.5);
+    ovPrints(s.op2);
+    // Where the constant starts: the right side's bracket reaches past it.
+    const int endCol = static_cast<int>(GetCol());
+    Delay(0.5);
+    ovPrint(s.last);
     Pause();
     wbWipe();
     wbLocate(1, 1);
-    wbWordWrap("Evaluate the expression on the left side of the equal sign.");
+    wbWordWrap(p.kind == 1 ? "Evaluate the expression on the left side of the equal sign."
+                           : "Evaluate the expressions on both sides of the equal sign.");
     Pause();
     EvaluateLeft(col);
+    if (p.kind != 1)
+        EvaluateRight(endCol);
     Verdict();
 }
 

@@ -33,7 +33,7 @@ std::string questionLine(const Problem &p);
 // The substituted line in its pieces as the explanation prints them one after another: kind 1
 // "3(2)", " + ", "4(-1)", " = ", "2"; kinds 2 and 3 "3(2)", " = ", "4(-1)", " - ", "5".
 struct Substituted {
-    std::string left, op, right, equals, last;
+    std::string first, op1, second, op2, last; // printed in this order
 };
 Substituted substituted(const Problem &p);
 // The column where the substituted line starts, so that its "=" stands in column 20.

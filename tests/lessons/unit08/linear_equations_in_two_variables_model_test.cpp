@@ -77,7 +77,7 @@ TEST_F(LinearEquationsInTwoVariablesModelTest, ThePairSolvesTheEquationShownExac
         // two sides worth what the explanation writes under them.
         const Substituted s = substituted(p);
         const int col = substitutedColumn(p);
-        const std::string line = s.left + s.op + s.right + s.equals + s.last;
+        const std::string line = s.first + s.op1 + s.second + s.op2 + s.last;
         const int eqAt = platform::InStr(line, "=");
         EXPECT_EQ(col + eqAt - 1, 20) << line;
         EXPECT_EQ(line.substr(static_cast<std::size_t>(eqAt - 2), 3), " = ") << line;
@@ -109,7 +109,7 @@ TEST_F(LinearEquationsInTwoVariablesModelTest, EquationsAndSentencesReadAsTheLes
     EXPECT_EQ(equationText(p), "3x - 2y = 8");
     EXPECT_EQ(questionLine(p), "Is the ordered pair (2,-1) a solution");
     const Substituted s = substituted(p);
-    EXPECT_EQ(s.left + s.op + s.right + s.equals + s.last, "3(2) - 2(-1) = 8");
+    EXPECT_EQ(s.first + s.op1 + s.second + s.op2 + s.last, "3(2) - 2(-1) = 8");
     EXPECT_EQ(substitutedColumn(p), 7);
     EXPECT_EQ(verdictSentence(p), "Since the final statement 8 = 8 is true,  we know the ordered "
                                   "pair (2,-1) \\rIS\\z a solution.");
@@ -122,7 +122,7 @@ TEST_F(LinearEquationsInTwoVariablesModelTest, EquationsAndSentencesReadAsTheLes
     p.C = 0;
     EXPECT_EQ(equationText(p), "2y = -4x - 0");
     const Substituted t = substituted(p);
-    EXPECT_EQ(t.left + t.op + t.right + t.equals + t.last, "2(-2) = -4(1) - 0");
+    EXPECT_EQ(t.first + t.op1 + t.second + t.op2 + t.last, "2(-2) = -4(1) - 0");
     p.kind = 2;
     p.x = 6;
     p.C = -28;
