@@ -43,6 +43,7 @@
 #include "lessons/unit07/trinomials_of_the_form_ax2_bx_c.h"
 #include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
+#include "lessons/unit08/equation_of_a_line.h"
 #include "lessons/unit08/slope_of_a_line.h"
 
 #include <map>
@@ -100,7 +101,7 @@ const std::vector<DispatchRow> kTable = {
     {"THE COORDINATE SYSTEM", nullptr},
     {"GRAPHING LINEAR EQUATIONS", nullptr},
     {"THE SLOPE OF A LINE", The_Slope_of_a_Line},
-    {"THE EQUATION OF A LINE", nullptr},
+    {"THE EQUATION OF A LINE", The_Equation_of_a_Line},
     // unit 9
     {"SOLVING SYSTEMS BY GRAPHING", nullptr},
     {"SOLVING SYSTEMS BY ELIMINATION", nullptr},

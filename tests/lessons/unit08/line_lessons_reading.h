@@ -138,4 +138,61 @@ inline std::string trimmed(const std::string &s)
     return s.substr(from, s.find_last_not_of(' ') - from + 1);
 }
 
+// A line as an equation of the lessons writes it ("y = (-3/4)x+3", "y=-x-2", "y=0", "x=0"; blanks
+// ignored): its slope and intercept, or upright through x = at.
+struct Line {
+    bool upright = false;
+    Frac m, b, at;
+    friend bool operator==(const Line &l, const Line &r)
+    {
+        return l.upright == r.upright && (l.upright ? l.at == r.at : l.m == r.m && l.b == r.b);
+    }
+};
+
+inline std::optional<Line> readLine(std::string s)
+{
+    std::string t;
+    for (char c : s)
+        if (c != ' ')
+            t += c;
+    Line line;
+    if (t.rfind("x=", 0) == 0) {
+        const std::optional<Frac> at = evaluate(t.substr(2));
+        if (!at)
+            return std::nullopt;
+        line.upright = true;
+        line.at = *at;
+        return line;
+    }
+    if (t.rfind("y=", 0) != 0)
+        return std::nullopt;
+    t = t.substr(2);
+    const auto x = t.find('x');
+    if (x == std::string::npos) {
+        const std::optional<Frac> b = evaluate(t);
+        if (!b)
+            return std::nullopt;
+        line.b = *b;
+        return line;
+    }
+    const std::string coefficient = t.substr(0, x), rest = t.substr(x + 1);
+    if (coefficient.empty() || coefficient == "-") {
+        line.m = coefficient.empty() ? 1 : -1;
+    } else {
+        const std::optional<Frac> m = evaluate(coefficient);
+        if (!m)
+            return std::nullopt;
+        line.m = *m;
+    }
+    if (!rest.empty()) {
+        if (rest[0] != '+' && rest[0] != '-')
+            return std::nullopt;
+        const std::optional<Frac> b = evaluate(rest[0] == '+' ? rest.substr(1) : rest);
+        if (!b)
+            return std::nullopt;
+        line.b = *b;
+    }
+    return line;
+}
+
 } // namespace linecheck
