@@ -145,6 +145,10 @@ protected:
             for (const auto &s : seen)
                 EXPECT_FALSE(s == v) << "box " << k << " " << boxText(k) << " repeats a value";
             seen.push_back(v);
+            // The text ends inside its box, in the box's own font.
+            const platform::Surface &face = frmPR().picAnswer(k).surface();
+            for (const platform::TextRecord &r : boxRecords(k))
+                EXPECT_LE(r.x + face.textWidth(r.text), face.width() - 6) << r.text;
             if (v && *v == q.answer) {
                 box = k;
                 ++holding;
