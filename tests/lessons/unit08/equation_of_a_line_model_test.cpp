@@ -9,6 +9,7 @@
 
 #include "equation_question.h"
 
+#include "tests/support/choice_fit.h"
 #include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
 
@@ -114,6 +115,17 @@ TEST_F(EquationOfALineModelTest, TheGivenRowsAndTheWorkedSlope)
     EXPECT_EQ(slopeDenominator(p), "0-4");
     p.coord[1] = -2;
     EXPECT_EQ(slopeDenominator(p), "0+2");
+}
+
+TEST_F(EquationOfALineModelTest, EveryShownEquationFitsItsBox)
+{
+    // Measured in the lesson font, wider than the boxes' own Times New Roman.
+    testsupport::expectChoicesFit(4, [] {
+        std::array<std::string, 6> shown = generateProblem().choice;
+        for (std::string &t : shown)
+            t = boxText(t);
+        return shown;
+    }, 17);
 }
 
 // Seeds 0 to 499 keep their problems: a retry, a review and a unit-test item depend on it.

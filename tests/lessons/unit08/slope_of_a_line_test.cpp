@@ -15,6 +15,7 @@
 #include "tests/support/lesson_play.h"
 
 #include <cstdlib>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,27 @@ protected:
     static int rightBox()
     {
         const Question q = slopecheck::answerOf(questionRows());
+        if (q.graph) {
+            // The two points are solid dots in the box's fore colour (the red line drawn over
+            // them crosses their middle).
+            const platform::PictureBox &graph = frmPR().picGraph2D(1);
+            EXPECT_TRUE(graph.visible());
+            const platform::Surface &g = graph.surface();
+            for (int i : {1, 3}) {
+                const double x = double(q.x[i]), y = double(q.x[i + 1]);
+                int fore = 0;
+                for (const auto &[dx, dy] : {std::pair{0.0, 0.12}, {0.0, -0.12}, {0.12, 0.0},
+                                             {-0.12, 0.0}, {0.08, 0.08}, {-0.08, -0.08},
+                                             {0.08, -0.08}, {-0.08, 0.08}}) {
+                    const std::optional<platform::Color> c = g.point(x + dx, y + dy);
+                    EXPECT_TRUE(c == g.foreColor() || c == colors::Red) << x << "," << y;
+                    fore += c == g.foreColor();
+                }
+                EXPECT_GE(fore, 4) << "a filled dot at " << x << "," << y;
+                EXPECT_NE(g.point(x + 0.3, y + 0.3), g.foreColor()) << "a dot of radius 0.2";
+            }
+            EXPECT_GT(countPixels(g, wholeSurface(g), colors::Red), 100);
+        }
         int box = 5, holding = 0;
         std::vector<std::optional<Frac>> seen;
         for (int k = 1; k <= 4; ++k) {
@@ -145,6 +167,10 @@ protected:
             for (const auto &s : seen)
                 EXPECT_FALSE(s == v) << "box " << k << " " << boxText(k) << " repeats a value";
             seen.push_back(v);
+            // The text ends inside its box, in the box's own font.
+            const platform::Surface &face = frmPR().picAnswer(k).surface();
+            for (const platform::TextRecord &r : boxRecords(k))
+                EXPECT_LE(r.x + face.textWidth(r.text), face.width() - 6) << r.text;
             if (v && *v == q.answer) {
                 box = k;
                 ++holding;
