@@ -29,9 +29,18 @@ TEST_F(ComplexInequalitiesTest, PlaysConceptExamplePracticeAndALessonTestEndToEn
 {
     WholeLessonSteps steps = wholeLessonSteps("/tmp/u10_complex", graphReader(5, 19, 15));
     steps.testExplanationToItsEnd = true;
+    // After an explanation has grown the graph box, every problem's box has its own size and
+    // scale again.
+    std::vector<std::string> boxes;
+    steps.lookAtTestProblem = [&boxes](int) {
+        const platform::PictureBox &box = frmPR().picGraph2D(1);
+        boxes.push_back(std::to_string(int(box.height())) + " " +
+                        std::to_string(int(box.surface().scaleHeight())));
+    };
     WholeLessonRun run;
     scriptWholeLesson(steps, &run);
     playRun(10, 2, Complex_Inequalities);
+    EXPECT_EQ(boxes, std::vector<std::string>(5, "1088 -6"));
     expectWholeLesson(run, "Complex Inequalities", 1, 2);
     for (const auto &[problem, final] : {std::pair{run.example, run.exampleFinal},
                                          std::pair{run.explained, run.explainedFinal},

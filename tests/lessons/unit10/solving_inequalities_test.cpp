@@ -92,10 +92,19 @@ TEST_F(SolvingInequalitiesTest, PlaysConceptExamplePracticeAndALessonTestEndToEn
 {
     WholeLessonSteps steps = wholeLessonSteps("/tmp/u10_solving", solvingReader());
     steps.testExplanationToItsEnd = true;
+    // The long example line of screen 1 breaks hard after column 40: "x = -4." goes on at column
+    // 1 of the next row, after eight blanks.
+    bool broken = false;
+    steps.lookAtConcept = [&broken] {
+        const auto recs = textsAtY(cellY(8));
+        for (const platform::TextRecord &r : recs)
+            broken = broken || (gScreenNum == 1 && r.x == cellX(1) && r.text == "        x = -4.");
+    };
     WholeLessonRun run;
     scriptWholeLesson(steps, &run);
     playRun(10, 3, Solving_Inequalities);
     expectWholeLesson(run, "Solving Inequalities", 3, 3);
+    EXPECT_TRUE(broken);
     for (const auto &[problem, final] : {std::pair{run.example, run.exampleFinal},
                                          std::pair{run.explained, run.explainedFinal},
                                          std::pair{run.testExplained, run.testFinal}}) {
