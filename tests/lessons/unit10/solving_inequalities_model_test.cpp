@@ -109,6 +109,22 @@ TEST_F(SolvingInequalitiesModelTest, TheSolvedFormStandsInExactlyOneBoxOrInNone)
     EXPECT_GT(constantRight, seeds / 4);
 }
 
+// Over every seed the problem is drawn whole within seven generations, so its solution is a whole
+// number, and the explanation's last row (the solved inequality from column 17, one blank, an
+// arrow three columns long and " SOLUTION") ends inside the 40 columns.
+TEST_F(SolvingInequalitiesModelTest, EverySeedsSolutionRowFitsThePanel)
+{
+    for (int seed = 0; seed < 32767; ++seed) {
+        UseRandomSeed(seed);
+        const Problem p = drawProblem();
+        ASSERT_LT(p.genCount, 7) << "seed " << seed;
+        const Side solved = buildSide(0, (p.d - p.b) / (p.a - p.c), p.letter);
+        ASSERT_EQ(solved.text.find('/'), std::string::npos) << "seed " << seed;
+        const double arrowEnd = 21 + solved.constLen + 2 + 3.5;
+        ASSERT_LE(arrowEnd + 9, 41) << "seed " << seed << ": " << solved.text;
+    }
+}
+
 TEST_F(SolvingInequalitiesModelTest, SidesMixedNumbersAndTheExplanationsTexts)
 {
     struct SideCase {
