@@ -156,4 +156,34 @@ TEST_F(SolvingInequalitiesTest, ExplanationsSolveTheInequalityAsked)
     }
 }
 
+// A problem whose first drawing would have shown 0 in a box is drawn again before it is shown;
+// asked as a unit-test item and then explained from the results, the explanation works the
+// inequality the student saw, not the first one drawn from the seed.
+TEST_F(SolvingInequalitiesTest, AProblemDrawnAgainIsExplainedAsItWasAsked)
+{
+    const int seed = seedWhere([](const si::Problem &p) { return p.genCount > 0; });
+    ASSERT_GE(seed, 0);
+    UseRandomSeed(seed);
+    si::Problem first;
+    si::generateProblem(first);
+    const std::string firstDrawn = si::buildSide(first.a, first.b, first.letter).text + " " +
+        first.sign + " " + si::buildSide(first.c, first.d, first.letter).text;
+
+    std::string asked;
+    startUnitTestItem(1, "Solving Inequalities", seed);
+    const ScreenReader reader = solvingReader();
+    answerWhenAsked(reader, 10, true, &asked, nullptr, "answer the item right");
+    playOneCall(Solving_Inequalities);
+    EXPECT_EQ(gChapterTestItems(1, 3), gChapterTestItems(1, 4)) << "the student's box was right";
+
+    chooseUnitTestExplanation(1);
+    std::string explained, final;
+    explainThrough(reader, 12, [] { return gChapterTestReviewItem == 0; }, &explained, &final, "");
+    playOneCall(Solving_Inequalities);
+    dropFinishedContinues();
+    EXPECT_NE(asked, firstDrawn);
+    EXPECT_EQ(explained, asked);
+    EXPECT_EQ(sr::readSolved(final), sr::solve(sr::readInequality(asked))) << final;
+}
+
 } // namespace
