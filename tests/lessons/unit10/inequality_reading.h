@@ -24,9 +24,6 @@
 
 namespace inequalityreading {
 
-inline constexpr const char *LessOrEqual = "\x84";
-inline constexpr const char *GreaterOrEqual = "\x83";
-
 // The points tried, from -7 to 7 in halves.
 inline std::vector<double> points()
 {
