@@ -44,6 +44,7 @@
 #include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
 
+#include "lessons/unit09/solving_systems_by_elimination.h"
 #include "lessons/unit09/solving_systems_by_graphing.h"
 
 #include <map>
@@ -104,7 +105,7 @@ const std::vector<DispatchRow> kTable = {
     {"THE EQUATION OF A LINE", nullptr},
     // unit 9
     {"SOLVING SYSTEMS BY GRAPHING", Solving_Systems_By_Graphing},
-    {"SOLVING SYSTEMS BY ELIMINATION", nullptr},
+    {"SOLVING SYSTEMS BY ELIMINATION", Solving_Systems_By_Elimination},
     {"SOLVING SYSTEMS BY SUBSTITUTION", nullptr},
     // unit 10
     {"SIMPLE INEQUALITIES", nullptr},
