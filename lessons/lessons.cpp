@@ -46,6 +46,7 @@
 
 #include "lessons/unit09/solving_systems_by_elimination.h"
 #include "lessons/unit09/solving_systems_by_graphing.h"
+#include "lessons/unit09/solving_systems_by_substitution.h"
 
 #include <map>
 
@@ -106,7 +107,7 @@ const std::vector<DispatchRow> kTable = {
     // unit 9
     {"SOLVING SYSTEMS BY GRAPHING", Solving_Systems_By_Graphing},
     {"SOLVING SYSTEMS BY ELIMINATION", Solving_Systems_By_Elimination},
-    {"SOLVING SYSTEMS BY SUBSTITUTION", nullptr},
+    {"SOLVING SYSTEMS BY SUBSTITUTION", Solving_Systems_By_Substitution},
     // unit 10
     {"SIMPLE INEQUALITIES", nullptr},
     {"COMPLEX INEQUALITIES", nullptr},
