@@ -9,6 +9,7 @@
 
 #include "engine/flow/random.h"
 
+#include "tests/support/choice_fit.h"
 #include "tests/support/services.h"
 
 #include "systems_check.h"
@@ -202,6 +203,13 @@ TEST_F(SolvingSystemsByEliminationModelTest, PairChoicesRepairRepeatedTexts)
         EXPECT_TRUE((*second)[0] >= 0 && (*second)[0] <= 6 && (*second)[1] >= 0 && (*second)[1] <= 6);
         EXPECT_EQ(expectSolutionInOneBox(c.choice, 3, 3), c.rightChoice);
     }
+}
+
+TEST_F(SolvingSystemsByEliminationModelTest, EveryPairFitsItsFifteenColumnBox)
+{
+    const std::string longest =
+        testsupport::expectChoicesFit(4, [] { return el::generateProblem().choices.choice; }, 15);
+    EXPECT_GE(longest.size(), 6u);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/flow/random.h"
 
+#include "tests/support/choice_fit.h"
 #include "tests/support/services.h"
 
 #include "systems_check.h"
@@ -161,6 +162,13 @@ TEST_F(SolvingSystemsByGraphingModelTest, EquationTexts)
     EXPECT_EQ(fixed.slopeForm2, "y = -x - 2");
     EXPECT_EQ(g::slopeInterceptText(1, 3), "y = x + 3");
     EXPECT_EQ(g::slopeInterceptText(-2, 0), "y = -2x");
+}
+
+TEST_F(SolvingSystemsByGraphingModelTest, EveryPairFitsItsFifteenColumnBox)
+{
+    const std::string longest =
+        testsupport::expectChoicesFit(4, [] { return g::generateProblem().choices.choice; }, 15);
+    EXPECT_GE(longest.size(), 6u);
 }
 
 } // namespace

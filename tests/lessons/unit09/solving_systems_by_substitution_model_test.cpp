@@ -8,6 +8,7 @@
 
 #include "engine/flow/random.h"
 
+#include "tests/support/choice_fit.h"
 #include "tests/support/services.h"
 
 #include "systems_check.h"
@@ -126,6 +127,13 @@ TEST_F(SolvingSystemsBySubstitutionModelTest, TheConceptSystemsExplanation)
     EXPECT_EQ(e.addingForY, -4);
     EXPECT_EQ(su::leadingX(-1), "-x");
     EXPECT_EQ(su::laterX(1), " + x");
+}
+
+TEST_F(SolvingSystemsBySubstitutionModelTest, EveryPairFitsItsFifteenColumnBox)
+{
+    const std::string longest =
+        testsupport::expectChoicesFit(4, [] { return su::generateProblem().choices.choice; }, 15);
+    EXPECT_GE(longest.size(), 6u);
 }
 
 } // namespace
