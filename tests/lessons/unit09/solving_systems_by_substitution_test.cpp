@@ -5,6 +5,10 @@
 
 #include "lessons/unit09/solving_systems_by_substitution.h"
 
+#include "lessons/unit09/solving_systems_by_substitution_model.h"
+
+#include "engine/flow/random.h"
+
 #include "systems_play.h"
 
 namespace {
@@ -71,6 +75,45 @@ TEST_F(SolvingSystemsBySubstitutionTest, ConceptScreenThreeWorksTheFixedSystemRo
                              "Adding -4 to both sides", "x = 2"})
         EXPECT_NE(final.find(text), std::string::npos) << text << "\n" << final;
     EXPECT_NE(seen["pair"].find("ordered pair (2,-3)"), std::string::npos) << seen["pair"];
+}
+
+} // namespace
+
+namespace {
+
+using namespace systemsplay;
+namespace su = solving_systems_by_substitution;
+
+// The longest heading of any explanation, "Multiplying both sides by (-1/16)", stands whole inside
+// the lesson panel: an explanation of a unit-test item whose x coefficient combines to -16.
+TEST_F(SolvingSystemsBySubstitutionTest, TheLongestHeadingStaysInsideThePanel)
+{
+    int seed = 0;
+    for (;; ++seed) {
+        UseRandomSeed(seed);
+        const su::Problem p = su::generateProblem();
+        if (p.a3 - p.a4 * p.a1 == -16)
+            break;
+    }
+    startUnitTestExplanation("Solving Systems by Substitution", seed);
+    int inkAtTheEdge = -1;
+    std::string problem, final;
+    ScreenReader r = reader();
+    r.finalShown = [&] {
+        if (panelText().find("Multiplying both sides by (-1/16)") != std::string::npos &&
+            inkAtTheEdge < 0) {
+            const platform::Surface &panel = frmPR().pnlLesson.surface();
+            inkAtTheEdge = countPixels(panel, {panel.width() - 3, 0, panel.width(), panel.height()},
+                                       platform::colors::Yellow);
+            testsupport::savePng(frmPR(), "/tmp/u9_substitution_widest.png");
+        }
+        return std::string();
+    };
+    explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final, "");
+    playOneCall(Solving_Systems_By_Substitution);
+    dropFinishedContinues();
+    EXPECT_FALSE(solutionOf(problem).empty()) << problem;
+    EXPECT_EQ(inkAtTheEdge, 0);
 }
 
 } // namespace
