@@ -5,6 +5,10 @@
 
 #include "lessons/unit09/solving_systems_by_elimination.h"
 
+#include "lessons/unit09/solving_systems_by_elimination_model.h"
+
+#include "engine/flow/random.h"
+
 #include "systems_play.h"
 
 namespace {
@@ -53,6 +57,46 @@ TEST_F(SolvingSystemsByEliminationTest, ConceptScreenFourEliminatesYFromTheFixed
                              "Adding 8 to both sides", "Multiplying both sides by (1/2)"})
         EXPECT_NE(last.find(line), std::string::npos) << line << "\n" << last;
     EXPECT_NE(pair.find("ordered pair (-2,3)"), std::string::npos) << pair;
+}
+
+} // namespace
+
+namespace {
+
+using namespace systemsplay;
+namespace el = solving_systems_by_elimination;
+
+// A sum as long as " 36x       = -108" reaches column 17, where the arrow's head would stand:
+// the arrow moves one column right and no yellow touches the sum's cells.
+TEST_F(SolvingSystemsByEliminationTest, TheArrowStandsClearOfALongSum)
+{
+    int seed = 0;
+    for (;; ++seed) {
+        UseRandomSeed(seed);
+        const el::Problem p = el::generateProblem();
+        const el::Plan plan = el::chooseMultipliers(p);
+        if (el::formatAlignedEquation(plan.sum[0], 0, plan.sum[2]).size() == 17)
+            break;
+    }
+    startUnitTestExplanation("Solving Systems by Elimination", seed);
+    int yellowOnTheSum = -1, inkOfTheSum = 0;
+    std::string problem, final;
+    ScreenReader r = reader();
+    r.finalShown = [&] {
+        if (panelText().find("Add the two equations together") != std::string::npos &&
+            yellowOnTheSum < 0) {
+            yellowOnTheSum = countPanelPixels(cellsOfRow(13.5, 1, 17), platform::colors::Yellow);
+            inkOfTheSum = countPanelPixels(cellsOfRow(13.5, 1, 17), platform::colors::White);
+            testsupport::savePng(frmPR(), "/tmp/u9_elimination_long_sum.png");
+        }
+        return std::string();
+    };
+    explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final, "");
+    playOneCall(Solving_Systems_By_Elimination);
+    dropFinishedContinues();
+    EXPECT_FALSE(solutionOf(problem).empty()) << problem;
+    EXPECT_EQ(yellowOnTheSum, 0);
+    EXPECT_GT(inkOfTheSum, 100);
 }
 
 } // namespace
