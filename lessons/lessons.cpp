@@ -49,6 +49,10 @@
 #include "lessons/unit08/linear_equations_in_two_variables.h"
 #include "lessons/unit08/slope_of_a_line.h"
 
+#include "lessons/unit09/solving_systems_by_elimination.h"
+#include "lessons/unit09/solving_systems_by_graphing.h"
+#include "lessons/unit09/solving_systems_by_substitution.h"
+
 #include <map>
 
 namespace {
@@ -106,9 +110,9 @@ const std::vector<DispatchRow> kTable = {
     {"THE SLOPE OF A LINE", The_Slope_of_a_Line},
     {"THE EQUATION OF A LINE", The_Equation_of_a_Line},
     // unit 9
-    {"SOLVING SYSTEMS BY GRAPHING", nullptr},
-    {"SOLVING SYSTEMS BY ELIMINATION", nullptr},
-    {"SOLVING SYSTEMS BY SUBSTITUTION", nullptr},
+    {"SOLVING SYSTEMS BY GRAPHING", Solving_Systems_By_Graphing},
+    {"SOLVING SYSTEMS BY ELIMINATION", Solving_Systems_By_Elimination},
+    {"SOLVING SYSTEMS BY SUBSTITUTION", Solving_Systems_By_Substitution},
     // unit 10
     {"SIMPLE INEQUALITIES", nullptr},
     {"COMPLEX INEQUALITIES", nullptr},
