@@ -1,0 +1,127 @@
+#pragma once
+
+// What the scripted student of unit 11 reads off the screen: the markup of radicals on the lesson
+// panel and in the answer boxes (the radical sign, character 133, standing before its radicand,
+// which runs to the end of its line; "^" around raised digits; two lines "top/bottom" for a
+// fraction), and the value such a text stands for at given values of a and b, worked out here
+// apart from the lessons' own arithmetic.
+
+#include "tests/lessons/unit05/unit05_play.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace unit11play {
+
+using unit05play::boxMarkup;
+using unit05play::panelMarkup;
+
+constexpr char kRoot = '\x85';
+
+// The value of one line: a product of a number, letters with raised exponents, |a| and |b|, and
+// a radical over everything after its sign. NaN when the text is no such product.
+inline double lineValue(const std::string &s, double a, double b)
+{
+    double v = 1;
+    std::size_t i = 0;
+    bool any = false;
+    while (i < s.size()) {
+        const char ch = s[i];
+        if (ch == ' ' || ch == '\xF8' || ch == '\xB7') {
+            ++i;
+        } else if (std::isdigit(static_cast<unsigned char>(ch))) {
+            double n = 0;
+            while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+                n = n * 10 + (s[i++] - '0');
+            v *= n;
+            any = true;
+        } else if (ch == '|') {
+            if (i + 2 >= s.size() || s[i + 2] != '|')
+                return NAN;
+            v *= std::fabs(s[i + 1] == 'a' ? a : b);
+            i += 3;
+            any = true;
+        } else if (ch == 'a' || ch == 'b') {
+            const double x = ch == 'a' ? a : b;
+            ++i;
+            int e = 1;
+            if (i < s.size() && s[i] == '^') {
+                const std::size_t end = s.find('^', i + 1);
+                if (end == std::string::npos)
+                    return NAN;
+                e = std::stoi(s.substr(i + 1, end - i - 1));
+                i = end + 1;
+            }
+            v *= std::pow(x, e);
+            any = true;
+        } else if (ch == kRoot) {
+            // The radicand runs to the end of the line.
+            return v * std::sqrt(lineValue(s.substr(i + 1), a, b));
+        } else {
+            return NAN;
+        }
+    }
+    return any ? v : NAN;
+}
+
+// The value of a markup text: one line, or "top/bottom".
+inline double markupValue(const std::string &s, double a, double b)
+{
+    const std::size_t bar = s.find('/');
+    if (bar == std::string::npos)
+        return lineValue(s, a, b);
+    return lineValue(s.substr(0, bar), a, b) / lineValue(s.substr(bar + 1), a, b);
+}
+
+// Two texts stand for the same value at the three points (a, b) given.
+inline bool sameValue(const std::string &x, const std::string &y, const double (&points)[3][2])
+{
+    for (const auto &p : points) {
+        const double u = markupValue(x, p[0], p[1]), v = markupValue(y, p[0], p[1]);
+        if (std::isnan(u) || std::isnan(v) || std::fabs(u - v) > 1e-6 * std::max(1.0, std::fabs(v)))
+            return false;
+    }
+    return true;
+}
+
+// The radical whose radicand the lesson panel shows on `row` in columns `from` to `to`: the
+// radical sign (seen by its ink in the cell before the radicand and by its bar across the middle
+// of the row 0.6 rows higher, over the radicand's first cell) and the radicand's markup; the markup alone when no sign
+// stands before it.
+inline std::string radicalAt(double row, double from, double to)
+{
+    const auto recs = lessonplay::panelRecords(row, row, from, to, 20);
+    const std::string markup = unit05play::markupOf(recs);
+    if (recs.empty())
+        return markup;
+    int left = recs.front().x;
+    for (const auto &r : recs)
+        if (!r.text.empty() && r.text.find_first_not_of(' ') != std::string::npos)
+            left = std::min(left, r.x + int(r.text.find_first_not_of(' ')) * 16);
+    const double column = (left - 16) / 16.0 + 1;
+    const bool sign = lessonplay::countPanelInk(lessonplay::cellsOfRow(row, column - 1, column - 1, 4, 18)) > 20;
+    const bool bar = lessonplay::countPanelInk(lessonplay::cellsOfRow(row - 0.6, column, column, 10, 7)) > 10;
+    return sign && bar ? std::string(1, kRoot) + markup : markup;
+}
+
+// The markup of what the lesson panel wrote from the last text that starts with `lead` on (the
+// lead left out), up to the last `end` (left out); "" when there is none.
+inline std::string textAfter(const std::string &lead, const std::string &end)
+{
+    const auto &all = frmPR().pnlLesson.surface().transcript();
+    std::size_t at = all.size();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].text.rfind(lead, 0) == 0)
+            at = i;
+    if (at == all.size())
+        return {};
+    std::vector<platform::TextRecord> recs(all.begin() + long(at), all.end());
+    recs.front().text = recs.front().text.substr(lead.size());
+    recs.front().x += int(lead.size()) * 16;
+    std::string s = unit05play::markupOf(recs);
+    const std::size_t stop = s.rfind(end);
+    return stop == std::string::npos ? std::string() : s.substr(0, stop);
+}
+
+} // namespace unit11play
