@@ -43,6 +43,7 @@
 #include "lessons/unit07/trinomials_of_the_form_ax2_bx_c.h"
 #include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
+#include "lessons/unit11/simplifying_radical_expressions.h"
 #include "lessons/unit11/simplifying_radicals.h"
 
 #include <map>
@@ -111,7 +112,7 @@ const std::vector<DispatchRow> kTable = {
     {"SOLVING INEQUALITIES", nullptr},
     // unit 11
     {"SIMPLIFYING RADICALS", Simplifying_Radicals},
-    {"SIMPLIFYING RADICAL EXPRESSIONS", nullptr},
+    {"SIMPLIFYING RADICAL EXPRESSIONS", Simplifying_Radical_Expressions},
     // unit 12
     {"SOLVING QUADRATIC EQUATIONS", nullptr},
     {"COMPLETING THE SQUARE", nullptr},

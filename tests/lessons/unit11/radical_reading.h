@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace unit11play {
 
@@ -122,6 +123,77 @@ inline std::string textAfter(const std::string &lead, const std::string &end)
     std::string s = unit05play::markupOf(recs);
     const std::size_t stop = s.rfind(end);
     return stop == std::string::npos ? std::string() : s.substr(0, stop);
+}
+
+// The markup of radical texts written by the radical printers: on each line the radical sign (a
+// picture, not a text) stands in the empty cell between two texts, or before the line's first
+// text when there is no such cell (the lessons write one radical on a main line); a second line
+// is a denominator, without a radical, after a "/". Blank texts are left out.
+inline std::string radicalMarkupOf(std::vector<platform::TextRecord> recs)
+{
+    std::vector<platform::TextRecord> kept;
+    for (platform::TextRecord r : recs) {
+        const auto first = r.text.find_first_not_of(' ');
+        if (first == std::string::npos)
+            continue;
+        r.x += int(first) * 16;
+        r.text = r.text.substr(first, r.text.find_last_not_of(' ') - first + 1);
+        kept.push_back(r);
+    }
+    std::string out;
+    bool firstLine = true;
+    for (const auto &line : lessonplay::textLines(kept)) {
+        double size = 0;
+        int base = 0;
+        for (const auto &r : line) {
+            size = std::max(size, r.size);
+            base = std::max(base, r.y);
+        }
+        std::string s;
+        bool raised = false, sign = false;
+        int end = -1;
+        for (const auto &r : line) {
+            const bool up = r.size < size || r.y < base - 2;
+            if (end >= 0 && r.x >= end + 12) {
+                if (raised)
+                    s += "^";
+                raised = false;
+                s += kRoot;
+                sign = true;
+            }
+            if (up != raised)
+                s += "^";
+            raised = up;
+            s += r.text;
+            end = r.x + int(r.text.size()) * 16;
+        }
+        if (raised)
+            s += "^";
+        if (firstLine && !sign)
+            s = std::string(1, kRoot) + s;
+        out += (firstLine ? "" : "/") + s;
+        firstLine = false;
+    }
+    return out;
+}
+
+// What answer box k shows, read as radical markup.
+inline std::string boxRadicalMarkup(int k)
+{
+    return radicalMarkupOf(lessonplay::boxRecords(k));
+}
+
+// The last form printed on the lesson panel after an "=": its radical markup; "" when none.
+inline std::string lastFormAfterEquals()
+{
+    const auto &all = frmPR().pnlLesson.surface().transcript();
+    std::size_t at = all.size();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].text == "=")
+            at = i;
+    if (at == all.size())
+        return {};
+    return radicalMarkupOf({all.begin() + long(at) + 1, all.end()});
 }
 
 } // namespace unit11play
