@@ -88,8 +88,8 @@ inline bool sameValue(const std::string &x, const std::string &y, const double (
 
 // The radical whose radicand the lesson panel shows on `row` in columns `from` to `to`: the
 // radical sign (seen by its ink in the cell before the radicand and by its bar across the middle
-// of the row 0.6 rows higher, over the radicand's first cell) and the radicand's markup; the markup alone when no sign
-// stands before it.
+// of the row 0.6 rows higher, over the radicand's first cell) and the radicand's markup; the
+// markup alone when no sign stands before it.
 inline std::string radicalAt(double row, double from, double to)
 {
     const auto recs = lessonplay::panelRecords(row, row, from, to, 20);
@@ -123,6 +123,32 @@ inline std::string textAfter(const std::string &lead, const std::string &end)
     std::string s = unit05play::markupOf(recs);
     const std::size_t stop = s.rfind(end);
     return stop == std::string::npos ? std::string() : s.substr(0, stop);
+}
+
+// The screen shows a problem (not an example or an explanation).
+inline bool problemScreen()
+{
+    return gScreenType == 1 || gScreenType == 2 || gScreenType == 6 || gScreenType == 7 ||
+        gScreenType == 10 || gScreenType == 11 || gScreenType == 13;
+}
+
+// The problem fraction as the panel shows it, "84a^3^/150b^5^", after the radical sign when the
+// sign's bar runs over it.
+inline std::string crossedProblemShown()
+{
+    const double row = problemScreen() ? 7.5 : 6;
+    const std::string fraction = panelMarkup(row - 1, row + 1, 1, 19);
+    const bool bar = lessonplay::countPanelInk(lessonplay::cellsOfRow(row - 1.5, 12, 18, 8, 9)) > 50;
+    return bar ? std::string(1, kRoot) + fraction : fraction;
+}
+
+// The radical of the problem screen (row 6.5) or of an example (row 5): the radicand's text,
+// after the radical sign when the sign and its bar stand over it (the sign is a picture of the
+// lesson font, so it is seen by its pixels).
+inline std::string radicalProblemShown()
+{
+    const double row = problemScreen() ? 6.5 : 5;
+    return radicalAt(row, 9, 40);
 }
 
 // The markup of radical texts written by the radical printers: on each line the radical sign (a

@@ -28,22 +28,6 @@ constexpr int kLesson = 2;
 // a and b are taken as positive.
 constexpr double kPoints[3][2] = {{2, 3}, {5, 7}, {1.5, 0.25}};
 
-bool problemScreen()
-{
-    return gScreenType == 1 || gScreenType == 2 || gScreenType == 6 || gScreenType == 7 ||
-        gScreenType == 10 || gScreenType == 11 || gScreenType == 13;
-}
-
-// The problem fraction as the panel shows it, "84a^3^/150b^5^", after the radical sign when the
-// sign's bar runs over it.
-std::string problemShown()
-{
-    const double row = problemScreen() ? 7.5 : 6;
-    const std::string fraction = panelMarkup(row - 1, row + 1, 1, 19);
-    const bool bar = countPanelInk(cellsOfRow(row - 1.5, 12, 18, 8, 9)) > 50;
-    return bar ? std::string(1, kRoot) + fraction : fraction;
-}
-
 double problemValue(const std::string &problem, double a, double b)
 {
     if (problem.empty() || problem[0] != kRoot)
@@ -91,7 +75,7 @@ protected:
     // boxes alike, box E "None of the above".
     static int rightBox()
     {
-        const std::string problem = problemShown();
+        const std::string problem = crossedProblemShown();
         EXPECT_EQ(problem[0], kRoot) << problem;
         int box = 5, holding = 0;
         for (int k = 1; k <= 4; ++k) {
@@ -112,7 +96,7 @@ protected:
     ScreenReader reader() const
     {
         ScreenReader r;
-        r.problem = problemShown;
+        r.problem = crossedProblemShown;
         r.box = boxRadicalMarkup;
         r.rightBox = rightBox;
         r.wrongBox = [](int box) { return box % 5 + 1; };

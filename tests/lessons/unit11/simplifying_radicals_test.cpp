@@ -26,18 +26,6 @@ constexpr int kLesson = 1;
 // Negative and positive values: the square root of a^2 is |a|.
 constexpr double kPoints[3][2] = {{-2, 3}, {3, -5}, {-7, -2}};
 
-// The radical of the problem screen (row 6.5) or of an example (row 5): the radicand's text,
-// after the radical sign when the sign and its bar stand over it (the sign is a picture of the
-// lesson font, so it is seen by its pixels).
-std::string problemShown()
-{
-    const double row = gScreenType == 1 || gScreenType == 2 || gScreenType == 6 ||
-            gScreenType == 7 || gScreenType == 10 || gScreenType == 11 || gScreenType == 13
-        ? 6.5
-        : 5;
-    return radicalAt(row, 9, 40);
-}
-
 // The end of the result sentence, "6.|a|" from "Simplification gives 6.|a|."; "" before it is
 // written.
 std::string resultShown()
@@ -65,7 +53,7 @@ protected:
     // equal as text or value, box E "None of the above".
     static int rightBox()
     {
-        const std::string problem = problemShown();
+        const std::string problem = radicalProblemShown();
         EXPECT_EQ(problem[0], kRoot) << problem;
         int box = 5, holding = 0;
         for (int k = 1; k <= 4; ++k) {
@@ -86,7 +74,7 @@ protected:
     ScreenReader reader() const
     {
         ScreenReader r;
-        r.problem = problemShown;
+        r.problem = radicalProblemShown;
         r.box = boxMarkup;
         r.rightBox = rightBox;
         r.wrongBox = [](int box) { return box % 5 + 1; };
