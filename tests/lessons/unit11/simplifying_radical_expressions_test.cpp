@@ -133,11 +133,13 @@ TEST_F(SimplifyingRadicalExpressionsLessonTest, PlaysWholeFromItsConceptScreenTh
 TEST_F(SimplifyingRadicalExpressionsLessonTest, UnitTestItemsAreWorkedToTheirSimplifiedForm)
 {
     using namespace simplifying_radical_expressions;
-    // Seeds of problems with and without variables, with a whole denominator, and with an
-    // answer the rationalised form already gives.
+    // Seeds of problems with and without variables, with a whole denominator, with an answer the
+    // rationalised form already gives, with nothing to reduce, and short enough for the line to
+    // stay in place while it is rationalised.
     std::vector<int> seeds;
     bool plain = false, wholeDen = false, early = false, cancelled = false, full = false;
-    for (int seed = 1; seed < 3000 && !(plain && wholeDen && early && cancelled && full); ++seed) {
+    bool nothing = false, unshifted = false;
+    for (int seed = 1; seed < 5000 && seeds.size() < 7; ++seed) {
         UseRandomSeed(seed);
         Problem p = generateProblem();
         const Form rational = rationalisedForm(p);
@@ -145,7 +147,11 @@ TEST_F(SimplifyingRadicalExpressionsLessonTest, UnitTestItemsAreWorkedToTheirSim
         const Form answer = answerForm(p);
         const bool isPlain = p(11) == 0 && p(12) == 0;
         bool want = false;
-        if (isPlain && !plain)
+        if (!somethingToReduce(p) && !nothing)
+            want = nothing = true;
+        else if (problemColumn(p) > 15 && !unshifted)
+            want = unshifted = true;
+        else if (isPlain && !plain)
             want = plain = true;
         else if (answer.den.empty() && !wholeDen)
             want = wholeDen = true;
@@ -158,7 +164,7 @@ TEST_F(SimplifyingRadicalExpressionsLessonTest, UnitTestItemsAreWorkedToTheirSim
         if (want)
             seeds.push_back(seed);
     }
-    ASSERT_EQ(seeds.size(), 5u);
+    ASSERT_EQ(seeds.size(), 7u);
     for (int seed : seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         startUnitTestExplanation("Simplifying Radical Expressions", seed);
