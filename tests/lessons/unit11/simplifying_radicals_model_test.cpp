@@ -169,8 +169,16 @@ TEST_F(SimplifyingRadicalsModelTest, TheRightValueStandsInExactlyOneBoxAndNoTwoB
             EXPECT_EQ(holding, 0) << "\"None of the above\" is right: no box shows " << right;
             ++none;
         }
-        for (std::size_t k = 2; k <= 5; ++k)
-            replaced += p.choice[k] != shownAnswer(p.drawn[k]);
+        for (std::size_t k = 2; k <= 5; ++k) {
+            if (p.choice[k] == shownAnswer(p.drawn[k]))
+                continue;
+            // A choice that read like an earlier one became a whole number from 2 to 201.
+            ++replaced;
+            const int n = std::stoi(p.choice[k]);
+            EXPECT_EQ(std::to_string(n), p.choice[k]);
+            EXPECT_GE(n, 2);
+            EXPECT_LE(n, 201);
+        }
     }
     EXPECT_GT(none, 400);
     EXPECT_LT(none, 800);
