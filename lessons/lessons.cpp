@@ -48,6 +48,8 @@
 #include "lessons/unit08/graphing_linear_equations.h"
 #include "lessons/unit08/linear_equations_in_two_variables.h"
 #include "lessons/unit08/slope_of_a_line.h"
+#include "lessons/unit11/simplifying_radical_expressions.h"
+#include "lessons/unit11/simplifying_radicals.h"
 
 #include "lessons/unit09/solving_systems_by_elimination.h"
 #include "lessons/unit09/solving_systems_by_graphing.h"
@@ -118,8 +120,8 @@ const std::vector<DispatchRow> kTable = {
     {"COMPLEX INEQUALITIES", nullptr},
     {"SOLVING INEQUALITIES", nullptr},
     // unit 11
-    {"SIMPLIFYING RADICALS", nullptr},
-    {"SIMPLIFYING RADICAL EXPRESSIONS", nullptr},
+    {"SIMPLIFYING RADICALS", Simplifying_Radicals},
+    {"SIMPLIFYING RADICAL EXPRESSIONS", Simplifying_Radical_Expressions},
     // unit 12
     {"SOLVING QUADRATIC EQUATIONS", nullptr},
     {"COMPLETING THE SQUARE", nullptr},
