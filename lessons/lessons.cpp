@@ -48,6 +48,12 @@
 #include "lessons/unit08/graphing_linear_equations.h"
 #include "lessons/unit08/linear_equations_in_two_variables.h"
 #include "lessons/unit08/slope_of_a_line.h"
+#include "lessons/unit11/simplifying_radical_expressions.h"
+#include "lessons/unit11/simplifying_radicals.h"
+
+#include "lessons/unit09/solving_systems_by_elimination.h"
+#include "lessons/unit09/solving_systems_by_graphing.h"
+#include "lessons/unit09/solving_systems_by_substitution.h"
 
 #include "lessons/unit10/complex_inequalities.h"
 #include "lessons/unit10/simple_inequalities.h"
@@ -110,16 +116,16 @@ const std::vector<DispatchRow> kTable = {
     {"THE SLOPE OF A LINE", The_Slope_of_a_Line},
     {"THE EQUATION OF A LINE", The_Equation_of_a_Line},
     // unit 9
-    {"SOLVING SYSTEMS BY GRAPHING", nullptr},
-    {"SOLVING SYSTEMS BY ELIMINATION", nullptr},
-    {"SOLVING SYSTEMS BY SUBSTITUTION", nullptr},
+    {"SOLVING SYSTEMS BY GRAPHING", Solving_Systems_By_Graphing},
+    {"SOLVING SYSTEMS BY ELIMINATION", Solving_Systems_By_Elimination},
+    {"SOLVING SYSTEMS BY SUBSTITUTION", Solving_Systems_By_Substitution},
     // unit 10
     {"SIMPLE INEQUALITIES", Simple_Inequalities},
     {"COMPLEX INEQUALITIES", Complex_Inequalities},
     {"SOLVING INEQUALITIES", Solving_Inequalities},
     // unit 11
-    {"SIMPLIFYING RADICALS", nullptr},
-    {"SIMPLIFYING RADICAL EXPRESSIONS", nullptr},
+    {"SIMPLIFYING RADICALS", Simplifying_Radicals},
+    {"SIMPLIFYING RADICAL EXPRESSIONS", Simplifying_Radical_Expressions},
     // unit 12
     {"SOLVING QUADRATIC EQUATIONS", nullptr},
     {"COMPLETING THE SQUARE", nullptr},
