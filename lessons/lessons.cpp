@@ -55,6 +55,10 @@
 #include "lessons/unit09/solving_systems_by_graphing.h"
 #include "lessons/unit09/solving_systems_by_substitution.h"
 
+#include "lessons/unit10/complex_inequalities.h"
+#include "lessons/unit10/simple_inequalities.h"
+#include "lessons/unit10/solving_inequalities.h"
+
 #include <map>
 
 namespace {
@@ -116,9 +120,9 @@ const std::vector<DispatchRow> kTable = {
     {"SOLVING SYSTEMS BY ELIMINATION", Solving_Systems_By_Elimination},
     {"SOLVING SYSTEMS BY SUBSTITUTION", Solving_Systems_By_Substitution},
     // unit 10
-    {"SIMPLE INEQUALITIES", nullptr},
-    {"COMPLEX INEQUALITIES", nullptr},
-    {"SOLVING INEQUALITIES", nullptr},
+    {"SIMPLE INEQUALITIES", Simple_Inequalities},
+    {"COMPLEX INEQUALITIES", Complex_Inequalities},
+    {"SOLVING INEQUALITIES", Solving_Inequalities},
     // unit 11
     {"SIMPLIFYING RADICALS", Simplifying_Radicals},
     {"SIMPLIFYING RADICAL EXPRESSIONS", Simplifying_Radical_Expressions},
