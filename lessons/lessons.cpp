@@ -44,6 +44,8 @@
 #include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
 
+#include "lessons/unit12/solving_quadratic_equations.h"
+
 #include <map>
 
 namespace {
@@ -112,7 +114,7 @@ const std::vector<DispatchRow> kTable = {
     {"SIMPLIFYING RADICALS", nullptr},
     {"SIMPLIFYING RADICAL EXPRESSIONS", nullptr},
     // unit 12
-    {"SOLVING QUADRATIC EQUATIONS", nullptr},
+    {"SOLVING QUADRATIC EQUATIONS", Solving_Quadratic_Equations},
     {"COMPLETING THE SQUARE", nullptr},
     {"THE QUADRATIC FORMULA", nullptr},
     // whole numbers (diagnostic test only)
