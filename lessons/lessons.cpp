@@ -44,6 +44,7 @@
 #include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
 
+#include "lessons/unit12/completing_the_square.h"
 #include "lessons/unit12/solving_quadratic_equations.h"
 
 #include <map>
@@ -115,7 +116,7 @@ const std::vector<DispatchRow> kTable = {
     {"SIMPLIFYING RADICAL EXPRESSIONS", nullptr},
     // unit 12
     {"SOLVING QUADRATIC EQUATIONS", Solving_Quadratic_Equations},
-    {"COMPLETING THE SQUARE", nullptr},
+    {"COMPLETING THE SQUARE", Completing_the_Square},
     {"THE QUADRATIC FORMULA", nullptr},
     // whole numbers (diagnostic test only)
     {"ADDING WHOLE NUMBERS", nullptr},
