@@ -45,6 +45,7 @@
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
 
 #include "lessons/unit12/completing_the_square.h"
+#include "lessons/unit12/quadratic_formula.h"
 #include "lessons/unit12/solving_quadratic_equations.h"
 
 #include <map>
@@ -117,7 +118,7 @@ const std::vector<DispatchRow> kTable = {
     // unit 12
     {"SOLVING QUADRATIC EQUATIONS", Solving_Quadratic_Equations},
     {"COMPLETING THE SQUARE", Completing_the_Square},
-    {"THE QUADRATIC FORMULA", nullptr},
+    {"THE QUADRATIC FORMULA", The_Quadratic_Formula},
     // whole numbers (diagnostic test only)
     {"ADDING WHOLE NUMBERS", nullptr},
     {"SUBTRACTING WHOLE NUMBERS", nullptr},
