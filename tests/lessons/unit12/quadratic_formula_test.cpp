@@ -185,3 +185,45 @@ TEST_F(TheQuadraticFormulaTest, AnItemDrawnAgainIsExplainedWithTheEquationAsked)
 }
 
 } // namespace
+
+#include "tests/lessons/unit06/screen_reading.h"
+
+namespace {
+
+// The copy of the discriminant with the values carried into it, read from the pixels at the
+// pause where its value is written (every pause of the first is saved as a picture): b < 0 stands in parentheses, the values of a and c behind
+// multiplication dots.
+TEST_F(TheQuadraticFormulaTest, TheValuesAreCarriedIntoTheDiscriminant)
+{
+    for (const auto &[e, expected] : std::vector<std::pair<std::array<int, 3>, std::string>>{
+             {{2, -3, -2}, "(-3)\x91 - 4\xF8" "2\xF8-2 = 25"}, {{1, 5, 6}, "5\x91 - 4\xF8" "1\xF8" "6 = 1"}}) {
+        int seed = 0;
+        for (; seed < 32767; ++seed) {
+            UseRandomSeed(seed);
+            const qf::Problem p = qf::drawProblem();
+            if (p.shown.a == e[0] && p.shown.b == e[1] && p.shown.c == e[2])
+                break;
+        }
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        startUnitTestExplanation("The Quadratic Formula", seed);
+        std::string copy;
+        int n = 0;
+        continueThrough([] { return atPause() && gScreenType == 12; },
+                        [] { return gChapterTestReviewItem == 0; }, 40, "continue", [&] {
+                            ++n;
+                            if (e[0] == 2)
+                                testsupport::savePng(frmPR(), QString("/tmp/u12_qf_step%1.png").arg(n));
+                            // The ninth pause follows the value of the discriminant.
+                            if (n == 9) {
+                                const std::string row = screenread::readRowTrimmed(12);
+                                copy = row.empty() ? "(pause " + std::to_string(n) + ")"
+                                                   : row.substr(row.find_first_not_of(' '));
+                            }
+                        });
+        playOneCall(The_Quadratic_Formula);
+        dropFinishedContinues();
+        EXPECT_EQ(copy, expected);
+    }
+}
+
+} // namespace
