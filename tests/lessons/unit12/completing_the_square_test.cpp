@@ -96,13 +96,11 @@ TEST_F(CompletingTheSquareTest, PlaysConceptExamplePracticeAndALessonTestEndToEn
     playWholeLesson(lessonPlay());
 }
 
-// The worked cases: 3x² + 5x - 2 (fractions everywhere), 2x² + 4x - 2 (no denominator in the
-// root), 2x² + 2x - 1 (|a| = |b|), 9x² + x - 9 (a two-digit half and a three-digit square),
-// 2x² + 6x + 1 (c/a > 0), -2x² - 3x + 1 (a negative a).
+// More worked cases: 2x² + 2x - 1 (|a| = |b|), 9x² + x - 9 (a two-digit half and a
+// three-digit square), 2x² + 6x + 1 (c/a > 0), -2x² - 3x + 1 (a negative a).
 TEST_F(CompletingTheSquareTest, ExplanationsOfTheWorkedCasesEndInTheSolution)
 {
-    const std::vector<std::array<int, 3>> wanted = {{3, 5, -2}, {2, 4, -2}, {2, 2, -1},
-                                                    {9, 1, -9}, {2, 6, 1},  {-2, -3, 1}};
+    const std::vector<std::array<int, 3>> wanted = {{2, 2, -1}, {9, 1, -9}, {2, 6, 1}, {-2, -3, 1}};
     std::vector<int> seeds;
     for (const auto &e : wanted)
         for (int seed = 0; seed < 32767; ++seed) {
@@ -122,8 +120,9 @@ TEST_F(CompletingTheSquareTest, ExplanationsOfTheWorkedCasesEndInTheSolution)
 namespace {
 
 // The example pauses after every step, but not after half the coefficient and its square when
-// they are whole numbers: 22 pauses for 3x² + 5x - 2, 20 for 2x² + 4x - 2. Every pause of the
-// first is saved as a picture.
+// they are whole numbers: 22 pauses for 3x² + 5x - 2 (fractions everywhere), 20 for
+// 2x² + 4x - 2 (no denominator in the root); each ends in its solution. Every pause of the first
+// is saved as a picture.
 TEST_F(CompletingTheSquareTest, WholeHalvesAndSquaresGoOnWithoutAPause)
 {
     for (const auto &[e, pauses] : std::vector<std::pair<std::array<int, 3>, int>>{
@@ -138,16 +137,19 @@ TEST_F(CompletingTheSquareTest, WholeHalvesAndSquaresGoOnWithoutAPause)
         SCOPED_TRACE("seed " + std::to_string(seed));
         startUnitTestExplanation("Completing the Square", seed);
         int n = 0;
+        std::string final;
         const bool save = e[0] == 3;
         continueThrough([] { return atPause() && gScreenType == 12; },
                         [] { return gChapterTestReviewItem == 0; }, 40, "continue", [&] {
                             ++n;
+                            final = panelSolution();
                             if (save)
                                 testsupport::savePng(frmPR(), QString("/tmp/u12_cs_step%1.png").arg(n));
                         });
         playOneCall(Completing_the_Square);
         dropFinishedContinues();
         EXPECT_EQ(n, pauses);
+        EXPECT_TRUE(ra::readWritten(final) == ra::solve(e[0], e[1], e[2])) << final;
     }
 }
 

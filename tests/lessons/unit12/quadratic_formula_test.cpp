@@ -128,12 +128,11 @@ TEST_F(TheQuadraticFormulaTest, PlaysConceptExamplePracticeAndALessonTestEndToEn
     playWholeLesson(lessonPlay());
 }
 
-// The worked cases: x² + 5x + 6, 2x² - 3x - 2 (a negative b), x² + x + 1 (no real roots),
-// 2x² - 9 (b = 0), x² - 2x - 3 (no denominator), and a three-digit discriminant.
+// More worked cases: x² + x + 1 (no real roots), 2x² - 9 (b = 0), x² - 2x - 3 (no
+// denominator), and a three-digit discriminant.
 TEST_F(TheQuadraticFormulaTest, ExplanationsOfTheWorkedCasesEndInTheRoots)
 {
-    const std::vector<std::array<int, 3>> wanted = {{1, 5, 6},  {2, -3, -2}, {1, 1, 1},
-                                                    {2, 0, -9}, {1, -2, -3}, {-9, 9, 9}};
+    const std::vector<std::array<int, 3>> wanted = {{1, 1, 1}, {2, 0, -9}, {1, -2, -3}, {-9, 9, 9}};
     std::vector<int> seeds;
     for (const auto &e : wanted)
         for (int seed = 0; seed < 32767; ++seed) {
@@ -190,13 +189,16 @@ TEST_F(TheQuadraticFormulaTest, AnItemDrawnAgainIsExplainedWithTheEquationAsked)
 
 namespace {
 
-// The copy of the discriminant with the values carried into it, read from the pixels at the
-// pause where its value is written (every pause of the first is saved as a picture): b < 0 stands in parentheses, the values of a and c behind
-// multiplication dots.
-TEST_F(TheQuadraticFormulaTest, TheValuesAreCarriedIntoTheDiscriminant)
+// The worked cases 2x² - 3x - 2 (a negative b) and x² + 5x + 6: the copy of the discriminant
+// with the values carried into it, read from the pixels at the pause where its value is written
+// (b < 0 stands in parentheses, the values of a and c behind multiplication dots), and the roots
+// the example ends in. Every pause of the first is saved as a picture.
+TEST_F(TheQuadraticFormulaTest, TheValuesAreCarriedIntoTheDiscriminantAndTheFormula)
 {
-    for (const auto &[e, expected] : std::vector<std::pair<std::array<int, 3>, std::string>>{
-             {{2, -3, -2}, "(-3)\x91 - 4\xF8" "2\xF8-2 = 25"}, {{1, 5, 6}, "5\x91 - 4\xF8" "1\xF8" "6 = 1"}}) {
+    const std::vector<std::pair<std::array<int, 3>, std::string>> cases = {
+        {{2, -3, -2}, "(-3)\x91 - 4\xF8" "2\xF8-2 = 25"},
+        {{1, 5, 6}, "5\x91 - 4\xF8" "1\xF8" "6 = 1"}};
+    for (const auto &[e, expected] : cases) {
         int seed = 0;
         for (; seed < 32767; ++seed) {
             UseRandomSeed(seed);
@@ -206,11 +208,12 @@ TEST_F(TheQuadraticFormulaTest, TheValuesAreCarriedIntoTheDiscriminant)
         }
         SCOPED_TRACE("seed " + std::to_string(seed));
         startUnitTestExplanation("The Quadratic Formula", seed);
-        std::string copy;
+        std::string copy, final;
         int n = 0;
         continueThrough([] { return atPause() && gScreenType == 12; },
                         [] { return gChapterTestReviewItem == 0; }, 40, "continue", [&] {
                             ++n;
+                            final = panelRoots();
                             if (e[0] == 2)
                                 testsupport::savePng(frmPR(), QString("/tmp/u12_qf_step%1.png").arg(n));
                             // The ninth pause follows the value of the discriminant.
@@ -223,7 +226,39 @@ TEST_F(TheQuadraticFormulaTest, TheValuesAreCarriedIntoTheDiscriminant)
         playOneCall(The_Quadratic_Formula);
         dropFinishedContinues();
         EXPECT_EQ(copy, expected);
+        EXPECT_TRUE(ra::readWritten(final) == ra::solve(e[0], e[1], e[2])) << final;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The derivation on concept screen 2 ends with x = and the formula on the equation line alone:
+// every intermediate term and every brace is gone from the rows around it. Every pause is saved
+// as a picture.
+TEST_F(TheQuadraticFormulaTest, TheDerivationLeavesOnlyTheFormula)
+{
+    int n = 0, inkAbove = -1, inkBelow = -1, inkLeft = -1, inkFormula = 0;
+    continueThrough([] { return atPause() && gScreenType == 9 && gScreenNum <= 2; },
+                    [] { return gScreenNum == 3; }, 40, "continue the derivation", [&] {
+                        if (gScreenNum != 2)
+                            return;
+                        ++n;
+                        testsupport::savePng(frmPR(), QString("/tmp/u12_qf_derive%1.png").arg(n));
+                        inkAbove = countPanelInk({cellX(1), cellY(2), cellX(41), cellY(6)});
+                        inkBelow = countPanelInk({cellX(1), cellY(10) + 4, cellX(41), cellY(18)});
+                        inkLeft = countPanelInk({cellX(1), cellY(6), cellX(11), cellY(10) + 4});
+                        inkFormula = countPanelInk({cellX(12), cellY(6), cellX(31), cellY(10) + 4});
+                    });
+    student.when([] { return atPause() && gScreenNum == 3; }, [this] { clickButton(3); },
+                 "Return to Menu from screen 3");
+    playRun(12, 3, The_Quadratic_Formula, 1);
+    EXPECT_EQ(n, 29);
+    EXPECT_EQ(inkAbove, 0);
+    EXPECT_EQ(inkBelow, 0);
+    EXPECT_EQ(inkLeft, 0) << "nothing left of x = from the moves";
+    EXPECT_GT(inkFormula, 500);
 }
 
 } // namespace
