@@ -235,3 +235,29 @@ TEST_F(CompletingTheSquareModelTest, SeedsKeepTheirProblems)
 }
 
 } // namespace
+
+namespace {
+
+// Over every problem the seeds give, the worked example's pieces stay where they must: the square
+// of half the coefficient inside the work box (columns 8 to 32), the combined right side and the
+// root line inside the 40 columns, the moved left side right of column 1.
+TEST_F(CompletingTheSquareModelTest, TheWorkedExampleFitsForEveryProblem)
+{
+    for (int seed = 0; seed < 32767; seed += 3) {
+        UseRandomSeed(seed);
+        const Problem p = generateProblem();
+        const Working w = working(p);
+        SCOPED_TRACE(p.equationText);
+        EXPECT_LE(w.V + w.Q - 1, 32);
+        EXPECT_GE(w.W, 1);
+        EXPECT_LE(w.R + 2 + w.Q2 - 1, 40);
+        EXPECT_GE(w.S - w.W - w.L - 10, 1) << "the factored square moves right";
+        // The root line: the coefficient and radical of D from column S.
+        const int rest = p.d / (w.k * w.k);
+        const int n = (w.g4 != w.k || rest == 1 ? digits(w.k / w.g4) : 0) +
+                      (rest != 1 ? 1 + digits(rest) : 0);
+        EXPECT_LE(w.S + std::max(n, digits(w.m / w.g4)) - 1, 40);
+    }
+}
+
+} // namespace
