@@ -44,6 +44,27 @@
 #include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
 
+#include "lessons/unit08/coordinate_system.h"
+#include "lessons/unit08/equation_of_a_line.h"
+#include "lessons/unit08/graphing_linear_equations.h"
+#include "lessons/unit08/linear_equations_in_two_variables.h"
+#include "lessons/unit08/slope_of_a_line.h"
+
+#include "lessons/unit09/solving_systems_by_elimination.h"
+#include "lessons/unit09/solving_systems_by_graphing.h"
+#include "lessons/unit09/solving_systems_by_substitution.h"
+
+#include "lessons/unit10/complex_inequalities.h"
+#include "lessons/unit10/simple_inequalities.h"
+#include "lessons/unit10/solving_inequalities.h"
+
+#include "lessons/unit11/simplifying_radical_expressions.h"
+#include "lessons/unit11/simplifying_radicals.h"
+
+#include "lessons/unit12/completing_the_square.h"
+#include "lessons/unit12/quadratic_formula.h"
+#include "lessons/unit12/solving_quadratic_equations.h"
+
 #include "lessons/wholenumbers/addition.h"
 #include "lessons/wholenumbers/adding_whole_numbers.h"
 #include "lessons/wholenumbers/dividing_by_whole_numbers.h"
@@ -102,26 +123,26 @@ const std::vector<DispatchRow> kTable = {
     {"DIFFERENCE OF TWO SQUARES", Difference_of_Two_Squares},
     {"USING GROUPING TO FACTOR TRINOMIALS", Using_Grouping_to_Factor_Trinomials},
     // unit 8
-    {"LINEAR EQUATIONS IN TWO VARIABLES", nullptr},
-    {"THE COORDINATE SYSTEM", nullptr},
-    {"GRAPHING LINEAR EQUATIONS", nullptr},
-    {"THE SLOPE OF A LINE", nullptr},
-    {"THE EQUATION OF A LINE", nullptr},
+    {"LINEAR EQUATIONS IN TWO VARIABLES", Linear_Equations_in_Two_Variables},
+    {"THE COORDINATE SYSTEM", The_Coordinate_System},
+    {"GRAPHING LINEAR EQUATIONS", Graphing_Linear_Equations},
+    {"THE SLOPE OF A LINE", The_Slope_of_a_Line},
+    {"THE EQUATION OF A LINE", The_Equation_of_a_Line},
     // unit 9
-    {"SOLVING SYSTEMS BY GRAPHING", nullptr},
-    {"SOLVING SYSTEMS BY ELIMINATION", nullptr},
-    {"SOLVING SYSTEMS BY SUBSTITUTION", nullptr},
+    {"SOLVING SYSTEMS BY GRAPHING", Solving_Systems_By_Graphing},
+    {"SOLVING SYSTEMS BY ELIMINATION", Solving_Systems_By_Elimination},
+    {"SOLVING SYSTEMS BY SUBSTITUTION", Solving_Systems_By_Substitution},
     // unit 10
-    {"SIMPLE INEQUALITIES", nullptr},
-    {"COMPLEX INEQUALITIES", nullptr},
-    {"SOLVING INEQUALITIES", nullptr},
+    {"SIMPLE INEQUALITIES", Simple_Inequalities},
+    {"COMPLEX INEQUALITIES", Complex_Inequalities},
+    {"SOLVING INEQUALITIES", Solving_Inequalities},
     // unit 11
-    {"SIMPLIFYING RADICALS", nullptr},
-    {"SIMPLIFYING RADICAL EXPRESSIONS", nullptr},
+    {"SIMPLIFYING RADICALS", Simplifying_Radicals},
+    {"SIMPLIFYING RADICAL EXPRESSIONS", Simplifying_Radical_Expressions},
     // unit 12
-    {"SOLVING QUADRATIC EQUATIONS", nullptr},
-    {"COMPLETING THE SQUARE", nullptr},
-    {"THE QUADRATIC FORMULA", nullptr},
+    {"SOLVING QUADRATIC EQUATIONS", Solving_Quadratic_Equations},
+    {"COMPLETING THE SQUARE", Completing_the_Square},
+    {"THE QUADRATIC FORMULA", The_Quadratic_Formula},
     // whole numbers (diagnostic test only)
     {"ADDING WHOLE NUMBERS", Adding_Whole_Numbers},
     {"SUBTRACTING WHOLE NUMBERS", Subtracting_Whole_Numbers},

@@ -508,6 +508,9 @@ struct Surface::Impl {
         top = std::max(top, 0);
         right = std::min(right, w());
         bottom = std::min(bottom, h());
+        // A rectangle wholly off one edge is clipped to nothing.
+        if (right <= left || bottom <= top)
+            return;
         for (int y = top; y < bottom; ++y)
             std::fill(row(y) + left, row(y) + right, argb);
     }

@@ -54,7 +54,7 @@ inline const std::map<std::string, Cell> &glyphs()
         Locate(row, 2);
         WordWraps(markup);
     };
-    for (char ch : std::string("0123456789abcdefghijklmnopqrstuvwxyzZ+-()= \xF8")) {
+    for (char ch : std::string("0123456789abcdefghijklmnopqrstuvwxyzZ+-()= \xF8/.")) {
         draw(std::string(1, ch));
         table[std::string(1, ch)] = cellAt(row, 2);
     }

@@ -222,6 +222,11 @@ TEST(SurfaceLine, BoxesIncludeBothCornersAndFillRectExcludesRightAndBottom)
     s.fillRect(5, 5, 5, 9, colors::Red); // empty
     s.fillRect(-5, -5, 1, 1, colors::Red); // clipped
     EXPECT_EQ(countOf(s, colors::Red), 1);
+    // Wholly beyond an edge (an animation strip pushed past the panel's right edge): nothing.
+    s.fillRect(25, 3, 26, 9, colors::Red);
+    s.fillRect(3, 21, 9, 30, colors::Red);
+    s.fillRect(-9, 3, -2, 9, colors::Red);
+    EXPECT_EQ(countOf(s, colors::Red), 1);
 }
 
 TEST(SurfaceLine, BoxWithAFillStyleFillsItsInsideInTheFillColour)
