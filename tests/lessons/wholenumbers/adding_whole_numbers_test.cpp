@@ -64,6 +64,18 @@ TEST_F(AddingWholeNumbersTest, PlaysConceptExamplesPracticeAndALessonTestEndToEn
         for (int c = 17; c <= 17 + 2 * n; ++c)
             expected += (c % 2 == 1 && (c > 17 || sum >= std::pow(10, n))) ? 'x' : '.';
         EXPECT_EQ(cells, expected) << p;
+        // A carried 1 stands in row 8 over each column that received one, and nowhere else.
+        std::string marks, carried;
+        int carry = 0;
+        for (int i = n - 1; i >= 0; --i) {
+            const int s = (p[std::size_t(i)] - '0') + (p[std::size_t(n + 1 + i)] - '0') + carry;
+            carry = s > 9 ? 1 : 0;
+            if (i > 0)
+                carried.insert(0, carry ? "x." : "..");
+        }
+        for (int c = 17; c <= 16 + 2 * n; ++c)
+            marks += inkAt(8, c, c) ? 'x' : '.';
+        EXPECT_EQ(marks, ".." + carried) << p;
         return w;
     };
     bool swapped = false, regrouped = false;
