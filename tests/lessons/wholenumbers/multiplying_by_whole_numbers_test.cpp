@@ -39,7 +39,17 @@ ScreenReader reader()
     r.problem = shownFactors;
     r.box = [](int k) { return boxText(k); };
     r.rightBox = [] {
-        const int box = boxShowing(std::to_string(productOf(shownFactors())));
+        // The multiplicand right-aligned in columns 20 to 22, the multiplier in 21 and 22 under
+        // it with the times sign in column 18.
+        const std::string f = shownFactors();
+        const std::size_t x = f.find('x');
+        EXPECT_EQ(cellChar(7, 22), f[x - 1]);
+        EXPECT_EQ(cellChar(7, 23 - int(x)), f[0]);
+        EXPECT_EQ(cellChar(8, 21), f[x + 1]);
+        EXPECT_EQ(cellChar(8, 22), f.back());
+        EXPECT_TRUE(inkAt(8, 18, 18)) << "the times sign, drawn as a picture";
+        EXPECT_FALSE(inkAt(8, 19, 20));
+        const int box = boxShowing(std::to_string(productOf(f)));
         EXPECT_EQ(boxText(5), "None of the above");
         return box;
     };

@@ -40,7 +40,18 @@ protected:
         ScreenReader r;
         r.problem = shownNumbers;
         r.box = [](int k) { return boxText(k); };
-        r.rightBox = [] { return boxShowing(std::to_string(differenceOf(shownNumbers()))); };
+        r.rightBox = [] {
+            // The minus sign in column 18, both numbers' ones digits in column 22, the rule
+            // under them.
+            const std::string p = shownNumbers();
+            const std::size_t minus = p.find('-');
+            EXPECT_EQ(cellChar(8, 18), '-');
+            EXPECT_EQ(cellChar(7, 22), p[minus - 1]);
+            EXPECT_EQ(cellChar(8, 22), p.back());
+            EXPECT_EQ(cellChar(7, 23 - int(minus)), p[0]);
+            EXPECT_TRUE(inkAt(9, 18, 22));
+            return boxShowing(std::to_string(differenceOf(p)));
+        };
         r.wrongBox = [](int right) { return otherBox(right); };
         r.finalShown = [] {
             const std::string w = wiperText();
