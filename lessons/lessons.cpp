@@ -65,6 +65,13 @@
 #include "lessons/unit12/quadratic_formula.h"
 #include "lessons/unit12/solving_quadratic_equations.h"
 
+#include "lessons/wholenumbers/addition.h"
+#include "lessons/wholenumbers/adding_whole_numbers.h"
+#include "lessons/wholenumbers/dividing_by_whole_numbers.h"
+#include "lessons/wholenumbers/multiplication.h"
+#include "lessons/wholenumbers/multiplying_by_whole_numbers.h"
+#include "lessons/wholenumbers/subtracting_whole_numbers.h"
+
 #include <map>
 
 namespace {
@@ -137,12 +144,12 @@ const std::vector<DispatchRow> kTable = {
     {"COMPLETING THE SQUARE", Completing_the_Square},
     {"THE QUADRATIC FORMULA", The_Quadratic_Formula},
     // whole numbers (diagnostic test only)
-    {"ADDING WHOLE NUMBERS", nullptr},
-    {"SUBTRACTING WHOLE NUMBERS", nullptr},
-    {"MULTIPLYING BY WHOLE NUMBERS", nullptr},
-    {"DIVIDING BY WHOLE NUMBERS", nullptr},
-    {"ADDITION", nullptr},
-    {"MULTIPLICATION", nullptr},
+    {"ADDING WHOLE NUMBERS", Adding_Whole_Numbers},
+    {"SUBTRACTING WHOLE NUMBERS", Subtracting_Whole_Numbers},
+    {"MULTIPLYING BY WHOLE NUMBERS", Multiplying_By_Whole_Numbers},
+    {"DIVIDING BY WHOLE NUMBERS", Dividing_by_Whole_Numbers},
+    {"ADDITION", Addition},
+    {"MULTIPLICATION", Multiplication},
     // fractions (diagnostic test only)
     {"FRACTIONS AND MIXED NUMBERS", nullptr},
     {"REDUCING FRACTIONS TO LOWEST TERMS", nullptr},

@@ -118,6 +118,9 @@ std::vector<int> askableItems()
 // but "None of the above" shows; item 21 5^2; item 25 9xm + 8xm + 5x with m = -2 and x = 7;
 // item 30 (Multiplying with Exponents, seed 1) 6^3 times 6^5, whose box shows 6 with a raised 8;
 // item 13 (Prime Factorization, seed 1) factors 280, its boxes writing the dot as the middle dot.
+// The whole-number items with seed 1: item 1 adds 976 + 855, item 2 subtracts 999 - 676, item 3
+// multiplies 976 x 85, item 4 divides 24969 by 87, item 16 adds 11 and -10 (the box shows 1 with
+// a raised plus); item 17 (seed 32329) multiplies 7 by 11.
 struct KnownItem {
     int item;
     const char *right; // the right answer as its box shows it
@@ -131,6 +134,12 @@ const KnownItem kKnown[] = {
     {25, "-203", "-203"},
     {30, "68", "68"},
     {13, "2 \xB7 2 \xB7 2 \xB7 5 \xB7 7", "2 \xB7 2 \xB7 2 \xB7 5 \xB7 7"},
+    {1, "1831", "1831"},
+    {2, "323", "323"},
+    {3, "82960", "82960"},
+    {4, "287", "287"},
+    {16, "+1", "+1"},
+    {17, "+77", "+77"},
 };
 
 const KnownItem *known(int item)
@@ -212,6 +221,13 @@ TEST_F(DiagnosticEndToEnd, TheTestAsksEveryItemThatHasALessonAndLeavesItsRecordA
     EXPECT_EQ(find(13).seed, "1");
     EXPECT_NE(find(13).panel.find("Factor: 280"), std::string::npos);
     EXPECT_NE(find(30).panel.find("Diagnostic Test Problem 30"), std::string::npos);
+    EXPECT_NE(find(1).panel.find("Add these numbers:"), std::string::npos);
+    EXPECT_NE(find(2).panel.find("subtraction below?"), std::string::npos);
+    EXPECT_NE(find(3).panel.find("Diagnostic Test Problem 3"), std::string::npos);
+    EXPECT_NE(find(4).panel.find("24969"), std::string::npos);
+    EXPECT_NE(find(16).panel.find("Add the following:"), std::string::npos);
+    EXPECT_EQ(find(17).seed, "32329");
+    EXPECT_NE(find(17).panel.find("Find the product:"), std::string::npos);
 
     // ---- the record -----------------------------------------------------------------------------
     const std::string record = diagFile();
