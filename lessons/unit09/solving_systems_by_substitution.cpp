@@ -4,6 +4,7 @@
 #include "lessons/unit09/systems_script.h"
 
 #include "engine/flow/lesson_kit.h"
+#include "engine/text/textout.h"
 
 #include <algorithm>
 #include <string>
@@ -199,8 +200,10 @@ void SolvingSystemsBySubstitution::ExplainSolution()
     Pause();
 
     // The x line slides up to row 10.5 and left to column 1; the rows it passes are cleared.
+    // The blanks reach the panel's last column, where the widest heading ends (one line, not
+    // wrapped at the fortieth column as ovPrint would).
     Locate(16, xArrowTip);
-    ovPrint(std::string(static_cast<std::size_t>(41 - xArrowTip), ' '));
+    ovTextOut(std::string(static_cast<std::size_t>(42 - xArrowTip), ' '));
     Locate(11, 1);
     ovPrint(std::string(40, ' '));
     Anim2(16, 1, 41, 1, 1, 5.5, 75, 1);
