@@ -53,6 +53,8 @@
 #include "lessons/unit09/solving_systems_by_graphing.h"
 #include "lessons/unit09/solving_systems_by_substitution.h"
 
+#include "lessons/decimals/place_value_and_decimal_numbers.h"
+
 #include <map>
 
 namespace {
@@ -139,7 +141,7 @@ const std::vector<DispatchRow> kTable = {
     {"MULTIPLYING FRACTIONS", nullptr},
     {"FINDING THE GCF AND LCM", nullptr},
     // decimals and percents (diagnostic test only)
-    {"PLACE VALUE AND DECIMAL NUMBERS", nullptr},
+    {"PLACE VALUE AND DECIMAL NUMBERS", Place_Value_and_Decimal_Numbers},
     {"ADDING DECIMAL NUMBERS", nullptr},
     {"MULTIPLYING DECIMAL NUMBERS", nullptr},
     {"SQUARE ROOTS OF PERFECT SQUARES", nullptr},
