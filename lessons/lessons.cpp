@@ -53,6 +53,7 @@
 #include "lessons/unit09/solving_systems_by_graphing.h"
 #include "lessons/unit09/solving_systems_by_substitution.h"
 
+#include "lessons/decimals/adding_decimal_numbers.h"
 #include "lessons/decimals/place_value_and_decimal_numbers.h"
 
 #include <map>
@@ -142,7 +143,7 @@ const std::vector<DispatchRow> kTable = {
     {"FINDING THE GCF AND LCM", nullptr},
     // decimals and percents (diagnostic test only)
     {"PLACE VALUE AND DECIMAL NUMBERS", Place_Value_and_Decimal_Numbers},
-    {"ADDING DECIMAL NUMBERS", nullptr},
+    {"ADDING DECIMAL NUMBERS", Adding_Decimal_Numbers},
     {"MULTIPLYING DECIMAL NUMBERS", nullptr},
     {"SQUARE ROOTS OF PERFECT SQUARES", nullptr},
     {"PERCENTS AND DECIMAL NUMBERS", nullptr},
