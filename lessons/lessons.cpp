@@ -54,6 +54,7 @@
 #include "lessons/unit09/solving_systems_by_substitution.h"
 
 #include "lessons/decimals/adding_decimal_numbers.h"
+#include "lessons/decimals/multiplying_decimal_numbers.h"
 #include "lessons/decimals/place_value_and_decimal_numbers.h"
 
 #include <map>
@@ -144,7 +145,7 @@ const std::vector<DispatchRow> kTable = {
     // decimals and percents (diagnostic test only)
     {"PLACE VALUE AND DECIMAL NUMBERS", Place_Value_and_Decimal_Numbers},
     {"ADDING DECIMAL NUMBERS", Adding_Decimal_Numbers},
-    {"MULTIPLYING DECIMAL NUMBERS", nullptr},
+    {"MULTIPLYING DECIMAL NUMBERS", Multiplying_Decimal_Numbers},
     {"SQUARE ROOTS OF PERFECT SQUARES", nullptr},
     {"PERCENTS AND DECIMAL NUMBERS", nullptr},
     {"USING THE PERCENT EQUATION", nullptr},

@@ -74,3 +74,17 @@ inline std::string write(long long units, int scale)
 }
 
 } // namespace decimal_text
+
+namespace decimal_text {
+
+// Two texts that hold the same number (".5" and "0.50"); false when either is no number.
+inline bool sameValue(const std::string &a, const std::string &b)
+{
+    const Scaled x = read(a), y = read(b);
+    if (!x.ok || !y.ok)
+        return false;
+    const int scale = x.scale > y.scale ? x.scale : y.scale;
+    return rescale(x, scale) == rescale(y, scale);
+}
+
+} // namespace decimal_text
