@@ -56,6 +56,7 @@
 #include "lessons/decimals/adding_decimal_numbers.h"
 #include "lessons/decimals/multiplying_decimal_numbers.h"
 #include "lessons/decimals/place_value_and_decimal_numbers.h"
+#include "lessons/decimals/square_roots_of_perfect_squares.h"
 
 #include <map>
 
@@ -146,7 +147,7 @@ const std::vector<DispatchRow> kTable = {
     {"PLACE VALUE AND DECIMAL NUMBERS", Place_Value_and_Decimal_Numbers},
     {"ADDING DECIMAL NUMBERS", Adding_Decimal_Numbers},
     {"MULTIPLYING DECIMAL NUMBERS", Multiplying_Decimal_Numbers},
-    {"SQUARE ROOTS OF PERFECT SQUARES", nullptr},
+    {"SQUARE ROOTS OF PERFECT SQUARES", Square_Roots_Of_Perfect_Squares},
     {"PERCENTS AND DECIMAL NUMBERS", nullptr},
     {"USING THE PERCENT EQUATION", nullptr},
     {"WORD PROBLEMS INVOLVING PERCENT", nullptr},
