@@ -55,6 +55,7 @@
 
 #include "lessons/decimals/adding_decimal_numbers.h"
 #include "lessons/decimals/multiplying_decimal_numbers.h"
+#include "lessons/decimals/percents_and_decimal_numbers.h"
 #include "lessons/decimals/place_value_and_decimal_numbers.h"
 #include "lessons/decimals/square_roots_of_perfect_squares.h"
 
@@ -148,7 +149,7 @@ const std::vector<DispatchRow> kTable = {
     {"ADDING DECIMAL NUMBERS", Adding_Decimal_Numbers},
     {"MULTIPLYING DECIMAL NUMBERS", Multiplying_Decimal_Numbers},
     {"SQUARE ROOTS OF PERFECT SQUARES", Square_Roots_Of_Perfect_Squares},
-    {"PERCENTS AND DECIMAL NUMBERS", nullptr},
+    {"PERCENTS AND DECIMAL NUMBERS", Percents_and_Decimal_Numbers},
     {"USING THE PERCENT EQUATION", nullptr},
     {"WORD PROBLEMS INVOLVING PERCENT", nullptr},
     // the authors' documentation lesson, started by the menu's hidden key
