@@ -58,6 +58,7 @@
 #include "lessons/decimals/percents_and_decimal_numbers.h"
 #include "lessons/decimals/place_value_and_decimal_numbers.h"
 #include "lessons/decimals/square_roots_of_perfect_squares.h"
+#include "lessons/decimals/using_the_percent_equation.h"
 
 #include <map>
 
@@ -150,7 +151,7 @@ const std::vector<DispatchRow> kTable = {
     {"MULTIPLYING DECIMAL NUMBERS", Multiplying_Decimal_Numbers},
     {"SQUARE ROOTS OF PERFECT SQUARES", Square_Roots_Of_Perfect_Squares},
     {"PERCENTS AND DECIMAL NUMBERS", Percents_and_Decimal_Numbers},
-    {"USING THE PERCENT EQUATION", nullptr},
+    {"USING THE PERCENT EQUATION", Using_the_Percent_Equation},
     {"WORD PROBLEMS INVOLVING PERCENT", nullptr},
     // the authors' documentation lesson, started by the menu's hidden key
     {"OURDOCUMENTATION", nullptr},

@@ -65,7 +65,7 @@ inline std::string write(long long units, int scale)
     for (int i = 0; i < scale; ++i)
         p *= 10;
     const unsigned long long whole = u / p;
-    std::string frac = std::to_string(u % p);
+    std::string frac = scale == 0 ? std::string() : std::to_string(u % p);
     frac = std::string(std::size_t(scale) - frac.size(), '0') + frac;
     while (!frac.empty() && frac.back() == '0')
         frac.pop_back();
