@@ -59,6 +59,7 @@
 #include "lessons/decimals/place_value_and_decimal_numbers.h"
 #include "lessons/decimals/square_roots_of_perfect_squares.h"
 #include "lessons/decimals/using_the_percent_equation.h"
+#include "lessons/decimals/word_problems_involving_percent.h"
 
 #include <map>
 
@@ -152,7 +153,7 @@ const std::vector<DispatchRow> kTable = {
     {"SQUARE ROOTS OF PERFECT SQUARES", Square_Roots_Of_Perfect_Squares},
     {"PERCENTS AND DECIMAL NUMBERS", Percents_and_Decimal_Numbers},
     {"USING THE PERCENT EQUATION", Using_the_Percent_Equation},
-    {"WORD PROBLEMS INVOLVING PERCENT", nullptr},
+    {"WORD PROBLEMS INVOLVING PERCENT", Word_Problems_Involving_Percent},
     // the authors' documentation lesson, started by the menu's hidden key
     {"OURDOCUMENTATION", nullptr},
 };
