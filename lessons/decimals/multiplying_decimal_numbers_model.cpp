@@ -88,7 +88,11 @@ void makeChoices(Problem &p)
             p.choice[2] = NumStr(v * 10);
             p.choice[5] = NumStr(v / 10);
         }
-        p.choice[3] = NumStr(v - std::floor(102 * Rnd()) + 50);
+        // The shift is made on the product's digits: in binary the subtraction would leave a
+        // tail of noise digits on a small result (.310000000000002).
+        const long long shift = 50 - static_cast<long long>(std::floor(102 * Rnd()));
+        p.choice[3] = NumStr(double(p.product() + shift * static_cast<long long>(power10(p.totalPlaces))) /
+                             power10(p.totalPlaces));
         const double d = Rnd() < 0.5 ? 0.1 : -0.1;
         p.choice[4] = platform::Format((a + d) * b);
         bool valid = true;
