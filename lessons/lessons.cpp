@@ -43,6 +43,7 @@
 #include "lessons/unit07/trinomials_of_the_form_ax2_bx_c.h"
 #include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
+
 #include "lessons/unit08/coordinate_system.h"
 #include "lessons/unit08/equation_of_a_line.h"
 #include "lessons/unit08/graphing_linear_equations.h"
@@ -52,6 +53,17 @@
 #include "lessons/unit09/solving_systems_by_elimination.h"
 #include "lessons/unit09/solving_systems_by_graphing.h"
 #include "lessons/unit09/solving_systems_by_substitution.h"
+
+#include "lessons/unit10/complex_inequalities.h"
+#include "lessons/unit10/simple_inequalities.h"
+#include "lessons/unit10/solving_inequalities.h"
+
+#include "lessons/unit11/simplifying_radical_expressions.h"
+#include "lessons/unit11/simplifying_radicals.h"
+
+#include "lessons/unit12/completing_the_square.h"
+#include "lessons/unit12/quadratic_formula.h"
+#include "lessons/unit12/solving_quadratic_equations.h"
 
 #include "lessons/decimals/adding_decimal_numbers.h"
 #include "lessons/decimals/multiplying_decimal_numbers.h"
@@ -122,16 +134,16 @@ const std::vector<DispatchRow> kTable = {
     {"SOLVING SYSTEMS BY ELIMINATION", Solving_Systems_By_Elimination},
     {"SOLVING SYSTEMS BY SUBSTITUTION", Solving_Systems_By_Substitution},
     // unit 10
-    {"SIMPLE INEQUALITIES", nullptr},
-    {"COMPLEX INEQUALITIES", nullptr},
-    {"SOLVING INEQUALITIES", nullptr},
+    {"SIMPLE INEQUALITIES", Simple_Inequalities},
+    {"COMPLEX INEQUALITIES", Complex_Inequalities},
+    {"SOLVING INEQUALITIES", Solving_Inequalities},
     // unit 11
-    {"SIMPLIFYING RADICALS", nullptr},
-    {"SIMPLIFYING RADICAL EXPRESSIONS", nullptr},
+    {"SIMPLIFYING RADICALS", Simplifying_Radicals},
+    {"SIMPLIFYING RADICAL EXPRESSIONS", Simplifying_Radical_Expressions},
     // unit 12
-    {"SOLVING QUADRATIC EQUATIONS", nullptr},
-    {"COMPLETING THE SQUARE", nullptr},
-    {"THE QUADRATIC FORMULA", nullptr},
+    {"SOLVING QUADRATIC EQUATIONS", Solving_Quadratic_Equations},
+    {"COMPLETING THE SQUARE", Completing_the_Square},
+    {"THE QUADRATIC FORMULA", The_Quadratic_Formula},
     // whole numbers (diagnostic test only)
     {"ADDING WHOLE NUMBERS", nullptr},
     {"SUBTRACTING WHOLE NUMBERS", nullptr},
