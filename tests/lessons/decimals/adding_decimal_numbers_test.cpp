@@ -168,4 +168,31 @@ TEST_F(AddingDecimalNumbersTest, DiagnosticItem11AsksTheSameProblemOfEveryStuden
     EXPECT_EQ(first, second);
 }
 
+// Seed 1 adds 8.55 + 5.4: the ones column sums to 14, which is not carried; its 1 moves left of
+// the ones, so the answer row reads 13.95 with a tens digit in column 17.
+TEST_F(AddingDecimalNumbersTest, AUnitTestExplanationWritesASumOfTenOrMoreWithoutACarry)
+{
+    startUnitTestExplanation("Adding Decimal Numbers", 1);
+    std::string explained, said, row;
+    bool notCarried = false;
+    continueThrough([] { return atPause() && gScreenType == 12; },
+                    [] { return gChapterTestReviewItem == 0; }, 30, "continue the addition", [&] {
+                        if (explained.empty())
+                            explained = shownProblem();
+                        notCarried = notCarried ||
+                            wiperText().find("we will not carry") != std::string::npos;
+                        if (wiperText().find("The final answer is") != std::string::npos) {
+                            said = wiperText();
+                            row = answerRow();
+                        }
+                    });
+    playOneCall(Adding_Decimal_Numbers);
+    dropFinishedContinues();
+    EXPECT_EQ(explained, "Add: 8.55 + 5.4");
+    EXPECT_TRUE(notCarried);
+    EXPECT_EQ(row, "#.###.#");
+    EXPECT_NE(said.find("The final answer is 13.95."), std::string::npos) << said;
+    EXPECT_EQ(gRestartLesson, 1);
+}
+
 } // namespace

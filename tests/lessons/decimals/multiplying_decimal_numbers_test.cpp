@@ -183,4 +183,21 @@ TEST_F(MultiplyingDecimalNumbersTest, DiagnosticItem12AsksTheSameProblemOfEveryS
     EXPECT_EQ(first, second);
 }
 
+// Seed 6 multiplies the digits 617 by 17: the leftmost column of the addition sums to 10, whose
+// two digits stand side by side; row 18 then holds every digit of 10489 and the point.
+TEST_F(MultiplyingDecimalNumbersTest, AUnitTestExplanationWritesATwoDigitLeftmostColumn)
+{
+    startUnitTestExplanation("Multiplying Decimal Numbers", 6);
+    std::string explained, row, said;
+    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &row, &said, "");
+    playOneCall(Multiplying_Decimal_Numbers);
+    dropFinishedContinues();
+    ASSERT_FALSE(explained.empty());
+    std::string digits = productOf(explained);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    EXPECT_EQ(digits, "10489") << explained;
+    EXPECT_EQ(row, productOf(explained));
+    EXPECT_EQ(gRestartLesson, 1);
+}
+
 } // namespace

@@ -162,4 +162,28 @@ TEST_F(PercentsAndDecimalNumbersTest, DiagnosticItem22AsksTheSameProblemOfEveryS
     EXPECT_EQ(first, second);
 }
 
+// Seed 4 writes 33 % as a decimal: the copy first gains the point it did not show, and the answer
+// is .33.
+TEST_F(PercentsAndDecimalNumbersTest, AUnitTestExplanationOfAWholePercentShowsItsPoint)
+{
+    startUnitTestExplanation("Percents and Decimal Numbers", 4);
+    Shown e;
+    std::string said;
+    bool pointShown = false;
+    continueThrough([] { return atPause() && gScreenType == 12; },
+                    [] { return gChapterTestReviewItem == 0; }, 20, "continue the explanation", [&] {
+                        if (e.kind == 0)
+                            e = shownProblem();
+                        pointShown = pointShown ||
+                            wiperText().find("Notice that we have indicated") != std::string::npos;
+                        if (wiperText().find("Our answer is:") != std::string::npos)
+                            said = wiperText();
+                    });
+    playOneCall(Percents_and_Decimal_Numbers);
+    dropFinishedContinues();
+    EXPECT_EQ(e, (Shown{2, "33"}));
+    EXPECT_TRUE(pointShown);
+    EXPECT_EQ(said, "Our answer is: .33");
+}
+
 } // namespace

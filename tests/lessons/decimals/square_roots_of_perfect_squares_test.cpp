@@ -11,6 +11,7 @@
 #include "tests/support/lesson_play.h"
 
 #include <cstdio>
+#include <regex>
 #include <string>
 
 namespace {
@@ -64,6 +65,7 @@ struct Explained {
     std::string said;
     int yes = 0;
     std::string summary;
+    std::string trial; // the wiper box once the trial lines are typed
 };
 
 class SquareRootsOfPerfectSquaresTest : public LessonPlayTest {
@@ -96,6 +98,9 @@ protected:
                                 e->square = shownSquare();
                             if (markedYes())
                                 e->yes = markedYes();
+                            if (wiperText().find(" = ") != std::string::npos &&
+                                wiperText().find("Why?") == std::string::npos)
+                                e->trial = wiperText();
                             if (wiperText().find("We can see that") != std::string::npos) {
                                 e->said = wiperText();
                                 e->summary = panelText();
@@ -175,6 +180,22 @@ TEST_F(SquareRootsOfPerfectSquaresTest, DiagnosticItem14AsksTheSameProblemOfEver
     EXPECT_EQ(gDiagnosticItems(14, 2), "1");
     EXPECT_NE(first, 0);
     EXPECT_EQ(first, second);
+}
+
+// Seed 3 asks the root of 3025: the last digit 5 leaves one candidate, tried without a mark.
+TEST_F(SquareRootsOfPerfectSquaresTest, AUnitTestExplanationOfASquareEndingIn5TriesOneCandidate)
+{
+    startUnitTestExplanation("Square Roots of Perfect Squares", 3);
+    Explained e;
+    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &e, "");
+    playOneCall(Square_Roots_Of_Perfect_Squares);
+    dropFinishedContinues();
+    EXPECT_EQ(e.square, 3025);
+    expectExplains(e);
+    EXPECT_EQ(e.yes, 0) << "no marks";
+    // The times sign is drawn by the panel itself; the transcript keeps its blanks.
+    EXPECT_TRUE(std::regex_search(e.trial, std::regex("55[^=0-9]*55 += +3025"))) << e.trial;
+    EXPECT_EQ(gRestartLesson, 1);
 }
 
 } // namespace
