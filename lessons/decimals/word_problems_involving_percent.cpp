@@ -224,7 +224,9 @@ void WordProblemsInvolvingPercent::explainPercentSaved()
     ovPrint("Percent saved (as decimal) = " + NumStr(decimalSaved));
     Pause();
     AnimStep(16, 1, 40, 1, 1, 4, 50, 1);
-    ovDrawHorizLineWithColor(11.85f, 1, 40, 1, colors::PanelBlue);
+    // A blue line clears the top pixel row of row 12, which the move does not reach. Lower down
+    // (at row 11.85) it would cut through the letters of the line just moved there.
+    ovDrawHorizLineWithColor(11.5f, 1, 40, 1, colors::PanelBlue);
     rp = 12;
     Pause();
     say("Convert the decimal into a percent.");

@@ -163,4 +163,23 @@ TEST_F(UsingThePercentEquationTest, DiagnosticItem23AsksTheSameProblemOfEveryStu
     EXPECT_EQ(first, second);
 }
 
+// Seed 1 asks what number is 50% of 70: the BASE is identified first, then the PERCENT (.5), and
+// the answer line reads AMOUNT = 35 beside the label.
+TEST_F(UsingThePercentEquationTest, AUnitTestExplanationFindsTheAmount)
+{
+    startUnitTestExplanation("Using the Percent Equation", 1);
+    Explained e;
+    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &e, "/tmp/dec_equation_amount.png");
+    playOneCall(Using_the_Percent_Equation);
+    dropFinishedContinues();
+    EXPECT_EQ(e.question, "What number is 50% of 70?");
+    EXPECT_TRUE(e.labelled);
+    EXPECT_EQ(e.answer, "AMOUNT = 35");
+    const std::string all = panelText();
+    EXPECT_NE(all.find("First, is 70 the AMOUNT or"), std::string::npos);
+    EXPECT_NE(all.find("Next, we know that the PERCENT,"), std::string::npos);
+    EXPECT_NE(all.find("expressed as a decimal, is .5."), std::string::npos);
+    EXPECT_NE(all.find("So, we are solving for AMOUNT."), std::string::npos);
+}
+
 } // namespace

@@ -38,7 +38,8 @@ std::string wiperText()
 }
 
 struct Explained {
-    std::string prompt, said;
+    std::string prompt, said, panel;
+    int movedLineInk = 0; // ink in the 10th pixel row of row 12, columns 1 to 32
 };
 
 class WordProblemsInvolvingPercentTest : public LessonPlayTest {
@@ -74,6 +75,8 @@ protected:
                             if (w.find(" paid $") != std::string::npos ||
                                 w.find("% on the ") != std::string::npos) {
                                 e->said = w;
+                                e->panel = panelText();
+                                e->movedLineInk = countPanelInk(cellsOfRow(12, 1, 32, 9, 1));
                                 if (!png.empty())
                                     testsupport::savePng(frmPR(), QString::fromStdString(png));
                             }
@@ -148,6 +151,21 @@ TEST_F(WordProblemsInvolvingPercentTest, DiagnosticItem24AsksTheSameProblemOfEve
     EXPECT_EQ(gDiagnosticItems(24, 2), "1");
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, second);
+}
+
+// Seed 1 asks the percent saved on a $128.00 camera bought for $83.20: the decimal .35 is written
+// without a 0 before its point, and the last sentence gives 35%.
+TEST_F(WordProblemsInvolvingPercentTest, AUnitTestExplanationOfThePercentSaved)
+{
+    startUnitTestExplanation("Word Problems Involving Percent", 1);
+    Explained e;
+    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &e, "/tmp/dec_words_saved.png");
+    playOneCall(Word_Problems_Involving_Percent);
+    dropFinishedContinues();
+    EXPECT_NE(e.panel.find("Percent saved (as decimal) = .35"), std::string::npos) << e.panel;
+    EXPECT_GT(e.movedLineInk, 100) << "no line cuts through the letters moved up to row 12";
+    expectExplains(e);
+    EXPECT_NE(e.said.find("Andrei saved 35% on the camera."), std::string::npos) << e.said;
 }
 
 } // namespace
