@@ -75,8 +75,22 @@ std::string wiperText()
     return text;
 }
 
+// Which cells of the carry row (9) and of the moved partial products (rows 15 and 16), columns 12
+// to 20, hold ink: "#" or ".", a blank between the rows.
+std::string inkCells()
+{
+    std::string s;
+    for (double r : {9.0, 15.0, 16.0}) {
+        for (int c = 12; c <= 20; ++c)
+            s += countPanelInk(cellsOfRow(r, c, c, 3, 20)) > 0 ? '#' : '.';
+        s += ' ';
+    }
+    return s;
+}
+
 class MultiplyingDecimalNumbersTest : public LessonPlayTest {
 protected:
+    std::string lastCells; // inkCells() at the final sentence
     void SetUp() override
     {
         LessonPlayTest::SetUp();
@@ -108,12 +122,13 @@ protected:
                         std::string *row, std::string *said, const std::string &png)
     {
         continueThrough([type] { return atPause() && gScreenType == type; }, done, 40,
-                        "continue the multiplication", [=] {
+                        "continue the multiplication", [=, this] {
                             if (explained->empty())
                                 *explained = shownProblem();
                             if (wiperText().find("So our final answer is") != std::string::npos) {
                                 *said = wiperText();
                                 *row = rowDigits(18, 10, 21);
+                                lastCells = inkCells();
                                 if (!png.empty())
                                     testsupport::savePng(frmPR(), QString::fromStdString(png));
                             }
@@ -190,12 +205,16 @@ TEST_F(MultiplyingDecimalNumbersTest, AUnitTestExplanationWritesATwoDigitLeftmos
     startUnitTestExplanation("Multiplying Decimal Numbers", 6);
     std::string explained, row, said;
     explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &row, &said, "");
+
     playOneCall(Multiplying_Decimal_Numbers);
     dropFinishedContinues();
     ASSERT_FALSE(explained.empty());
     std::string digits = productOf(explained);
     digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
     EXPECT_EQ(digits, "10489") << explained;
+    // The carries are gone; 4319 stands in columns 14 to 20 and 617 in 14 to 18, a digit in every
+    // second column.
+    EXPECT_EQ(lastCells, "......... ..#.#.#.# ..#.#.#.. ");
     EXPECT_EQ(row, productOf(explained));
     EXPECT_EQ(gRestartLesson, 1);
 }
