@@ -191,4 +191,20 @@ TEST_F(PlaceValueAndDecimalNumbersTest, DiagnosticItem10AsksTheSameProblemOfEver
     EXPECT_EQ(first, second);
 }
 
+// Seed 32258 asks the place of the 2 in 526.19: every arrow runs up from a digit to its label, and
+// the explanation traces the 2 up to "tens place".
+TEST_F(PlaceValueAndDecimalNumbersTest, AUnitTestExplanationTracesADigitUpToItsPlace)
+{
+    startUnitTestExplanation("Place Value and Decimal Numbers", 32258);
+    Shown explained;
+    std::string said;
+    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &said,
+                   "/tmp/dec_place_trace_up.png");
+    playOneCall(Place_Value_and_Decimal_Numbers);
+    dropFinishedContinues();
+    EXPECT_EQ(explained.prompt, "In what place is the digit '2'?");
+    EXPECT_EQ(explained.number, "526.19");
+    EXPECT_NE(said.find("The 2 is found in the tens place."), std::string::npos) << said;
+}
+
 } // namespace
