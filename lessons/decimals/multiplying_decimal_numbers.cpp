@@ -1,6 +1,6 @@
 #include "lessons/decimals/multiplying_decimal_numbers.h"
 
-#include "lessons/decimals/long_multiplication.h"
+#include "lessons/decimals/decimal_long_multiplication.h"
 #include "lessons/decimals/multiplying_decimal_numbers_model.h"
 
 #include "engine/flow/lesson_kit.h"
@@ -95,7 +95,7 @@ void MultiplyingDecimalNumbers::Explain()
     Anim(6, 14, 8, 3, 4, 17, 125, 1);
     ovDrawBox(5.5, 30.5, 8.5, 38.5, colors::Cyan, 2);
 
-    long_multiplication::WorkMultiplication(problem.digits1, problem.digits2,
+    decimal_long_multiplication::WorkMultiplication(problem.digits1, problem.digits2,
                                             {[this] { Pause(); }, [this](const std::string &t) { say(t); }});
 
     // The decimal point: the decimal places of both factors counted off from the right.

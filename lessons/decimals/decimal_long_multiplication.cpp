@@ -1,8 +1,8 @@
-#include "lessons/decimals/long_multiplication.h"
+#include "lessons/decimals/decimal_long_multiplication.h"
 
 #include "engine/flow/lesson_kit.h"
 
-namespace long_multiplication {
+namespace decimal_long_multiplication {
 
 namespace {
 
@@ -174,4 +174,4 @@ void WorkMultiplication(const std::string &digits1, const std::string &digits2, 
     steps.pause();
 }
 
-} // namespace long_multiplication
+} // namespace decimal_long_multiplication

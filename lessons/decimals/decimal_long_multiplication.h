@@ -1,10 +1,10 @@
 #pragma once
 
-// Long multiplication worked by hand on the lesson panel, as the lessons that multiply a
-// three-digit number by a two-digit one show it: each digit of the second number times each
-// digit of the first on a work line (row 17), the two partial products written under the rule
-// (rows 13 and 14) with their carries kept above the first number (row 9), then moved down and
-// added column by column into row 18. Digits stand in every second column (ones in column 20,
+// Long multiplication worked by hand on the lesson panel, as Multiplying Decimal Numbers shows it
+// (its own arrows, messages and carries; the whole-number lessons keep theirs): each digit of the
+// second number times each digit of the first on a work line (row 17), the two partial products
+// written under the rule (rows 13 and 14) with their carries kept above the first number (row 9),
+// then moved down and added column by column into row 18. Digits stand in every second column (ones in column 20,
 // tens 18, ...), so that a decimal point can later take the free column left of a digit.
 //
 // The caller has written the first number on row 10 and the second on row 11 (last digits in
@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-namespace long_multiplication {
+namespace decimal_long_multiplication {
 
 struct Steps {
     std::function<void()> pause;                   // the lesson's Pause
@@ -30,4 +30,4 @@ void WorkMultiplication(const std::string &digits1, const std::string &digits2, 
 std::string FirstPartial(const std::string &digits1, const std::string &digits2);
 std::string SecondPartial(const std::string &digits1, const std::string &digits2);
 
-} // namespace long_multiplication
+} // namespace decimal_long_multiplication
