@@ -72,6 +72,14 @@
 #include "lessons/wholenumbers/multiplying_by_whole_numbers.h"
 #include "lessons/wholenumbers/subtracting_whole_numbers.h"
 
+#include "lessons/decimals/adding_decimal_numbers.h"
+#include "lessons/decimals/multiplying_decimal_numbers.h"
+#include "lessons/decimals/percents_and_decimal_numbers.h"
+#include "lessons/decimals/place_value_and_decimal_numbers.h"
+#include "lessons/decimals/square_roots_of_perfect_squares.h"
+#include "lessons/decimals/using_the_percent_equation.h"
+#include "lessons/decimals/word_problems_involving_percent.h"
+
 #include <map>
 
 namespace {
@@ -158,13 +166,13 @@ const std::vector<DispatchRow> kTable = {
     {"MULTIPLYING FRACTIONS", nullptr},
     {"FINDING THE GCF AND LCM", nullptr},
     // decimals and percents (diagnostic test only)
-    {"PLACE VALUE AND DECIMAL NUMBERS", nullptr},
-    {"ADDING DECIMAL NUMBERS", nullptr},
-    {"MULTIPLYING DECIMAL NUMBERS", nullptr},
-    {"SQUARE ROOTS OF PERFECT SQUARES", nullptr},
-    {"PERCENTS AND DECIMAL NUMBERS", nullptr},
-    {"USING THE PERCENT EQUATION", nullptr},
-    {"WORD PROBLEMS INVOLVING PERCENT", nullptr},
+    {"PLACE VALUE AND DECIMAL NUMBERS", Place_Value_and_Decimal_Numbers},
+    {"ADDING DECIMAL NUMBERS", Adding_Decimal_Numbers},
+    {"MULTIPLYING DECIMAL NUMBERS", Multiplying_Decimal_Numbers},
+    {"SQUARE ROOTS OF PERFECT SQUARES", Square_Roots_Of_Perfect_Squares},
+    {"PERCENTS AND DECIMAL NUMBERS", Percents_and_Decimal_Numbers},
+    {"USING THE PERCENT EQUATION", Using_the_Percent_Equation},
+    {"WORD PROBLEMS INVOLVING PERCENT", Word_Problems_Involving_Percent},
     // the authors' documentation lesson, started by the menu's hidden key
     {"OURDOCUMENTATION", nullptr},
 };
