@@ -37,6 +37,7 @@ private:
     void DrawNumberLineAt();
     void DrawSegmentGraph();
     platform::Surface &graph() { return frmPR().picGraph2D(1).surface(); }
+    static double labelLeft(int x);
     void printNumberAt(int x, double y);
 
     Problem problem;
@@ -74,10 +75,15 @@ void ComplexInequalities::PlaceGraphBox(double top)
 }
 
 // A number's label under its tick: negative numbers further left, for their minus sign.
+double ComplexInequalities::labelLeft(int x)
+{
+    return x < 0 ? x - 0.4 : x - 0.1;
+}
+
 void ComplexInequalities::printNumberAt(int x, double y)
 {
     platform::Surface &g = graph();
-    g.setCurrentX(x < 0 ? x - 0.4 : x - 0.1);
+    g.setCurrentX(labelLeft(x));
     g.setCurrentY(y);
     g.print(NumStr(x));
 }
@@ -167,6 +173,16 @@ void ComplexInequalities::Explain()
     const platform::Color white = platform::colors::White;
     g.line(-8, -3, mid, -9, white, LineBox::BoxFilled);
     g.line(mid, -9, 8, -15, white, LineBox::BoxFilled);
+    // A split on a whole number cuts that number's label on the middle line, where it is not
+    // drawn again (only on the bottom line): its right part goes too, its rows only, so that the
+    // axis and the bar above it stay. (The box's y axis points up: a text's height in its units
+    // is negative.)
+    for (int x = -6; x <= 6; x += 2) {
+        const std::string label = NumStr(x);
+        const double from = labelLeft(x), to = from + std::fabs(g.textWidth(label));
+        if (from < mid && mid < to)
+            g.line(mid, -6.6, to, -6.7 - std::fabs(g.textHeight(label)), white, LineBox::BoxFilled);
+    }
     Pause();
     rp = 18;
     cp = 3;
