@@ -173,15 +173,21 @@ void ComplexInequalities::Explain()
     const platform::Color white = platform::colors::White;
     g.line(-8, -3, mid, -9, white, LineBox::BoxFilled);
     g.line(mid, -9, 8, -15, white, LineBox::BoxFilled);
-    // A split on a whole number cuts that number's label on the middle line, where it is not
-    // drawn again (only on the bottom line): its right part goes too, its rows only, so that the
-    // axis and the bar above it stay. (The box's y axis points up: a text's height in its units
-    // is negative.)
+    // Labels the split cuts, so that none is left in pieces. On a whole-number split that number's
+    // label is not drawn again on the middle line (only on the bottom line): its right part goes
+    // too, its rows only, so that the axis and the bar above it stay (the box's y axis points up,
+    // so a text's height in its units is negative). A label that merely begins at the split, or
+    // ends there, lies in the part kept and is written again whole.
+    const double pixel = std::fabs(g.scaleWidth()) / g.width();
     for (int x = -6; x <= 6; x += 2) {
         const std::string label = NumStr(x);
         const double from = labelLeft(x), to = from + std::fabs(g.textWidth(label));
-        if (from < mid && mid < to)
+        if (x == mid)
             g.line(mid, -6.6, to, -6.7 - std::fabs(g.textHeight(label)), white, LineBox::BoxFilled);
+        else if (x > mid && from <= mid + pixel)
+            printNumberAt(x, -6.7);
+        else if (x < mid && to >= mid - pixel)
+            printNumberAt(x, -12.7);
     }
     Pause();
     rp = 18;

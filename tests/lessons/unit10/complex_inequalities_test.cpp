@@ -204,12 +204,15 @@ TEST_F(ComplexInequalitiesTest, ANoneOfTheAboveProblemShowsFourDifferentSetsAndN
 
 // A split on every whole number the split point can be (a closed left end, an even distance
 // between the ends): the label under it, cut by the split, leaves nothing behind on the middle
-// line, and every other number stands whole on both copies.
-TEST_F(ComplexInequalitiesTest, ASplitOnAWholeNumberLeavesNoPieceOfItsLabel)
+// line, and every other number stands whole on both copies. Likewise the splits at the left edge
+// of the labels -2 and -4 (an open left end, an odd distance).
+TEST_F(ComplexInequalitiesTest, ASplitThroughALabelLeavesNoPieceOfIt)
 {
-    for (int mid = -5; mid <= 6; ++mid) {
+    for (double mid : {-5.0, -4.0, -3.0, -2.0, -1.0, 0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, -2.4, -4.4}) {
         SCOPED_TRACE("split at " + std::to_string(mid));
-        const int seed = seedWhere([mid](const ci::Problem &p) { return ci::midPoint(p) == mid; });
+        const int seed = seedWhere([mid](const ci::Problem &p) {
+            return std::fabs(ci::midPoint(p) - mid) < 1e-4;
+        });
         ASSERT_GE(seed, 0);
         startUnitTestExplanation("Complex Inequalities", seed);
         ScreenReader reader = graphReader(5, 19, 15);
@@ -229,7 +232,7 @@ TEST_F(ComplexInequalitiesTest, ASplitOnAWholeNumberLeavesNoPieceOfItsLabel)
                        mid == 0 ? "/tmp/u10_complex_split_0.png" : "");
         playOneCall(Complex_Inequalities);
         dropFinishedContinues();
-        expectLabelsWholeOrGone(*labels, mid);
+        expectLabelsWholeOrGone(*labels, ci::midPoint(p));
         EXPECT_TRUE(*bars) << "a ray broken at the split";
     }
 }
