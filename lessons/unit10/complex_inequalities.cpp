@@ -74,12 +74,14 @@ void ComplexInequalities::PlaceGraphBox(double top)
     DrawNumberLineAt();
 }
 
-// A number's label under its tick: negative numbers further left, for their minus sign.
+// Where a number's label under its tick begins: negative numbers further left, for their minus
+// sign.
 double ComplexInequalities::labelLeft(int x)
 {
     return x < 0 ? x - 0.4 : x - 0.1;
 }
 
+// A number's label under its tick, its top at y.
 void ComplexInequalities::printNumberAt(int x, double y)
 {
     platform::Surface &g = graph();

@@ -1,8 +1,9 @@
 // The problems of "Complex Inequalities" over many seeds: the ends keep their ranges and every
 // kind turns up; the interval the draws describe (worked out here point by point from the ends
 // and their circles) is the set of exactly one of boxes A to D, or of none when "None of the
-// above" is right (about one problem in five); the five texts differ; the explanation's lines
-// describe the same interval and its two rays; and a seed always gives the same problem.
+// above" is right (about one problem in five, a near miss in the right answer's place); no two
+// boxes read alike or hold one set; the explanation's lines describe the same interval and its
+// two rays; and a seed always gives the same problem.
 
 #include "lessons/unit10/complex_inequalities_model.h"
 

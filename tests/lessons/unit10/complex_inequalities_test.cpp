@@ -5,7 +5,8 @@
 // the box whose double inequality has that set, or "None of the above" when none has; every
 // explanation ends with the double inequality of the graph it explained. Explanations of chosen
 // intervals are followed to their end: the grown box keeps the first line and shows the two
-// rays under it, and the last pause shows the double inequality.
+// rays under it, unbroken, every number's label whole or gone where the split cut it, and the last
+// pause shows the double inequality. A "None of the above" item shows four different sets.
 
 #include "lessons/unit10/complex_inequalities.h"
 

@@ -5,7 +5,8 @@
 // both sides) and clicks the box whose letter, sign and mixed number say the same, or "None of
 // the above"; every explanation ends with that solved form on its SOLUTION row. Explanations of
 // chosen problems (a negative coefficient, a constant alone on the right, a problem drawn again
-// because a box would have shown 0) explain the inequality that was asked.
+// because a box would have shown 0) explain the inequality that was asked, and the wiper box names
+// letter terms of 1 and -1 as the worked line writes them.
 
 #include "lessons/unit10/solving_inequalities.h"
 
