@@ -37,6 +37,7 @@ private:
     void DrawNumberLineAt();
     void DrawSegmentGraph();
     platform::Surface &graph() { return frmPR().picGraph2D(1).surface(); }
+    static double labelLeft(int x);
     void printNumberAt(int x, double y);
 
     Problem problem;
@@ -73,11 +74,18 @@ void ComplexInequalities::PlaceGraphBox(double top)
     DrawNumberLineAt();
 }
 
-// A number's label under its tick: negative numbers further left, for their minus sign.
+// Where a number's label under its tick begins: negative numbers further left, for their minus
+// sign.
+double ComplexInequalities::labelLeft(int x)
+{
+    return x < 0 ? x - 0.4 : x - 0.1;
+}
+
+// A number's label under its tick, its top at y.
 void ComplexInequalities::printNumberAt(int x, double y)
 {
     platform::Surface &g = graph();
-    g.setCurrentX(x < 0 ? x - 0.4 : x - 0.1);
+    g.setCurrentX(labelLeft(x));
     g.setCurrentY(y);
     g.print(NumStr(x));
 }
@@ -167,6 +175,22 @@ void ComplexInequalities::Explain()
     const platform::Color white = platform::colors::White;
     g.line(-8, -3, mid, -9, white, LineBox::BoxFilled);
     g.line(mid, -9, 8, -15, white, LineBox::BoxFilled);
+    // Labels the split cuts, so that none is left in pieces. On a whole-number split that number's
+    // label is not drawn again on the middle line (only on the bottom line): its right part goes
+    // too, its rows only, so that the axis and the bar above it stay (the box's y axis points up,
+    // so a text's height in its units is negative). A label that merely begins at the split, or
+    // ends there, lies in the part kept and is written again whole.
+    const double pixel = std::fabs(g.scaleWidth()) / g.width();
+    for (int x = -6; x <= 6; x += 2) {
+        const std::string label = NumStr(x);
+        const double from = labelLeft(x), to = from + std::fabs(g.textWidth(label));
+        if (x == mid)
+            g.line(mid, -6.6, to, -6.7 - std::fabs(g.textHeight(label)), white, LineBox::BoxFilled);
+        else if (x > mid && from <= mid + pixel)
+            printNumberAt(x, -6.7);
+        else if (x < mid && to >= mid - pixel)
+            printNumberAt(x, -12.7);
+    }
     Pause();
     rp = 18;
     cp = 3;

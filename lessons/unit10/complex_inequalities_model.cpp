@@ -62,9 +62,22 @@ void makeChoices(Problem &p)
     p.choice[4] = A + " " + G1 + " x " + L2 + " " + B;
     p.choice[5] = B + " " + L1 + " x " + L2 + " " + A;
     p.rightChoice = 1;
-    if (Rnd() < 0.2f) {
+    const float none = Rnd();
+    if (none < 0.2f) {
+        // "None of the above": the right double inequality makes way for a near miss, the same
+        // interval with one end's circle misread (closed for open or open for closed). The numbers
+        // exchanged (choice 5) would be a second empty set beside choice 2, equal to it as a set;
+        // the near miss is never empty and differs from every other box, so the four boxes are of
+        // the same kinds as in any other problem. The draw that chose "None" also chooses the end,
+        // so the seed's draws stay as they were.
         p.rightChoice = 5;
-        p.choice[1] = p.choice[5];
+        const auto turned = [](const std::string &pair) {
+            return pair.substr(0, 1) == "<" ? closedPair().substr(0, 1) : std::string("<");
+        };
+        if (none < 0.1f)
+            p.choice[1] = A + " " + turned(p.leftPair) + " x " + L2 + " " + B;
+        else
+            p.choice[1] = A + " " + L1 + " x " + turned(p.rightPair) + " " + B;
     }
 }
 

@@ -4,8 +4,9 @@
 // numbers (the left from -6 to 5, the right from one more than the left to 7), each end closed or
 // open, and the double inequality that describes it; the five answer texts (the right one, the
 // three with one or both signs turned, the right signs with the numbers exchanged) and "None of
-// the above" for one problem in five. Draws in a fixed order, so that a retry, a review, an
-// explanation and a test item of the same seed show the same interval.
+// the above" for one problem in five, when a near miss takes the right answer's box. Draws in a
+// fixed order, so that a retry, a review, an explanation and a test item of the same seed show the
+// same interval.
 
 #include <array>
 #include <string>
@@ -34,7 +35,8 @@ struct Problem {
 Problem generateProblem();
 
 // The five texts, then one draw: below 0.2 "None of the above" is right and choice 1 is replaced
-// by choice 5 (the numbers exchanged).
+// by the right double inequality with one end's sign turned between closed and open (the left end
+// below 0.1, else the right end), so that no box holds the interval and no two boxes hold one set.
 void makeChoices(Problem &p);
 
 // The sign of an end in the explanation's inequalities, which use less-than signs only: <= when

@@ -306,13 +306,14 @@ void SolvingInequalities::Explain()
         Pause();
         CopyLineDown();
         const std::string newTerm = term(p.a - p.c, p.letter);
-        WiperAt(3, 1, chars::Bullet + " " + NumStr(p.a) + p.letter + addText + " = " + newTerm + ".");
+        // The letter terms as the worked line shows them: no 1 before the letter.
+        WiperAt(3, 1, chars::Bullet + " " + term(p.a, p.letter) + addText + " = " + newTerm + ".");
         result = newTerm;
         bracketCol = leftStart - L;
         bracketSpan = L + leftTermLen - 1;
         targetCol = leftTermEnd;
         BracketSimplify();
-        WiperAt(4, 1, chars::Bullet + " " + NumStr(p.c) + p.letter + addText + " = Zero.");
+        WiperAt(4, 1, chars::Bullet + " " + term(p.c, p.letter) + addText + " = Zero.");
         result = "0";
         bracketCol = rightStart;
         bracketSpan = L + rightTermLen - 1;

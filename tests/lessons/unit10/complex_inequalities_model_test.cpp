@@ -1,8 +1,9 @@
 // The problems of "Complex Inequalities" over many seeds: the ends keep their ranges and every
 // kind turns up; the interval the draws describe (worked out here point by point from the ends
 // and their circles) is the set of exactly one of boxes A to D, or of none when "None of the
-// above" is right (about one problem in five); the five texts differ; the explanation's lines
-// describe the same interval and its two rays; and a seed always gives the same problem.
+// above" is right (about one problem in five, a near miss in the right answer's place); no two
+// boxes read alike or hold one set; the explanation's lines describe the same interval and its
+// two rays; and a seed always gives the same problem.
 
 #include "lessons/unit10/complex_inequalities_model.h"
 
@@ -18,6 +19,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,18 +61,34 @@ TEST_F(ComplexInequalitiesModelTest, TheIntervalIsTheSetOfExactlyOneBoxOrOfNone)
         kinds.insert(std::string(ac ? "[" : "(") + (bc ? "]" : ")"));
 
         const std::string set = intervalPattern(a, ac, b, bc);
-        int holding = 0;
-        std::set<std::string> texts;
+        // Sets compared on points beyond both ends of every interval, so that a ray such as
+        // x > 7 is told from the empty set.
+        const std::vector<double> wide = inequalityreading::points(-9, 9);
+        const std::string nothing(wide.size(), '0');
+        int holding = 0, empty = 0;
+        std::set<std::string> texts, sets;
         for (std::size_t k = 1; k <= 4; ++k) {
+            const std::string shown = textPattern(p.choice[k], wide);
             holding += textPattern(p.choice[k]) == set;
+            empty += shown == nothing;
             texts.insert(p.choice[k]);
-            EXPECT_FALSE(textPattern(p.choice[k]).empty()) << p.choice[k];
+            sets.insert(shown);
+            EXPECT_FALSE(shown.empty()) << p.choice[k];
         }
         EXPECT_EQ(texts.size(), 4u) << "no two boxes read alike";
+        EXPECT_EQ(sets.size(), 4u) << "no two boxes hold one set: " << p.choice[1] << " | "
+                                   << p.choice[2] << " | " << p.choice[3] << " | " << p.choice[4];
+        // The same kinds of box in every problem (the interval or a near miss, the empty set with
+        // both signs turned, two rays), so that nothing tells a "None of the above" problem.
+        EXPECT_EQ(empty, 1) << "one box only holds no number";
         if (p.rightChoice == 5) {
             ++noneRight;
             EXPECT_EQ(holding, 0) << "no box shows the interval when \"None of the above\" is right";
-            EXPECT_EQ(p.choice[1], p.choice[5]);
+            // In the right answer's place: the interval with one end's circle misread.
+            const std::string nearMiss = textPattern(p.choice[1]);
+            EXPECT_TRUE(nearMiss == intervalPattern(a, !ac, b, bc) ||
+                        nearMiss == intervalPattern(a, ac, b, !bc))
+                << p.choice[1];
         } else {
             EXPECT_EQ(p.rightChoice, 1);
             EXPECT_EQ(holding, 1);
@@ -136,7 +154,16 @@ TEST_F(ComplexInequalitiesModelTest, SeedsKeepTheirProblems)
                                    [](const std::string &a, const std::string &b) { EXPECT_EQ(a, b); });
     UseRandomSeed(1);
     EXPECT_EQ(problem(), "5 \x84 x \x84 7|5 \x83 x \x83 7|5 \x84 x \x83 7|5 \x83 x \x84 7|7 \x84 x \x84 5|1");
-    EXPECT_EQ(testsupport::seedFingerprint(500, problem), 8424673312386650546ull);
+    // What each seed draws (the ends, open or closed, and whether "None of the above" is right)
+    // is pinned apart from the box a "None" problem puts in the right answer's place.
+    const auto drawn = [] {
+        Problem p = generateProblem();
+        makeChoices(p);
+        return (p.rightChoice == 1 ? p.choice[1] : std::string("None")) + "|" + p.choice[2] + "|" +
+            p.choice[3] + "|" + p.choice[4] + "|" + p.choice[5];
+    };
+    EXPECT_EQ(testsupport::seedFingerprint(500, drawn), 16835177024592215566ull);
+    EXPECT_EQ(testsupport::seedFingerprint(500, problem), 10863438975676577368ull);
 }
 
 } // namespace

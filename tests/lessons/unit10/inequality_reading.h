@@ -24,11 +24,11 @@
 
 namespace inequalityreading {
 
-// The points tried, from -7 to 7 in halves.
-inline std::vector<double> points()
+// The points tried, from -7 to 7 in halves (or from `from` to `to`, whole numbers).
+inline std::vector<double> points(int from = -7, int to = 7)
 {
     std::vector<double> t;
-    for (int k = -14; k <= 14; ++k)
+    for (int k = 2 * from; k <= 2 * to; ++k)
         t.push_back(k / 2.0);
     return t;
 }
@@ -56,9 +56,9 @@ inline bool isSign(char c)
     return c == '<' || c == '>' || c == '\x84' || c == '\x83';
 }
 
-// The set of an inequality text on the points, or "" when the text is no inequality in x of the
-// forms "x S n", "n S x" or "a S x S b" with whole numbers.
-inline std::string textPattern(const std::string &text)
+// The set of an inequality text on the points (or on `tried`), or "" when the text is no
+// inequality in x of the forms "x S n", "n S x" or "a S x S b" with whole numbers.
+inline std::string textPattern(const std::string &text, const std::vector<double> &tried = points())
 {
     std::string s;
     for (char c : text)
@@ -93,7 +93,7 @@ inline std::string textPattern(const std::string &text)
     for (const Piece &p : pieces)
         kinds += p.kind;
     std::string out;
-    for (double t : points()) {
+    for (double t : tried) {
         bool in = false;
         if (kinds == "xsn")
             in = holds(t, pieces[1].sign, pieces[2].value);

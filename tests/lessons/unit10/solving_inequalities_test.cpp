@@ -5,7 +5,8 @@
 // both sides) and clicks the box whose letter, sign and mixed number say the same, or "None of
 // the above"; every explanation ends with that solved form on its SOLUTION row. Explanations of
 // chosen problems (a negative coefficient, a constant alone on the right, a problem drawn again
-// because a box would have shown 0) explain the inequality that was asked.
+// because a box would have shown 0) explain the inequality that was asked, and the wiper box names
+// letter terms of 1 and -1 as the worked line writes them.
 
 #include "lessons/unit10/solving_inequalities.h"
 
@@ -16,6 +17,7 @@
 #include "solving_reading.h"
 #include "unit10_play.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -153,6 +155,61 @@ TEST_F(SolvingInequalitiesTest, ExplanationsSolveTheInequalityAsked)
         dropFinishedContinues();
         EXPECT_EQ(shown, asked) << "the explanation explains the inequality asked";
         EXPECT_EQ(sr::readSolved(final), sr::solve(sr::readInequality(asked))) << final;
+    }
+}
+
+// Everything the wiper box says, its texts joined by blanks.
+std::string wiperSays()
+{
+    std::string out;
+    for (const platform::TextRecord &r : frmPR().picWiperBox.surface().transcript())
+        out += (out.empty() ? "" : " ") + r.text;
+    return out;
+}
+
+// A letter term as the worked lines write it: no 1 before the letter, "-" alone for -1.
+std::string letterTerm(int k, const std::string &letter)
+{
+    return (k == 1 ? "" : k == -1 ? "-" : std::to_string(k)) + letter;
+}
+
+// The letter terms gathered on the left (stage A) are named in the wiper box as the worked line
+// shows them: a coefficient of 1 or -1 is not written, on either side of the sum ("x + -x",
+// never "1x + -x").
+TEST_F(SolvingInequalitiesTest, TheWiperNamesLetterTermsAsTheWorkedLineShowsThem)
+{
+    const std::vector<int> seeds = {
+        seedWhere([](const si::Problem &p) { return p.c == 1; }),
+        seedWhere([](const si::Problem &p) { return p.c == -1; }),
+        seedWhere([](const si::Problem &p) { return p.a == 1 && p.c != 0; }),
+        seedWhere([](const si::Problem &p) { return p.a == -1 && p.c != 0; }),
+    };
+    for (int seed : seeds) {
+        ASSERT_GE(seed, 0);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        UseRandomSeed(seed);
+        const si::Problem p = si::drawProblem();
+        const int a = int(p.a), c = int(p.c);
+        const std::string &v = p.letter;
+        startUnitTestExplanation("Solving Inequalities", seed);
+        ScreenReader reader = solvingReader();
+        auto said = std::make_shared<std::vector<std::string>>();
+        reader.finalShown = [said] {
+            said->push_back(wiperSays());
+            return solutionShown();
+        };
+        std::string shown, final;
+        explainThrough(reader, 12, [] { return gChapterTestReviewItem == 0; }, &shown, &final, "");
+        playOneCall(Solving_Inequalities);
+        dropFinishedContinues();
+        // Each line follows its bullet (drawn apart from the texts) and a blank.
+        const std::string added = " + " + letterTerm(-c, v);
+        for (const std::string &line : {" " + letterTerm(a, v) + added + " = " + letterTerm(a - c, v) + ".",
+                                        " " + letterTerm(c, v) + added + " = Zero."}) {
+            EXPECT_TRUE(std::any_of(said->begin(), said->end(), [&line](const std::string &w) {
+                return w.find(line) != std::string::npos;
+            })) << "the wiper box never says \"" << line << "\"";
+        }
     }
 }
 

@@ -65,12 +65,12 @@ protected:
         for (int k = 1; k <= 4; ++k) {
             const std::string p = inequalityreading::textPattern(boxLine(k));
             EXPECT_FALSE(p.empty()) << "box " << k << " reads " << boxLine(k);
-            // Signs turned the wrong way can make two empty sets ("-2 >= x >= 4" and "4 <= x <= -2"):
-            // they read differently and both are wrong; any other set stands in one box only.
-            if (p.find('1') != std::string::npos) {
-                EXPECT_EQ(std::count(seen.begin(), seen.end(), p), 0) << "box " << k << " repeats a set";
-            }
-            seen.push_back(p);
+            // No two boxes hold one set, not even the empty set ("-2 >= x >= 4" and
+            // "4 <= x <= -2" read differently but are one value); sets are told apart on points
+            // beyond the number line too, where a ray such as x > 7 has its numbers.
+            const std::string wide = inequalityreading::textPattern(boxLine(k), inequalityreading::points(-9, 9));
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), wide), 0) << "box " << k << " repeats a set";
+            seen.push_back(wide);
             if (p == set) {
                 right = k;
                 ++holding;
