@@ -85,6 +85,25 @@ TEST_F(DifferenceOfSquaresModelTest, TheFactorizationInExactlyOneBoxAndNoTwoChoi
     EXPECT_GT(twoLines, 0) << "the seeds include an answer line too long for one row";
 }
 
+TEST_F(DifferenceOfSquaresModelTest, TheRightFactorizationIsComplete)
+{
+    // No factor keeps a common factor: 4q^2^ - 4 is never asked, as its (2q + 2)(2q - 2) would
+    // not be fully factored.
+    for (int seed = 0; seed < 32768; ++seed) {
+        UseRandomSeed(seed);
+        dts::Problem p = dts::generateProblem();
+        const Poly binomial = read(p.squareA) - read(p.squareB);
+        ASSERT_EQ(polytest::content(binomial), 1) << "seed " << seed << ": " << dts::problemText(p);
+        const Poly sum = read(p.rootA) + read(p.rootB);
+        EXPECT_EQ(polytest::content(sum), 1) << "seed " << seed << ": " << dts::problemText(p);
+    }
+    for (int seed : {2462, 1052}) {
+        UseRandomSeed(seed);
+        dts::Problem p = dts::generateProblem();
+        EXPECT_NE(p.coefA, p.coefB) << "seed " << seed << ": " << dts::problemText(p);
+    }
+}
+
 TEST_F(DifferenceOfSquaresModelTest, TextsOfTheRule)
 {
     EXPECT_EQ(dts::ExponentMarkup(2), "^2^");
