@@ -17,7 +17,7 @@ TEST(PowerOfAProductModel, ThePowerStandsInExactlyOneOfFiveDistinctChoices)
 {
     int kinds[3] = {};
     int twoSquared = 0;
-    for (int seed = 0; seed < 5000; ++seed) {
+    for (int seed = 0; seed < 20000; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         UseRandomSeed(seed);
         const Problem p = generateProblem();
@@ -40,11 +40,15 @@ TEST(PowerOfAProductModel, ThePowerStandsInExactlyOneOfFiveDistinctChoices)
             right.exponents[p.second[0]] = p.n;
         }
         ASSERT_NO_FATAL_FAILURE(expectRightFirstAndAlone(p.choice, right));
+        // No coefficient 0 (no plausible mistake, and all such boxes are the one value 0).
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_NE(readMonomial(p.choice[std::size_t(k)])->coefficient, 0)
+                << "choice " << k << " of " << problemMarkup(p);
         // (2·x)^2, where the divisors 9 and 10 would both give the coefficient 1, is among them.
         twoSquared += p.kind == 1 && p.c == 2 && p.n == 2;
     }
-    EXPECT_GT(kinds[1], 1000);
-    EXPECT_GT(kinds[2], 1000);
+    EXPECT_GT(kinds[1], 4000);
+    EXPECT_GT(kinds[2], 4000);
     EXPECT_GT(twoSquared, 0);
 }
 
