@@ -4,9 +4,13 @@
 
 #include "lessons/unit05/power_of_a_product_model.h"
 
+#include "tests/support/seed_fingerprint.h"
+
 #include "model_checks.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -55,6 +59,21 @@ TEST(PowerOfAProductModel, ThePowerStandsInExactlyOneOfFiveDistinctChoices)
 TEST(PowerOfAProductModel, ASeedRebuildsTheSameProblemAndChoices)
 {
     expectSeedsReplay({5, 999, 31000}, generateProblem, boxOrder);
+}
+
+TEST(PowerOfAProductModel, SeedsKeepTheirProblems)
+{
+    // Retries, reviews and unit-test items replay a seed: a change that gives any of these seeds
+    // another problem, other choices or another box order fails here.
+    const std::uint64_t print = testsupport::seedFingerprint(500, [] {
+        const Problem p = generateProblem();
+        const auto order = boxOrder();
+        std::string line = problemMarkup(p);
+        for (int k = 1; k <= 5; ++k)
+            line += "|" + p.choice[std::size_t(k)] + "@" + std::to_string(order[std::size_t(k)]);
+        return line;
+    });
+    EXPECT_EQ(print, 1065955301050585142ull);
 }
 
 } // namespace

@@ -10,11 +10,13 @@
 #include "engine/flow/random.h"
 
 #include "tests/support/services.h"
+#include "tests/support/seed_fingerprint.h"
 
 #include "tests/support/polynomial.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 namespace {
@@ -130,6 +132,21 @@ TEST_F(DifferenceOfSquaresModelTest, TextsOfTheRule)
         }
     }
     EXPECT_TRUE(plain && eighth);
+}
+
+TEST_F(DifferenceOfSquaresModelTest, SeedsKeepTheirProblems)
+{
+    // Retries, reviews and unit-test items replay a seed: a change that gives any of these seeds
+    // another binomial or other choices fails here.
+    const std::uint64_t print = testsupport::seedFingerprint(500, [] {
+        dts::Problem p = dts::generateProblem();
+        dts::makeChoices(p);
+        std::string line = dts::problemText(p) + " " + std::to_string(p.rightChoice);
+        for (int k = 1; k <= 5; ++k)
+            line += "|" + p.choice[std::size_t(k)];
+        return line;
+    });
+    EXPECT_EQ(print, 6877155970063396994ull);
 }
 
 } // namespace

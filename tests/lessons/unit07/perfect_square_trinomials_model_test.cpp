@@ -9,11 +9,13 @@
 #include "engine/flow/random.h"
 
 #include "tests/support/services.h"
+#include "tests/support/seed_fingerprint.h"
 
 #include "tests/support/polynomial.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <set>
 
@@ -136,6 +138,21 @@ TEST_F(PerfectSquareModelTest, TextsOfTheWorkedCases)
         }
     }
     EXPECT_TRUE(threeMinusTwo && leadingOne && middleOne && eight && keptSquare);
+}
+
+TEST_F(PerfectSquareModelTest, SeedsKeepTheirProblems)
+{
+    // Retries, reviews and unit-test items replay a seed: a change that gives any of these seeds
+    // another trinomial or other choices fails here.
+    const std::uint64_t print = testsupport::seedFingerprint(500, [] {
+        pst::Problem p = pst::generateProblem();
+        pst::makeChoices(p);
+        std::string line = pst::formatTrinomial(p) + " " + std::to_string(p.rightChoice);
+        for (int k = 1; k <= 5; ++k)
+            line += "|" + p.choice[std::size_t(k)];
+        return line;
+    });
+    EXPECT_EQ(print, 1262697494253494964ull);
 }
 
 } // namespace
