@@ -250,6 +250,22 @@ struct MarkButton::MImpl {
     QAbstractButton *w = nullptr;
 };
 
+namespace {
+
+// The colours of a mark button: its own back and fore colours while enabled; disabled, grey
+// text and a grey mark on the button face, as on any desktop.
+void setMarkColors(QWidget *w, Color back, Color fore)
+{
+    setBackground(w, back, fore);
+    QPalette pal = w->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, role, qcolor(syscolors::GrayText));
+    pal.setColor(QPalette::Disabled, QPalette::Base, qcolor(syscolors::ButtonFace));
+    w->setPalette(pal);
+}
+
+} // namespace
+
 MarkButton::MarkButton(Container *parent, std::string name, int index)
     : Control(parent, std::move(name), index), m(std::make_unique<MImpl>())
 {
@@ -260,7 +276,7 @@ MarkButton::~MarkButton() = default;
 void MarkButton::setButton(QAbstractButton *button)
 {
     m->w = button;
-    setBackground(m->w, m->back, m->fore);
+    setMarkColors(m->w, m->back, m->fore);
     m->w->setFont(fonts::qfont(font()));
     setWidget(m->w);
     setSizePixels(81, 17);
@@ -283,13 +299,13 @@ void MarkButton::setFont(const Font &f)
 void MarkButton::setBackColor(Color c)
 {
     m->back = c;
-    setBackground(m->w, m->back, m->fore);
+    setMarkColors(m->w, m->back, m->fore);
 }
 
 void MarkButton::setForeColor(Color c)
 {
     m->fore = c;
-    setBackground(m->w, m->back, m->fore);
+    setMarkColors(m->w, m->back, m->fore);
 }
 
 // ---- option button ------------------------------------------------------------------------------

@@ -253,7 +253,7 @@ void LessonScript::Restart()
 void LessonScript::WaitForClick()
 {
     gContinue = 0;
-    gScreenStartTime = platform::timer();
+    gScreenStartTime = platform::monotonicSeconds();
     platform::waitUntil([] { return gContinue != 0; });
     if (gReturnToMenu == 1 || gRestartLesson == 1)
         Leave();

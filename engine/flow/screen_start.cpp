@@ -67,6 +67,10 @@ void Header(const std::string &title)
 
     wbHide();
     wb2Hide();
+    // A unit test or the diagnostic test starts on a screen of its own: the concept-screen
+    // counter of the lesson seen before must not stand beside its windows.
+    if (gChapterTestMode != 0 || gDiagnosticMode != 0)
+        f.lblScreenNumber.setVisible(false);
     for (int i = 1; i <= 5; ++i) {
         f.picGraph2D(i).setVisible(false);
         picCommentBoxHide(i);
@@ -101,7 +105,9 @@ void Header(const std::string &title)
 
     f.fraAnimSpeed.setVisible(!IsProblemScreenType(gScreenType));
 
-    if (gScreenType == 9) {
+    // The counter belongs to a lesson's concept screens: never beside a unit test, the
+    // diagnostic test or their windows.
+    if (gScreenType == 9 && gChapterTestMode == 0 && gDiagnosticMode == 0) {
         f.lblScreenNumber.setCaption("Lesson\rConcept\rScreen\r" + std::to_string(gScreenNum) +
                                      " of " + std::to_string(gNumScreens));
         f.lblScreenNumber.setVisible(true);

@@ -21,7 +21,8 @@ void resetFlowState()
     gNumScreens = 0;
     gScreenNum = 0;
     gScreenStart = 0;
-    gScreenStartTime = 0;
+    // Long before any reading of the monotonic clock: before the first wait no click is too soon.
+    gScreenStartTime = -1.0e9;
     gHasRulesAndReminders = 0;
     gCtrl = nullptr;
 

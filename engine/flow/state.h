@@ -43,7 +43,7 @@ inline double gPi = 0;           // 3.14159265359, stored by every run
 inline int gNumScreens = 0;      // concept screens of the lesson, 1 to 9
 inline int gScreenNum = 0;       // current concept screen; 0 means 1
 inline int gScreenStart = 0;     // 1 until the first pause of a concept screen
-inline double gScreenStartTime = 0; // seconds since midnight when the current wait began
+inline double gScreenStartTime = -1.0e9; // monotonic seconds (platform::monotonicSeconds) when the current wait began
 inline int gHasRulesAndReminders = 0; // true (-1) for the one lesson with a rules panel
 // 1 when the problem text just built needs more rows than the lesson gives it: the lesson then
 // draws a whole new problem (GenerateProblemThatFits).

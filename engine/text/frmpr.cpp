@@ -457,7 +457,7 @@ namespace {
 // CONTINUE ends one wait, not two.
 bool tooSoon()
 {
-    return platform::timer() - gScreenStartTime < 0.1;
+    return platform::monotonicSeconds() - gScreenStartTime < 0.1;
 }
 
 bool askEndTest(const char *what)

@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 
 #include <cmath>
+#include <utility>
 
 namespace distributive_property {
 
@@ -51,6 +52,7 @@ std::string buildSide(const std::array<Term, 3> &terms, const std::string &patte
 Problem generateProblem()
 {
     Problem p;
+    std::array<std::string, 6> keys{};
     p.rightChoice = drawInt(5) + 1;
     for (int i = 1; i <= 5; ++i) {
         for (;;) {
@@ -66,6 +68,17 @@ Problem generateProblem()
                 else
                     terms[static_cast<std::size_t>(j)] = {0, v - 9};
             }
+            // The identity as a value: its two sides in either order, and a sum's two terms in
+            // either order, are one identity, so the key leaves out the form and takes the
+            // terms sorted; a difference keeps its order.
+            std::string key = std::to_string(sign) + std::to_string(i == p.rightChoice) +
+                              terms[2].text() + ",";
+            {
+                std::string a = terms[0].text(), b = terms[1].text();
+                if (sign > 0 && b < a)
+                    std::swap(a, b);
+                key += a + "," + b;
+            }
             std::string text = buildSide(terms, "123", sign, form) + " = ";
             form = 1 - form;
             if (i == p.rightChoice) {
@@ -77,8 +90,9 @@ Problem generateProblem()
             }
             bool repeated = false;
             for (int j = 1; j < i; ++j)
-                repeated = repeated || p.choice[static_cast<std::size_t>(j)] == text;
+                repeated = repeated || keys[static_cast<std::size_t>(j)] == key;
             p.choice[static_cast<std::size_t>(i)] = text;
+            keys[static_cast<std::size_t>(i)] = key;
             // Two boxes never read alike; the fifth text is replaced anyway.
             if (!repeated || i == 5)
                 break;

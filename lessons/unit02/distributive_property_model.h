@@ -34,8 +34,8 @@ struct Problem {
 inline const std::string AllAreCorrect = "All are correct.";
 
 // All the draws in their order: the right choice, per choice its sign, form and three terms,
-// then the order of choices 1 to 4 in boxes A to D. A choice that would read like an earlier one
-// draws its sign, form and terms again.
+// then the order of choices 1 to 4 in boxes A to D. A choice that would show an earlier one's
+// identity, also with its sides or terms in another order, draws its sign, form and terms again.
 Problem generateProblem();
 
 } // namespace distributive_property

@@ -7,12 +7,108 @@
 #include "platform/runtime.h"
 
 #include <cmath>
+#include <vector>
 
 namespace property_steps {
 
 namespace {
 
 const std::string StepLetters = "ACPIN";
+
+// A side of an equation as a tree: a leaf holds a number, a product or sum holds two operands.
+struct Tree {
+    int value = 0;
+    std::vector<Tree> kids; // empty for a leaf, else two
+    bool leaf() const { return kids.empty(); }
+    bool operator==(const Tree &) const = default;
+};
+
+Tree join(Tree l, Tree r)
+{
+    Tree t;
+    t.kids = {std::move(l), std::move(r)};
+    return t;
+}
+
+Tree leafOf(int v)
+{
+    Tree t;
+    t.value = v;
+    return t;
+}
+
+// Every tree one step makes of t. The identity step may take an identity element out of any
+// sum or product, inside the parentheses too, as a student may read it; the other steps act
+// where the lesson applies them.
+std::vector<Tree> stepsOf(const Tree &t, int code, int identity)
+{
+    std::vector<Tree> out;
+    if (code == NoStep) {
+        out.push_back(t);
+        return out;
+    }
+    if (t.leaf())
+        return out;
+    const Tree &l = t.kids[0];
+    const Tree &r = t.kids[1];
+    switch (code) {
+    case Regroup:
+        if (l.leaf() && !r.leaf())
+            out.push_back(join(join(l, r.kids[0]), r.kids[1]));
+        else if (!l.leaf() && r.leaf())
+            out.push_back(join(l.kids[0], join(l.kids[1], r)));
+        break;
+    case SwapInside:
+        if (l.leaf() && r.leaf())
+            out.push_back(join(r, l));
+        else if (l.leaf())
+            out.push_back(join(l, join(r.kids[1], r.kids[0])));
+        else if (r.leaf())
+            out.push_back(join(join(l.kids[1], l.kids[0]), r));
+        break;
+    case SwapGroup:
+        if (l.leaf() != r.leaf())
+            out.push_back(join(r, l));
+        break;
+    case DropIdentity:
+        if (l.leaf() && l.value == identity)
+            out.push_back(r);
+        if (r.leaf() && r.value == identity)
+            out.push_back(l);
+        for (const Tree &inner : stepsOf(l, DropIdentity, identity))
+            out.push_back(join(inner, r));
+        for (const Tree &inner : stepsOf(r, DropIdentity, identity))
+            out.push_back(join(l, inner));
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+// True when some pair whose answer text is `text` takes the left side to the right side.
+bool textProves(const Problem &pr, const std::string &text, const Operation &op)
+{
+    const Tree left = pr.left ? join(join(leafOf(pr.a), leafOf(pr.b)), leafOf(pr.c))
+                              : join(leafOf(pr.a), join(leafOf(pr.b), leafOf(pr.c)));
+    // The right side as the lesson's own pair makes it: the identity outside the parentheses.
+    Tree right = left;
+    if (pr.first == DropIdentity)
+        right = pr.left ? left.kids[0] : left.kids[1];
+    else
+        right = stepsOf(left, pr.first, op.identity).front();
+    right = stepsOf(right, pr.second, op.identity).front();
+    for (int n = 1; n <= 10; ++n) {
+        const auto [first, second] = decodePair(n);
+        if (answerText(first, second, op) != text)
+            continue;
+        for (const Tree &once : stepsOf(left, first, op.identity))
+            for (const Tree &twice : stepsOf(once, second, op.identity))
+                if (twice == right)
+                    return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -116,7 +212,9 @@ std::string Problem::equation() const
     return expression + " = " + platform::LTrim(rightSide);
 }
 
-Problem generateProblem(const Operation &op)
+namespace {
+
+Problem drawProblem(const Operation &op)
 {
     Problem pr;
     int picks[41];
@@ -143,6 +241,24 @@ Problem generateProblem(const Operation &op)
     pr.rightSide = applyStep(pr.afterFirst, second, op);
     pr.choice[1] = answerText(first, second, op);
     return pr;
+}
+
+} // namespace
+
+Problem generateProblem(const Operation &op)
+{
+    // With a 1 among the factors a wrong text can prove the equation as well (the identity taken
+    // out inside the parentheses); such a problem is drawn again, so that only one box is right.
+    for (;;) {
+        Problem pr = drawProblem(op);
+        Problem shown = pr;
+        makeChoices(shown, op);
+        bool second = false;
+        for (int k = 2; k <= 5; ++k)
+            second = second || textProves(pr, shown.choice[static_cast<std::size_t>(k)], op);
+        if (!second)
+            return pr;
+    }
 }
 
 void makeChoices(Problem &pr, const Operation &op)

@@ -70,9 +70,8 @@ void LikeTerms::Screen1()
     ovPrints("LIKE TERMS");
     SetColor(colors::White);
     ovPrint(" are terms which have the");
-    ovPrint("exactly the same variable part. The");
-    ovPrint("constant part is not taken into");
-    ovPrint("consideration.");
+    ovPrint("same variable part. The constant part");
+    ovPrint("is not taken into consideration.");
     Pause();
 
     rp = 17;

@@ -95,13 +95,47 @@ void MixtureProblems::AskProblem()
 
 // ---- the example and the explanation ------------------------------------------------------
 
+// The wiper box: 38 columns, and 4.7 rows of which four hold whole lines.
+constexpr int WiperColumns = 38;
+constexpr float WiperHeight = 4.7f;
+constexpr int WiperLines = 4;
+
+// The rows a text takes wrapped at the wiper box's width.
+float rowsInWiper(const std::string &text)
+{
+    const int narrowOn = gNarrowOn;
+    const float narrowWidth = gNarrowWidth;
+    gNarrowOn = 1;
+    gNarrowWidth = WiperColumns;
+    const float rows = WordWrapRows(text);
+    gNarrowOn = narrowOn;
+    gNarrowWidth = narrowWidth;
+    return rows;
+}
+
 void MixtureProblems::Say(const std::string &text)
 {
-    if (!firstSaid)
-        wbWipe();
-    firstSaid = false;
-    wbWordWrap(text);
-    Pause();
+    // A text longer than the box goes in two or more wipes, each of whole words and whole
+    // lines, so that no line is cut by the box's lower edge.
+    std::string rest = text;
+    while (!rest.empty()) {
+        std::string part = rest;
+        if (rowsInWiper(rest) > WiperLines) {
+            std::size_t cut = rest.find(' ');
+            for (std::size_t next = cut; next != std::string::npos; next = rest.find(' ', next + 1)) {
+                if (rowsInWiper(rest.substr(0, next)) > WiperLines)
+                    break;
+                cut = next;
+            }
+            part = rest.substr(0, cut);
+        }
+        rest = rest.substr(std::min(part.size() + 1, rest.size()));
+        if (!firstSaid)
+            wbWipe();
+        firstSaid = false;
+        wbWordWrap(part);
+        Pause();
+    }
 }
 
 void MixtureProblems::Cell(int cell, const std::string &text)
@@ -126,7 +160,7 @@ void MixtureProblems::Explain()
     const std::string &mix = p.mixture;
     const std::string letter = Quoted(p.letter);
     Pause();
-    wbPrepare(20.3f, 38, 4.7f, colors::White, colors::Black);
+    wbPrepare(20.3f, WiperColumns, WiperHeight, colors::White, colors::Black);
     wbShow();
     Say("First, let's make a chart to help organize the data in our problem.");
     picPrintCellBoxPrepare1(7);

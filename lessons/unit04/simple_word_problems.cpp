@@ -60,8 +60,10 @@ private:
         AnimStep(row, column, width, height, direction, distance, sp, er);
     }
     void WipeWorkArea();
+    void DrawRules();
 
     NameTable personName;
+    bool rulesDrawn = false; // the two rules around the work area stand on the screen
     Problem problem;
 };
 
@@ -87,7 +89,22 @@ void SimpleWordProblems::WipeWorkArea()
     er = 1;
     Move(4, 1, 40, 1, 2, 11);
     Move(15, 1, 40, 1, 1, 11);
+    // The sliding row takes the rules with it: they are drawn again, as before the wipe.
+    if (rulesDrawn)
+        DrawRules();
     At(6);
+}
+
+// The rules above and below the work area, across the copy of the problem's width.
+void SimpleWordProblems::DrawRules()
+{
+    x1 = 0;
+    x2 = 279;
+    y1 = y2 = 31;
+    PlotLineStep();
+    y1 = y2 = 120;
+    PlotLineStep();
+    rulesDrawn = true;
 }
 
 void SimpleWordProblems::Explain()
@@ -125,12 +142,7 @@ void SimpleWordProblems::Explain()
     }
     Locate(2, 1);
     ovPrint(p.text);
-    x1 = 0;
-    x2 = 279;
-    y1 = y2 = 31;
-    PlotLineStep();
-    y1 = y2 = 120;
-    PlotLineStep();
+    DrawRules();
 
     At(6);
     Lines({" " + chars::Bullet + " First, express the important quan-",

@@ -103,7 +103,7 @@ void PowerOfAMonomial::Screen1()
     Pause();
     // A zero base with a negative power has no value, so the card says "nonzero".
     ShowPowerRuleCard("Power of a Monomial", "(a^m^b^n^)^p^ = a^mp^b^np^",
-                      "for any nonzero a and b and any integers m, n, and p");
+                      "for any nonzero real numbers a and b and any integers m, n, and p");
     Pause();
 }
 

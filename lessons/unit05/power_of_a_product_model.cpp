@@ -90,14 +90,18 @@ Problem generateProblem()
     }
     const std::string right = NumStr(coefficient(p));
     c[1] = right + platform::chars::Dot + s + N;
-    // The wrong choices are drawn again while one of them reads like another choice.
+    // The wrong choices are drawn again while one of them reads like another choice, or has the
+    // coefficient 0 (a divisor above c^(n+2)): no plausible mistake, and all such are one value.
+    bool zero = false;
     do {
+        zero = false;
         int divisors[3];
         ShuffleInto(40, 3, divisors);
         c[2] = right + platform::chars::Dot + s + raisedDigit(otherPower(p.n));
         const double big = static_cast<double>(wholePower(p.c, p.n + 2));
         for (int i = 3; i <= 5; ++i) {
             const long long coef = static_cast<long long>(std::floor(big / divisors[i - 3]));
+            zero = zero || coef == 0;
             std::string t = NumStr(coef) + platform::chars::Dot + s;
             if (Rnd() < 0.5)
                 t += std::string(1, static_cast<char>(drawInt(8) + 144));
@@ -105,7 +109,7 @@ Problem generateProblem()
                 t += N;
             c[static_cast<std::size_t>(i)] = t;
         }
-    } while (anyTwoAlike(c));
+    } while (zero || anyTwoAlike(c));
     return p;
 }
 

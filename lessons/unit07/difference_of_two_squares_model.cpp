@@ -49,19 +49,24 @@ std::string ExponentMarkup(int x)
 Problem generateProblem()
 {
     Problem p;
+    // Equal coefficients would leave a common factor in both binomials: the factorization would
+    // not be complete, so such a binomial is drawn again.
     do {
-        p.firstLetter = letterDraw();
-        p.secondLetter = letterDraw();
-    } while (p.firstLetter == p.secondLetter);
-    p.coefA = Rnd() < 0.75f ? 1 : squareDraw();
-    p.expA = Rnd() < 0.75f ? 2 : evenExponent();
-    p.coefB = squareDraw();
-    if (Rnd() < 0.75f) {
-        p.secondLetter.clear();
-        p.expB = 0;
-    } else {
-        p.expB = Rnd() < 0.75f ? 2 : evenExponent();
-    }
+        p = Problem();
+        do {
+            p.firstLetter = letterDraw();
+            p.secondLetter = letterDraw();
+        } while (p.firstLetter == p.secondLetter);
+        p.coefA = Rnd() < 0.75f ? 1 : squareDraw();
+        p.expA = Rnd() < 0.75f ? 2 : evenExponent();
+        p.coefB = squareDraw();
+        if (Rnd() < 0.75f) {
+            p.secondLetter.clear();
+            p.expB = 0;
+        } else {
+            p.expB = Rnd() < 0.75f ? 2 : evenExponent();
+        }
+    } while (p.coefA == p.coefB);
 
     p.squareA = CoefText(p.coefA) + p.firstLetter + ExponentMarkup(p.expA);
     p.squareB = CoefText(p.coefB) + p.secondLetter + (p.expB != 0 ? ExponentMarkup(p.expB) : "");

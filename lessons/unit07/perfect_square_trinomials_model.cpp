@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 namespace perfect_square_trinomials {
 
@@ -37,26 +38,31 @@ void maybeChange(int &k)
 
 Problem generateProblem()
 {
-    Problem p;
-    p.p = oneToTen();
-    if (Rnd() > 0.5f)
-        p.p = -p.p;
-    p.q = oneToTen();
-    if (Rnd() > 0.5f)
-        p.q = -p.q;
-    p.K1 = p.p * p.p;
-    p.K3 = p.q * p.q;
-    p.K2 = 2 * p.p * p.q;
-    maybeChange(p.K1);
-    if (p.K1 <= 0)
-        p.K1 = 1;
-    maybeChange(p.K2);
-    if (p.K2 == 0)
-        p.K2 = 1;
-    maybeChange(p.K3);
-    if (p.K3 <= 0)
-        p.K3 = 1;
-    return p;
+    // A square trinomial whose coefficients share a factor would be accepted as a square of a
+    // binomial that still holds that factor: such a trinomial is drawn again.
+    for (;;) {
+        Problem p;
+        p.p = oneToTen();
+        if (Rnd() > 0.5f)
+            p.p = -p.p;
+        p.q = oneToTen();
+        if (Rnd() > 0.5f)
+            p.q = -p.q;
+        p.K1 = p.p * p.p;
+        p.K3 = p.q * p.q;
+        p.K2 = 2 * p.p * p.q;
+        maybeChange(p.K1);
+        if (p.K1 <= 0)
+            p.K1 = 1;
+        maybeChange(p.K2);
+        if (p.K2 == 0)
+            p.K2 = 1;
+        maybeChange(p.K3);
+        if (p.K3 <= 0)
+            p.K3 = 1;
+        if (!isPerfectSquareTrinomial(p) || std::gcd(std::gcd(p.K1, std::abs(p.K2)), p.K3) == 1)
+            return p;
+    }
 }
 
 std::string formatTrinomial(const Problem &p)

@@ -109,7 +109,7 @@ void RemovingTheGreatestCommonFactor::AskProblem()
 {
     rp = 12;
     answerMode = 2;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 18.5, 50, 27);
+    picAnswerSetParameters(2, 14, 1, 21, 0, AnswerBoxWidth, 50, 27);
     AnswerCheck();
 }
 

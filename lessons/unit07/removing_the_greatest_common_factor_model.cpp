@@ -1,5 +1,6 @@
 #include "lessons/unit07/removing_the_greatest_common_factor_model.h"
 
+#include "engine/flow/answer_boxes.h"
 #include "engine/flow/random.h"
 #include "engine/flow/utilities.h"
 
@@ -118,13 +119,13 @@ bool answersFitTheirBoxes(const Problem &p)
 {
     const int g = p.g(), a = p.c1() / g, b = p.c2() / g, d = p.exp2 - p.exp1;
     // Every text the boxes may show: the five, and the fourth's other form. An exponent code
-    // takes one column like any character.
+    // takes one cell like any character.
     for (const std::string &t :
          {factoredText(g, p.exp1, a, d, b, p.signCode), factoredText(a, p.exp1, g, d, b, p.signCode),
           factoredText(g, p.exp1, b, d, a, p.signCode), factoredText(g, p.exp1, a, p.exp2, b, p.signCode),
           factoredText(g, p.exp1, b, d, a, p.otherSign()), factoredText(g, p.exp1, a, d, b, p.otherSign()),
           factoredText(g, p.exp1, a, p.exp2, b, p.otherSign())})
-        if (static_cast<int>(t.size()) > AnswerBoxColumns)
+        if (!picAnswerTextFits(t, AnswerBoxWidth))
             return false;
     return true;
 }

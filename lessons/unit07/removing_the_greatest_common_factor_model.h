@@ -34,8 +34,9 @@ struct Choices {
 
 // One try of GenerateProblem: exactly eleven draws.
 Problem generateOnce();
-// The columns of text an answer box holds: 18.5 columns less the margin and letter of 55 pixels.
-inline constexpr int AnswerBoxColumns = 15;
+// The answer boxes' width in columns; a text stands in one when its cells end inside the box's
+// edges (picAnswerTextFits), which leaves 14 columns of text after the margin and letter.
+inline constexpr double AnswerBoxWidth = 18.5;
 // True when every answer text of p fits its box.
 bool answersFitTheirBoxes(const Problem &p);
 // GenerateProblem as both parts call it: again while the coefficients share four primes and

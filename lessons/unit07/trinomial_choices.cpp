@@ -1,5 +1,6 @@
 #include "lessons/unit07/trinomial_choices.h"
 
+#include "engine/flow/answer_boxes.h"
 #include "engine/flow/utilities.h"
 
 #include "platform/runtime.h"
@@ -163,6 +164,19 @@ Choices makeChoices(const Binomials &problem)
         ch.right = 5;
     }
     return ch;
+}
+
+int answerFontSize(const Choices &c, double columns)
+{
+    int size = 20;
+    for (; size > 12; --size) {
+        bool fits = true;
+        for (int k = 1; k <= 5; ++k)
+            fits = fits && picAnswerTextFits(c.text[static_cast<std::size_t>(k)], columns, size);
+        if (fits)
+            break;
+    }
+    return size;
 }
 
 } // namespace trinomial_choices

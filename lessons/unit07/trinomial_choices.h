@@ -76,4 +76,8 @@ struct Choices {
 // the above" right.
 Choices makeChoices(const Binomials &problem);
 
+// The answer boxes' font size for these choices in boxes `columns` wide: 20 points, or the
+// largest smaller size at which every text the boxes may show stands inside its box.
+int answerFontSize(const Choices &c, double columns);
+
 } // namespace trinomial_choices

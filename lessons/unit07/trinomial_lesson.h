@@ -40,13 +40,18 @@ protected:
     }
 
     // The four factorisations in boxes laid out as picAnswerSetParameters takes them, from row
-    // 12, and the wait for the student's choice.
+    // 12, at `fontSize` (a smaller size for choices too long for their boxes), and the wait for
+    // the student's choice.
     void AskFactorisation(int layout, double top, double left, double left2, double left3,
-                          double width, double height, double gap)
+                          double width, double height, double gap, int fontSize = 20)
     {
         answerMode = 2;
         rp = 12;
-        picAnswerSetParameters(layout, top, left, left2, left3, width, height, gap);
+        if (fontSize == 20)
+            picAnswerSetParameters(layout, top, left, left2, left3, width, height, gap);
+        else
+            picAnswerSetParameters(layout, top, left, left2, left3, width, height, gap,
+                                   "Courier New", fontSize);
         AnswerCheck();
     }
 

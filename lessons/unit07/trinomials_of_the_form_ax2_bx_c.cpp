@@ -14,6 +14,8 @@ using platform::Len;
 
 using namespace trinomials_of_the_form_ax2_bx_c;
 
+// The answer boxes' width in columns, two to a row.
+constexpr double AnswerBoxWidth = 19.5;
 constexpr platform::Color White = colors::White;
 constexpr platform::Color Black = colors::Black;
 constexpr platform::Color PanelBlue = colors::PanelBlue;
@@ -29,7 +31,11 @@ public:
 protected:
     std::string LessonTitle() const override { return "Trinomials of the Form ax\xB2+bx+c"; }
     void StartUp() override { er = 1; }
-    void AskProblem() override { AskFactorisation(2, 16, 1, 21, 0, 19.5, 50, 27); }
+    void AskProblem() override
+    {
+        AskFactorisation(2, 16, 1, 21, 0, AnswerBoxWidth, 50, 27,
+                         trinomial_choices::answerFontSize(problem.choices, AnswerBoxWidth));
+    }
     void ExampleProblem() override { ShowExampleTrinomial(5); }
     void Explain() override;
 

@@ -63,6 +63,22 @@ struct Poly {
     friend auto operator<=>(const Poly &, const Poly &) = default; // any order, for std::set
 };
 
+// The greatest common divisor of the coefficients (0 for the zero polynomial): a factor whose
+// content is above 1 still holds a common factor.
+inline long long content(const Poly &p)
+{
+    long long g = 0;
+    for (const auto &[m, k] : p.terms) {
+        long long a = k < 0 ? -k : k;
+        while (a != 0) {
+            const long long r = g % a;
+            g = a;
+            a = r;
+        }
+    }
+    return g;
+}
+
 inline Poly operator+(Poly a, const Poly &b)
 {
     if (!a.readable || !b.readable)

@@ -63,6 +63,8 @@ UnitTestOutcome UnitTestFromMenuTest::playUnitTest(const UnitTestPlay &play)
     student.when([] { return frmChapterTestStartLoaded() && frmChapterTestStart().visible(); },
                  [lessonCount, items] {
                      FrmChapterTestStart &f = frmChapterTestStart();
+                     EXPECT_FALSE(frmPR().lblScreenNumber.visible())
+                         << "no concept-screen counter beside the start window";
                      EXPECT_EQ(f.lblNum1.caption(), std::to_string(lessonCount));
                      click(f.optNumProbs(1));
                      EXPECT_EQ(f.lblNum2.caption(), std::to_string(items));
@@ -101,6 +103,8 @@ UnitTestOutcome UnitTestFromMenuTest::playUnitTest(const UnitTestPlay &play)
     student.when(resultsUp,
                  [&] {
                      FrmChapterTestResults &r = frmChapterTestResults();
+                     EXPECT_FALSE(frmPR().lblScreenNumber.visible())
+                         << "no concept-screen counter beside the results";
                      for (int i = 1; i <= items; ++i) {
                          out.names.push_back(r.lblLessonDesc(i).caption());
                          out.verdicts.push_back(r.lblIsCorrect(i).caption());

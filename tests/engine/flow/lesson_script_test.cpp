@@ -264,6 +264,25 @@ TEST_F(LessonFrameTest, ReturnToMenuDuringAnAnswerWaitLeavesWithoutJudging)
     EXPECT_EQ(activityFile(), "Q599070115240102001001001");
 }
 
+TEST_F(LessonFrameTest, AWaitBegunBeforeMidnightTakesAClickAfterIt)
+{
+    // The click guard measures from the start of the wait on a clock that midnight does not set
+    // back: a screen shown at 23:59:59.5 takes CONTINUE at 00:00:00.5.
+    clock.setTime(23, 59, 59.5);
+    bool continued = false;
+    student.when([] { return atPause() && gScreenType == 9 && gScreenNum == 1; },
+                 [&] {
+                     clickButton(2);
+                     continued = gContinue == 1;
+                 },
+                 "CONTINUE just after midnight");
+    student.when(atPause, [] { testsupport::pressKey(frmPR(), Qt::Key_Escape); },
+                 "leave at the next pause");
+    playRun(1, 2, Template_Lesson);
+    EXPECT_TRUE(continued) << "CONTINUE ignored after midnight";
+    EXPECT_EQ(clock.today(), QDate(2024, 1, 16));
+}
+
 TEST_F(LessonFrameTest, AnotherExampleDrawsANewOneAndPracticeFollowsANo)
 {
     std::string first, second;

@@ -119,7 +119,7 @@ TEST_F(WindowTest, CenterFormUsesWholeHalves)
 
 TEST_F(WindowTest, ContinueIsDebouncedAndBusyClicksAreLost)
 {
-    gScreenStartTime = clock.secondsSinceMidnight();
+    gScreenStartTime = platform::monotonicSeconds();
     testsupport::click(w.cmdNavigate(2));
     EXPECT_EQ(gContinue, 0);
     clock.advance(0.15);

@@ -83,6 +83,51 @@ TEST_F(DistributivePropertyModelTest, AtMostOneIdentityIsFalseAndItIsTheRightCho
     EXPECT_EQ(shapes.size(), 2u);
 }
 
+// The value of one side for the trial values of the letters.
+long long sideValue(const std::string &side, int trial)
+{
+    std::map<char, long long> values;
+    int k = 0;
+    for (char c : std::string("defxyz"))
+        values[c] = 5 + trial * 13 + k++ * 17;
+    identityeval::Evaluator e(side, values);
+    return e.sum();
+}
+
+// Two choices are one identity when both their sides are equal as values, and they are made of
+// the same three terms (2 . (5 - 3) and 3 . (4 - 2) stay two identities).
+bool sameIdentity(const std::string &a, const std::string &b)
+{
+    const auto ea = a.find(" = "), eb = b.find(" = ");
+    if (factoredTerms(a) != factoredTerms(b))
+        return false;
+    for (int trial = 0; trial < 4; ++trial)
+        if (sideValue(a.substr(0, ea), trial) != sideValue(b.substr(0, eb), trial) ||
+            sideValue(a.substr(ea + 3), trial) != sideValue(b.substr(eb + 3), trial))
+            return false;
+    return true;
+}
+
+TEST_F(DistributivePropertyModelTest, NoTwoBoxesShowOneIdentityInAnotherOrder)
+{
+    int found = 0;
+    for (int seed = 0; seed < 32768; ++seed) {
+        UseRandomSeed(seed);
+        const Problem p = generateProblem();
+        for (int i = 1; i <= 4; ++i)
+            for (int j = i + 1; j <= 4; ++j) {
+                const bool same = sameIdentity(p.choice[std::size_t(i)], p.choice[std::size_t(j)]);
+                found += same;
+                EXPECT_FALSE(same) << "seed " << seed << ": " << p.choice[std::size_t(i)] << " and "
+                                   << p.choice[std::size_t(j)];
+            }
+    }
+    EXPECT_EQ(found, 0);
+    // The clash found at seed 24083 (72 + 9d = 9 . (8 + d) and 9d + 72 = 9 . (d + 8)) is gone.
+    EXPECT_TRUE(sameIdentity("72 + 9d = 9 \xF8 (8 + d)", "9d + 72 = 9 \xF8 (d + 8)"));
+    EXPECT_FALSE(sameIdentity("2 \xF8 (5 - 3) = 10 - 6", "3 \xF8 (4 - 2) = 12 - 6"));
+}
+
 TEST_F(DistributivePropertyModelTest, ThirtyDrawsInTheirOrderAndTheSameSeedGivesTheSameChoices)
 {
     for (int seed : {2, 99, 12345}) {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 
 namespace {
 
@@ -28,6 +29,12 @@ struct LessonCase {
     int screens;
     std::string png;
 };
+
+// The case by its lesson's title in the test log (not the bytes of the structure).
+void PrintTo(const LessonCase &c, std::ostream *os)
+{
+    *os << c.title;
+}
 
 class PropertiesLessonTest : public Unit2PlayTest, public ::testing::WithParamInterface<LessonCase> {
 protected:
@@ -81,13 +88,18 @@ protected:
         if (at == std::string::npos)
             return false;
         const int L = static_cast<int>(eq.size() - at - 3);
-        const int b = 11 - L;
-        for (int j = 0; j < b; ++j)
-            if (!blankCell(8, 15 + j))
-                return false;
-        for (int j = 0; j < L; ++j)
-            if (cell(8, 15 + b + j) != cell(5, 24 + j))
-                return false;
+        // A shorter right side keeps the columns it had in the left side: right-aligned in the
+        // 11 columns when the group was on the right, from the first column when on the left.
+        const auto standsAt = [L](int b) {
+            for (int j = 0; j < 11; ++j) {
+                const bool inside = j >= b && j < b + L;
+                if (inside ? cell(8, 15 + j) != cell(5, 24 + j - b) : !blankCell(8, 15 + j))
+                    return false;
+            }
+            return true;
+        };
+        if (!standsAt(11 - L) && !standsAt(0))
+            return false;
         // Rows 7 and 9 clear, but for the tops of the working row's parentheses, which reach
         // into the last pixel rows of row 7.
         for (int col = 12; col <= 28; ++col)

@@ -116,6 +116,55 @@ TEST_F(PropertyStepsModelTest, FiveDifferentChoicesAndTheRightTextInExactlyOnePl
     }
 }
 
+TEST_F(PropertyStepsModelTest, NoOtherShownTextProvesTheEquation)
+{
+    // With a 1 among the factors the identity can also be taken out inside the parentheses:
+    // 1 . (8 . 1) = (1 . 8) is proved by "Multip. Identity" as well as by the drawn pair. Such a
+    // problem is drawn again, so the texts that prove the equation (read here from the printed
+    // equation) stand in exactly the right box, and in none when "None of the above" is right.
+    for (const Operation *op : {&addition(), &multiplication()}) {
+        int redrawn = 0;
+        for (int seed = 0; seed < 20000; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " " + op->identityName);
+            UseRandomSeed(seed);
+            Problem pr = generateProblem(*op);
+            makeChoices(pr, *op);
+            // Fourteen draws unless the problem was drawn again.
+            const std::uint32_t after = platform::random().state();
+            UseRandomSeed(seed);
+            for (int i = 0; i < 14; ++i)
+                platform::random().next();
+            redrawn += platform::random().state() != after;
+            platform::random().setState(after);
+            drawNoneOfTheAbove(pr);
+            const std::string eq = pr.equation();
+            const auto proving = defensibleTexts(eq, op->sign[0], op->identity, op->identityName);
+            int boxes = 0;
+            for (int k = 1; k <= 4; ++k)
+                boxes += proving.count(pr.choice[std::size_t(k)]) > 0;
+            ASSERT_EQ(boxes, pr.rightChoice == 1 ? 1 : 0) << eq << " " << pr.choice[1];
+            if (pr.rightChoice == 1) {
+                EXPECT_EQ(proving.count(pr.choice[1]), 1u) << eq;
+            }
+            EXPECT_EQ(proving.count(pr.choice[5]), 0u) << "box 5's hidden text: " << eq;
+        }
+        if (op->identity == 0) {
+            EXPECT_EQ(redrawn, 0) << "a sum never has a second 0";
+        } else {
+            // About one problem in a hundred had a second proving text.
+            EXPECT_GT(redrawn, 50);
+            EXPECT_LT(redrawn, 600);
+        }
+    }
+    // The seeds where it was found: another problem now, and the same one on every replay.
+    for (int seed : {67, 15138}) {
+        UseRandomSeed(seed);
+        Problem pr = generateProblem(multiplication());
+        EXPECT_NE(pr.equation(), seed == 67 ? "1 \xF8 (8 \xF8 1) = (1 \xF8 8)"
+                                            : "(1 \xF8 4) \xF8 1 = (4 \xF8 1)");
+    }
+}
+
 TEST_F(PropertyStepsModelTest, DrawsComeInTheirOrderAndTheSameSeedGivesTheSameEquation)
 {
     for (int seed : {1, 77, 4242}) {
@@ -177,7 +226,7 @@ TEST_F(PropertyStepsModelTest, SeedsKeepTheirProblems)
     // another equation or other choices fails here.
     for (const auto &[op, pinned] :
          {std::pair{&addition(), 750862345787166520ull},
-          std::pair{&multiplication(), 5512252052277251284ull}}) {
+          std::pair{&multiplication(), 15489556797579025767ull}}) {
         const std::uint64_t print = testsupport::seedFingerprint(500, [op = op] {
             Problem pr = generateProblem(*op);
             makeChoices(pr, *op);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace proptree {
 
@@ -123,6 +124,30 @@ inline std::optional<P> step(char code, const P &t, int identity)
     return std::nullopt;
 }
 
+// Every tree one step makes of t when the identity may also be taken out of the group in
+// parentheses (1 . (8 . 1) gives 1 . 8), as a student may read the identity property; the
+// other steps as above.
+inline std::vector<P> stepsAnywhere(char code, const P &t, int identity)
+{
+    std::vector<P> out;
+    if (code != 'I') {
+        if (auto one = step(code, t, identity))
+            out.push_back(*one);
+        return out;
+    }
+    if (t->leaf())
+        return out;
+    if (t->l->leaf() && t->l->value == identity)
+        out.push_back(t->r);
+    if (t->r->leaf() && t->r->value == identity)
+        out.push_back(t->l);
+    for (const P &inner : stepsAnywhere('I', t->l, identity))
+        out.push_back(pair(inner, t->r));
+    for (const P &inner : stepsAnywhere('I', t->r, identity))
+        out.push_back(pair(t->l, inner));
+    return out;
+}
+
 // The answer text of each pair of the table, written out here.
 inline std::map<std::string, std::string> answerTexts(const std::string &identityName)
 {
@@ -161,6 +186,28 @@ inline std::set<std::string> admittedTexts(const std::string &equation, char sig
             admitted.insert(text);
     }
     return admitted;
+}
+
+// The texts of the pairs that take the left side to the right side when the identity may be
+// taken out anywhere (stepsAnywhere): every text a student could defend.
+inline std::set<std::string> defensibleTexts(const std::string &equation, char sign, int identity,
+                                             const std::string &identityName)
+{
+    const auto at = equation.find(" = ");
+    if (at == std::string::npos)
+        return {};
+    Reader lr(equation.substr(0, at), sign), rr(equation.substr(at + 3), sign);
+    const P left = lr.side();
+    const P right = rr.side();
+    if (!lr.ok || !rr.ok)
+        return {};
+    std::set<std::string> texts;
+    for (const auto &[code, text] : answerTexts(identityName))
+        for (const P &t1 : stepsAnywhere(code[0], left, identity))
+            for (const P &t2 : stepsAnywhere(code[1], t1, identity))
+                if (same(t2, right))
+                    texts.insert(text);
+    return texts;
 }
 
 } // namespace proptree

@@ -197,6 +197,35 @@ TEST_F(LikeTermsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
     expectPracticeAndLessonTest(run, kUnit, kLesson);
 }
 
+TEST_F(LikeTermsLessonTest, TheDefinitionReadsAsOneSentenceOnItsRows)
+{
+    // The definition of like terms on rows 12 to 15 of the first concept screen.
+    std::string sentence;
+    student.add(
+        [&] {
+            if (!(atPause() && gScreenType == 9))
+                return false;
+            std::string rows[4];
+            for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
+                for (int k = 0; k < 4; ++k)
+                    if (r.y == cellY(12 + k))
+                        rows[k] += r.text;
+            if (rows[0].find("LIKE TERMS") == std::string::npos) {
+                clickButton(2);
+                return false;
+            }
+            for (const std::string &row : rows)
+                if (!row.empty())
+                    sentence += (sentence.empty() ? "" : " ") + row;
+            testsupport::pressKey(frmPR(), Qt::Key_Escape);
+            return true;
+        },
+        "read the definition");
+    playRun(kUnit, kLesson, Like_Terms);
+    EXPECT_EQ(sentence, "LIKE TERMS are terms which have the same variable part. The constant part "
+                        "is not taken into consideration.");
+}
+
 TEST_F(LikeTermsLessonTest, DiagnosticItem26AsksTheSameProblemOfEveryStudent)
 {
     const LessonMain main = FindLessonMain("LIKE TERMS");

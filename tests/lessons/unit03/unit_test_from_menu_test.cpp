@@ -13,6 +13,8 @@
 
 #include "engine/flow/random.h"
 #include "records/state.h"
+#include "records/test_windows.h"
+#include "shell/frmmenu.h"
 
 #include "tests/support/unit_test_from_menu.h"
 
@@ -101,6 +103,39 @@ TEST_F(Unit3TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
     expectReviewShowsAsked(out);
     EXPECT_NE(wiper.find("This is our final answer."), std::string::npos);
     expectUnitTestRecord(3, 8, 14, 7, "T");
+}
+
+TEST_F(Unit3TestFromMenuTest, TheStartWindowStandsWithoutTheLastLessonsScreenCounter)
+{
+    // A concept screen of Like Terms seen and left, then the unit test begun and cancelled: the
+    // start window shows no "Lesson Concept Screen" counter beside it.
+    LoadInstallationSetting();
+    FrmMenu &m = frmMenu();
+    m.show();
+    platform::doEvents();
+    testsupport::clickListItem(m.lstChapter, 2);
+    bool counterOnConcept = false;
+    student.when([] { return atPause() && gScreenType == 9; },
+                 [&] {
+                     counterOnConcept = frmPR().lblScreenNumber.visible();
+                     clock.advance(1);
+                     testsupport::click(frmPR().cmdNavigate(3));
+                 },
+                 "leave Like Terms from its first concept screen");
+    testsupport::clickListItem(m.lstLesson, 0);
+    testsupport::click(m.cmdStart);
+    EXPECT_TRUE(counterOnConcept);
+
+    bool counterBesideStart = true;
+    student.when([] { return frmChapterTestStartLoaded() && frmChapterTestStart().visible(); },
+                 [&] {
+                     counterBesideStart = frmPR().lblScreenNumber.visible();
+                     testsupport::click(frmChapterTestStart().cmdCancel);
+                 },
+                 "look at the start window, then cancel");
+    testsupport::clickListItem(m.lstLesson, 7);
+    testsupport::click(m.cmdStart);
+    EXPECT_FALSE(counterBesideStart);
 }
 
 } // namespace

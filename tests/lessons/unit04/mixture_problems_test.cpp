@@ -3,10 +3,15 @@
 // takes "None of the above"); the explanation fills the chart and ends on the same amount.
 
 #include "lessons/unit04/mixture_problems.h"
+#include "lessons/unit04/mixture_problems_model.h"
+
+#include "engine/flow/random.h"
 
 #include "exact_amounts.h"
 #include "unit04_play.h"
 
+#include <algorithm>
+#include <map>
 #include <regex>
 
 namespace {
@@ -120,3 +125,42 @@ TEST_F(MixtureProblemsTest, TheExplanationFillsTheChartFromTheProblem)
 }
 
 } // namespace
+
+// Every wiper text stands whole inside the wiper box, for every kind of problem with and
+// without water, each with the longest names and amount its kind draws (a text too long for
+// the box goes in two wipes rather than losing its last line under the box's edge).
+TEST_F(MixtureProblemsTest, EveryWiperTextFitsItsBoxForEveryKind)
+{
+    std::map<std::pair<int, bool>, std::pair<std::size_t, int>> longest; // kind -> length, seed
+    for (int seed = 0; seed < 32768; ++seed) {
+        UseRandomSeed(seed);
+        mixture_problems::Problem p = mixture_problems::generateProblem();
+        mixture_problems::makeChoices(p);
+        const std::size_t length = 3 * p.substance.size() + p.mixture.size() + 2 * p.addedName.size() +
+                                   p.answer.size() + p.unit.size();
+        auto &best = longest[{p.k, p.water()}];
+        if (length > best.first)
+            best = {length, seed};
+    }
+    ASSERT_EQ(longest.size(), 6u) << "alloy and salt only take the pure substance";
+    for (const auto &[kind, best] : longest) {
+        const int seed = best.second;
+        SCOPED_TRACE("kind " + std::to_string(kind.first) + (kind.second ? " water" : " pure") +
+                     ", seed " + std::to_string(seed));
+        int pauses = 0, lowest = 0, height = 0;
+        startUnitTestExplanation("Mixture Problems", seed);
+        continueThrough([] { return atPause() && gScreenType == 12; },
+                        [] { return gChapterTestReviewItem == 0; }, 80, "continue the explanation",
+                        [&] {
+                            ++pauses;
+                            const platform::Surface &box = frmPR().picWiperBox.surface();
+                            height = box.height();
+                            for (const platform::TextRecord &r : box.transcript())
+                                lowest = std::max(lowest, r.y + 25);
+                        });
+        playOneCall(Mixture_Problems);
+        dropFinishedContinues();
+        EXPECT_GT(pauses, 20);
+        EXPECT_LE(lowest, height) << "a wiper line passes the box's lower edge";
+    }
+}

@@ -4,6 +4,8 @@
 
 #include "lessons/unit04/simple_word_problems.h"
 
+#include "engine/graphics/plotgrid.h"
+
 #include "age_reader.h"
 #include "unit04_play.h"
 
@@ -43,6 +45,46 @@ class SimpleWordProblemsTest : public Unit4LessonTest {};
 TEST_F(SimpleWordProblemsTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
     playWholeLesson(lessonPlay());
+}
+
+} // namespace
+
+namespace {
+
+// How much of the rule at plot height y stands on the lesson panel: the share of its pixels
+// (across the middle of its width) that differ from the panel's back colour.
+double ruleShown(double y)
+{
+    const platform::Surface &s = frmPR().pnlLesson.surface();
+    const int row = PlotY(y);
+    int ink = 0, all = 0;
+    for (int x = PlotX(10); x <= PlotX(270); ++x, ++all)
+        ink += s.pixel(x, row) != s.backColor();
+    return all == 0 ? 0 : double(ink) / all;
+}
+
+TEST_F(SimpleWordProblemsTest, TheRulesAroundTheWorkAreaStayThroughEveryWipe)
+{
+    // Once the example has drawn its two rules, every later pause still shows both.
+    int pauses = 0, withRules = 0, lost = 0;
+    continueThrough([] { return atPause() && gScreenType == 4; },
+                    [this] { return !dialogs.requests().empty(); }, 80, "continue the example",
+                    [&] {
+                        ++pauses;
+                        const bool both = ruleShown(31) > 0.95 && ruleShown(120) > 0.95;
+                        if (both)
+                            ++withRules;
+                        else if (withRules > 0)
+                            ++lost;
+                        if (lost == 1 && !both)
+                            testsupport::savePng(frmPR(), "/tmp/u4_simple_rules_lost.png");
+                    });
+    dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
+    student.when([] { return atAnswerWait(); }, [this] { clickButton(3); }, "Return to Menu");
+    playRun(4, 2, Simple_Word_Problems, 2);
+    EXPECT_GT(withRules, 5);
+    EXPECT_EQ(lost, 0) << "pauses after a wipe without the rules";
+    EXPECT_GT(pauses, withRules);
 }
 
 } // namespace

@@ -30,7 +30,16 @@ LessonPlay lessonPlay()
     s.png = "/tmp/u4_translating";
     s.problem = [] { return panelLines(7, 10); };
     s.isRight = means;
-    s.finalShown = [] { return panelLines(22, 23, 1, ""); };
+    s.finalShown = [] {
+        // What was written after the heading of the final expression: the filled box drawn
+        // before it hides what earlier steps wrote on those rows.
+        const auto &transcript = frmPR().pnlLesson.surface().transcript();
+        std::size_t first = 0;
+        for (std::size_t k = 0; k < transcript.size(); ++k)
+            if (transcript[k].text == "Final equivalent expression:")
+                first = k + 1;
+        return panelLines(22, 23, 1, "", first);
+    };
     s.finalRight = means;
     return s;
 }

@@ -53,11 +53,13 @@ inline std::string boxCells(int k) { return cellsOf(boxRecords(k)); }
 // column `from`, later writes over a line replacing earlier ones, joined by `joint`; blanks at
 // the ends of each line trimmed.
 inline std::string panelLines(double top, double bottom, double from = 1,
-                              const std::string &joint = " ")
+                              const std::string &joint = " ", std::size_t firstRecord = 0)
 {
     // Drawn signs stand a pixel or two off their row's text: a record belongs to the nearest row.
     std::map<int, std::vector<platform::TextRecord>> lines;
-    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript()) {
+    const auto &transcript = frmPR().pnlLesson.surface().transcript();
+    for (std::size_t k = firstRecord; k < transcript.size(); ++k) {
+        const platform::TextRecord &r = transcript[k];
         const int row = (r.y - 5 + 12) / 25;
         // The problem heading (18 points) is no line of the lesson's text.
         const bool heading = r.size > 17.5 && r.size < 18.5;

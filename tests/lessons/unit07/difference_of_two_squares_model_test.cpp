@@ -10,11 +10,13 @@
 #include "engine/flow/random.h"
 
 #include "tests/support/services.h"
+#include "tests/support/seed_fingerprint.h"
 
 #include "tests/support/polynomial.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 namespace {
@@ -85,6 +87,25 @@ TEST_F(DifferenceOfSquaresModelTest, TheFactorizationInExactlyOneBoxAndNoTwoChoi
     EXPECT_GT(twoLines, 0) << "the seeds include an answer line too long for one row";
 }
 
+TEST_F(DifferenceOfSquaresModelTest, TheRightFactorizationIsComplete)
+{
+    // No factor keeps a common factor: 4q^2^ - 4 is never asked, as its (2q + 2)(2q - 2) would
+    // not be fully factored.
+    for (int seed = 0; seed < 32768; ++seed) {
+        UseRandomSeed(seed);
+        dts::Problem p = dts::generateProblem();
+        const Poly binomial = read(p.squareA) - read(p.squareB);
+        ASSERT_EQ(polytest::content(binomial), 1) << "seed " << seed << ": " << dts::problemText(p);
+        const Poly sum = read(p.rootA) + read(p.rootB);
+        EXPECT_EQ(polytest::content(sum), 1) << "seed " << seed << ": " << dts::problemText(p);
+    }
+    for (int seed : {2462, 1052}) {
+        UseRandomSeed(seed);
+        dts::Problem p = dts::generateProblem();
+        EXPECT_NE(p.coefA, p.coefB) << "seed " << seed << ": " << dts::problemText(p);
+    }
+}
+
 TEST_F(DifferenceOfSquaresModelTest, TextsOfTheRule)
 {
     EXPECT_EQ(dts::ExponentMarkup(2), "^2^");
@@ -111,6 +132,21 @@ TEST_F(DifferenceOfSquaresModelTest, TextsOfTheRule)
         }
     }
     EXPECT_TRUE(plain && eighth);
+}
+
+TEST_F(DifferenceOfSquaresModelTest, SeedsKeepTheirProblems)
+{
+    // Retries, reviews and unit-test items replay a seed: a change that gives any of these seeds
+    // another binomial or other choices fails here.
+    const std::uint64_t print = testsupport::seedFingerprint(500, [] {
+        dts::Problem p = dts::generateProblem();
+        dts::makeChoices(p);
+        std::string line = dts::problemText(p) + " " + std::to_string(p.rightChoice);
+        for (int k = 1; k <= 5; ++k)
+            line += "|" + p.choice[std::size_t(k)];
+        return line;
+    });
+    EXPECT_EQ(print, 6877155970063396994ull);
 }
 
 } // namespace

@@ -9,11 +9,13 @@
 #include "engine/flow/random.h"
 
 #include "tests/support/services.h"
+#include "tests/support/seed_fingerprint.h"
 
 #include "tests/support/polynomial.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <set>
 
@@ -73,9 +75,27 @@ TEST_F(PerfectSquareModelTest, TheSquareRootInExactlyOneBoxOrBoxEWhenThereIsNone
         EXPECT_EQ(p.rightChoice, box) << pst::formatTrinomial(p);
         EXPECT_EQ(pst::isPerfectSquareTrinomial(p), square);
     }
-    // Each coefficient changes in about 7 problems of 100.
+    // Each coefficient changes in about 7 problems of 100; squares with a common factor are drawn
+    // again, so about a quarter are not squares.
     EXPECT_GT(notSquares, seeds / 10);
-    EXPECT_LT(notSquares, seeds / 4);
+    EXPECT_LT(notSquares, seeds / 3);
+}
+
+TEST_F(PerfectSquareModelTest, ASquareTrinomialHasNoCommonFactor)
+{
+    // 64x^2^ + 160x + 100 would be accepted as (8x + 10)^2^, which keeps the factor 2: a
+    // trinomial that is a square has coefficients without a common factor.
+    int squares = 0;
+    for (int seed = 0; seed < 32768; ++seed) {
+        UseRandomSeed(seed);
+        pst::Problem p = pst::generateProblem();
+        const Poly t = read(pst::formatTrinomial(p));
+        if (!isSquareOfABinomial(t))
+            continue;
+        ++squares;
+        EXPECT_EQ(polytest::content(t), 1) << "seed " << seed << ": " << pst::formatTrinomial(p);
+    }
+    EXPECT_GT(squares, 20000);
 }
 
 TEST_F(PerfectSquareModelTest, TextsOfTheWorkedCases)
@@ -118,6 +138,21 @@ TEST_F(PerfectSquareModelTest, TextsOfTheWorkedCases)
         }
     }
     EXPECT_TRUE(threeMinusTwo && leadingOne && middleOne && eight && keptSquare);
+}
+
+TEST_F(PerfectSquareModelTest, SeedsKeepTheirProblems)
+{
+    // Retries, reviews and unit-test items replay a seed: a change that gives any of these seeds
+    // another trinomial or other choices fails here.
+    const std::uint64_t print = testsupport::seedFingerprint(500, [] {
+        pst::Problem p = pst::generateProblem();
+        pst::makeChoices(p);
+        std::string line = pst::formatTrinomial(p) + " " + std::to_string(p.rightChoice);
+        for (int k = 1; k <= 5; ++k)
+            line += "|" + p.choice[std::size_t(k)];
+        return line;
+    });
+    EXPECT_EQ(print, 1262697494253494964ull);
 }
 
 } // namespace

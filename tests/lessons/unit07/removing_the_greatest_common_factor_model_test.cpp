@@ -88,8 +88,9 @@ TEST_F(RemovingTheGcfModelTest, EverySeedGivesABinomialWhoseFactoringIsInExactly
             holding += q == P;
             polys.insert(q);
             texts.insert(t);
-            // Whole inside an answer box: 55 pixels of margin and letter, 16 pixels a column.
-            EXPECT_LE(55 + 16 * columns(t), 296) << t;
+            // Whole inside an answer box of 18.5 columns (296 pixels): 55 pixels of margin and
+            // letter, 16 pixels a cell, the last cell ending inside the box's 2-pixel edges.
+            EXPECT_LE(55 + 16 * columns(t), 296 - 4) << t;
         }
         EXPECT_EQ(polys.size(), 4u) << "two boxes stand for one polynomial";
         EXPECT_EQ(texts.size(), 4u);

@@ -8,6 +8,8 @@
 
 #include "engine/flow/random.h"
 
+#include "platform/fonts.h"
+
 #include "trinomial_model_checks.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,33 @@ TEST(TrinomialsAx2Model, TheTrinomialItsListsItsTrialsAndItsChoices)
     };
     expectProblemsOverSeeds(generateProblem, makeChoices, 9, checks);
     EXPECT_GT(lateMatches, 0) << "some examples need more than twelve trials";
+}
+
+TEST(TrinomialsAx2Model, EveryAnswerEndsInsideItsBoxAtTheSizeTheBoxesUse)
+{
+    // Boxes of 19.5 columns (312 pixels, 308 inside their edges); a text starts 55 pixels in and
+    // takes the width of its characters in Courier New bold. A 16-character answer at 20 points
+    // ends at 311: such problems use a smaller size, the others keep 20 points.
+    int smaller = 0;
+    for (int seed = 0; seed < 4000; ++seed) {
+        UseRandomSeed(seed);
+        Problem p = generateProblem();
+        makeChoices(p);
+        const int size = trinomial_choices::answerFontSize(p.choices, 19.5);
+        bool fitAt20 = true;
+        for (int k = 1; k <= 5; ++k) {
+            const std::string &t = p.choices.text[std::size_t(k)];
+            const auto right = [&](int points) {
+                return 55 + platform::fonts::textWidth(platform::makeFont("Courier New", points, true), t);
+            };
+            EXPECT_LE(right(size), 308) << "seed " << seed << ": " << t << " at " << size;
+            fitAt20 = fitAt20 && right(20) <= 308;
+        }
+        EXPECT_EQ(size == 20, fitAt20) << "seed " << seed;
+        EXPECT_GE(size, 18);
+        smaller += size < 20;
+    }
+    EXPECT_GT(smaller, 1000) << "most problems have a 16-character answer";
 }
 
 TEST(TrinomialsAx2Model, ASeedRebuildsTheSameProblemAndChoices)

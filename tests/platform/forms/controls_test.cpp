@@ -309,6 +309,36 @@ TEST_F(Controls, LabelAlignsEachLineAndPaintsItsBackColour)
     EXPECT_EQ(form->grab().pixel(11, 121), qRgb(192, 192, 192));
 }
 
+TEST_F(Controls, ADisabledOptionButtonIsDrawnGreyed)
+{
+    // Other 1 (120, 170) enabled, Other 2 (120, 192) disabled, each 80 x 18 pixels: the enabled
+    // one has black text and a white circle, the disabled one grey text and no black or white.
+    form->optOther(2).setEnabled(false);
+    struct Count {
+        int black = 0, white = 0, grey = 0;
+    };
+    auto count = [](const QImage &shot, int top) {
+        Count c;
+        for (int y = top; y < top + 18; ++y)
+            for (int x = 120; x < 200; ++x) {
+                const QRgb p = shot.pixel(x, y) & 0xFFFFFF;
+                c.black += p == 0x000000;
+                c.white += p == 0xFFFFFF;
+                c.grey += p == 0x808080;
+            }
+        return c;
+    };
+    const QImage shot = form->grab();
+    const Count enabled = count(shot, 170), disabled = count(shot, 192);
+    EXPECT_GT(enabled.black, 10);
+    EXPECT_GT(enabled.white, 10);
+    EXPECT_EQ(disabled.black, 0);
+    EXPECT_EQ(disabled.white, 0);
+    EXPECT_GT(disabled.grey, 10);
+    form->optOther(2).setEnabled(true);
+    EXPECT_GT(count(form->grab(), 192).black, 10) << "enabled again, drawn as before";
+}
+
 // ---- command buttons ----------------------------------------------------------------------------
 
 TEST_F(Controls, ControlsOutOfSightCannotBeClicked)
