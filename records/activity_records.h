@@ -55,8 +55,8 @@ void SaveTestRecord();
 // ends the program.
 void AppendRecord(std::string &record);
 
-// Minutes since the lesson run began, as the records count them: 1 for under a minute, at most
-// 999.
+// Minutes since the lesson run began (gLessonRunStartSeconds), as the records count them: 1 for
+// under a minute, at most 999.
 int ActivityMinutes();
 
 // Whether the activity is written to the files: record keeping on and the login names present.

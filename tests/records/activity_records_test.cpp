@@ -127,18 +127,59 @@ TEST_F(RecordsTest, PracticeNeverDowngradesATestResult)
 
 TEST_F(RecordsTest, MinutesCountFromTheStartOfTheRun)
 {
-    struct Case {
-        double start, now;
-        int minutes;
-    };
-    const Case cases[] = {{36000, 36000, 1},       {36000, 36059, 1}, {36000, 36060, 2},
-                          {36000, 36119.4, 2},      {36000, 36120, 3}, {86370, 45, 2},
-                          {36000, 35999.6, 1},      {36000, 36000 + 999 * 60.0, 999},
-                          {36000, 36000 + 1200 * 60.0, 999}};
-    for (const Case &c : cases) {
-        gLessonStartTime = static_cast<int>(c.start);
-        clock.setSecondsSinceMidnight(c.now);
-        EXPECT_EQ(ActivityMinutes(), c.minutes) << c.start << " -> " << c.now;
+    // Seconds of the run, then the minutes recorded.
+    const std::pair<double, int> cases[] = {{0, 1},     {59, 1},          {60, 2},
+                                            {119.4, 2}, {120, 3},         {999 * 60.0, 999},
+                                            {1200 * 60.0, 999}};
+    for (const auto &[seconds, minutes] : cases) {
+        clock.setCounterStepPerRead(0);
+        gLessonRunStartSeconds = platform::monotonicSeconds();
+        clock.advance(seconds);
+        EXPECT_EQ(ActivityMinutes(), minutes) << seconds;
+    }
+}
+
+TEST_F(RecordsTest, MinutesIgnoreTheClockBeingSet)
+{
+    // Five minutes of practice during which the time of day passes midnight, is set back two
+    // seconds, or jumps an hour (a daylight-saving change), either way.
+    clock.setCounterStepPerRead(0);
+    for (const double jump : {0.0, -2.0, -3600.0, 3600.0}) {
+        SCOPED_TRACE(jump);
+        clock.setSecondsSinceMidnight(86300);
+        gLessonRunStartSeconds = platform::monotonicSeconds();
+        clock.advance(150);
+        clock.setSecondsSinceMidnight(platform::timer() + jump);
+        clock.advance(150);
+        EXPECT_EQ(ActivityMinutes(), 6);
+        gChapter = 1;
+        gLesson = 1;
+        gProbsAttempted = 3;
+        SavePracticeRecord();
+        EXPECT_EQ(fileBytes("RECORDS.DAT").substr(fileBytes("RECORDS.DAT").size() - 3), "006");
+    }
+}
+
+TEST_F(RecordsTest, TheWaitForAnotherStationIgnoresTheClockBeingSet)
+{
+    // Another station holds the file; after a second of waiting the clock is set back two
+    // seconds, or forward an hour. The writer still waits its 45 seconds.
+    student.uninstall(); // some 45000 attempts, each a short pause
+    for (const double jump : {-2.0, 3600.0, -36000.0}) {
+        SCOPED_TRACE(jump);
+        int attempts = 0;
+        const double start = platform::monotonicSeconds();
+        const platform::FileStatus status = RetryRecordFileAccess([&] {
+            if (++attempts == 500)
+                clock.setSecondsSinceMidnight(platform::timer() + jump);
+            platform::FileStatus locked;
+            locked.code = platform::FileErrc::Locked;
+            return locked;
+        });
+        const double waited = platform::monotonicSeconds() - start;
+        EXPECT_EQ(status.code, platform::FileErrc::Locked);
+        EXPECT_GE(waited, 45.0);
+        EXPECT_LT(waited, 46.0);
     }
 }
 
