@@ -39,7 +39,7 @@ TEST_F(RecordsTest, PracticeRecordIsTwentyFiveCharactersOfFixedFields)
     gLesson = 2;
     gProbsAttempted = 3;
     gProbsCorrect = 2;
-    clock.setSecondsSinceMidnight(36090);
+    clock.advance(90);
     SavePracticeRecord();
     EXPECT_EQ(activityFile(), "Q5" "99" "07" "011524" "03" "02" "003" "002" "002");
     EXPECT_EQ(gSessionRecordCount, 1);
