@@ -187,6 +187,9 @@ void AppendRecord(std::string &record)
     if (saved.code == platform::FileErrc::Locked)
         platform::endProgram("We have tried to save your data, \r\n"
                              "but after 45 seconds it is still not possible.");
+    if (saved.code == platform::FileErrc::TooLarge)
+        platform::endProgram(std::string("We have tried to save your data, \r\nbut it is not possible.\r\n\r\n") +
+                             RecordsFileFullMessage);
     if (!saved.ok())
         platform::endProgram("We have tried to save your data, \r\nbut it is not possible.\r\n\r\n"
                              "Error message: " + std::to_string(saved.errorNumber()) + " - " +

@@ -43,6 +43,17 @@ std::optional<ActivityRecordNumbers> ReadActivityRecordNumbers(std::string_view 
 inline constexpr const char *DamagedRecordsMessage =
     "RECORDS.DAT holds damaged records. They are not counted.";
 
+// What a writer says when RECORDS.DAT has reached the size of a records file: the append is
+// refused, so that the file stays readable, and the teacher is told how to make room.
+inline constexpr const char *RecordsFileFullMessage =
+    "RECORDS.DAT is full. Please ask your teacher to print the students' records and then erase "
+    "the records that are no longer needed (Records menu, Manage Student Records).";
+// The same for Diag.dat.
+inline constexpr const char *DiagnosticFileFullMessage =
+    "Diag.dat is full. Please ask your teacher to print the diagnostic test results and then "
+    "erase the results that are no longer needed (Diagnostics menu, Manage Diagnostic Test "
+    "Results).";
+
 // When problems were attempted: the practice record (written when records are kept), a session
 // entry "P", the lesson marked "W" where it has no code; then both counters are 0.
 void SavePracticeRecord();
