@@ -22,6 +22,7 @@
 #include <cstdlib>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -302,6 +303,23 @@ TEST_F(RecordsDeathTest, GivesUpAfterFortyFiveSecondsOfALockedFile)
     std::string record = "Q599070115240101001001001";
     EXPECT_EXIT(AppendRecord(record), testing::ExitedWithCode(1),
                 "We have tried to save your data, \r?\nbut after 45 seconds it is still not possible\\.");
+}
+
+TEST_F(RecordsDeathTest, AFileAtItsSizeBoundRefusesTheAppendAndTellsTheTeacherWhatToDo)
+{
+    // A (sparse) RECORDS.DAT as long as a records file may be: the next record would cross
+    // the bound, so it is refused, and the file stays readable for the records list.
+    putFile("RECORDS.DAT", "");
+    const long long full = platform::MaxRecordFileBytes / 25 * 25;
+    ASSERT_EQ(::truncate((folder + "RECORDS.DAT").c_str(), static_cast<off_t>(full)), 0);
+    std::string record = "Q599070115240101001001001";
+    EXPECT_EXIT(AppendRecord(record), testing::ExitedWithCode(1),
+                "We have tried to save your data, \r?\nbut it is not possible\\.\r?\n\r?\n"
+                "RECORDS\\.DAT is full\\. Please ask your teacher to print the students' records "
+                "and then erase the records that are no longer needed");
+    struct stat st;
+    ASSERT_EQ(::stat((folder + "RECORDS.DAT").c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, full);
 }
 
 TEST_F(RecordsDeathTest, AFileThatCannotBeWrittenAtAllEndsTheSaveAtOnce)
