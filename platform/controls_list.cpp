@@ -102,16 +102,19 @@ private:
 // The entries as the view sees them: the list's own Windows-1252 strings.
 class ListModel : public QAbstractListModel {
 public:
-    explicit ListModel(const std::vector<std::string> *items) : m_items(items) {}
+    ListModel(std::function<int()> count, std::function<std::string(int)> entry)
+        : m_count(std::move(count)), m_entry(std::move(entry))
+    {
+    }
     int rowCount(const QModelIndex &parent) const override
     {
-        return parent.isValid() ? 0 : int(m_items->size());
+        return parent.isValid() ? 0 : m_count();
     }
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= int(m_items->size()))
+        if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= m_count())
             return {};
-        return fonts::fromCp1252((*m_items)[std::size_t(index.row())]);
+        return fonts::fromCp1252(m_entry(index.row()));
     }
     void beginInsert(int at) { beginInsertRows(QModelIndex(), at, at); }
     void beginInsertMany(int at, int n) { beginInsertRows(QModelIndex(), at, at + n - 1); }
@@ -122,7 +125,8 @@ public:
     void endReset() { endResetModel(); }
 
 private:
-    const std::vector<std::string> *m_items;
+    std::function<int()> m_count;
+    std::function<std::string(int)> m_entry;
 };
 
 } // namespace
@@ -138,6 +142,9 @@ bool listOrderLess(const std::string &a, const std::string &b)
 
 struct ListBox::LImpl {
     std::vector<std::string> items;
+    // A list of made entries (setItemSource): `items` is empty meanwhile.
+    int madeCount = -1;
+    std::function<std::string(int)> made;
     bool sorted = false;
     int index = -1;
     bool fromCode = false;
@@ -148,6 +155,22 @@ struct ListBox::LImpl {
 
     // Puts the view's current row where the list's index is, without raising anything;
     // `reveal` scrolls the selected entry into view.
+    int count() const { return madeCount >= 0 ? madeCount : int(items.size()); }
+    std::string entry(int at) const { return madeCount >= 0 ? made(at) : items[std::size_t(at)]; }
+    // Entries are to be added, removed or sorted: made ones become stored ones first.
+    void store()
+    {
+        if (madeCount < 0)
+            return;
+        std::vector<std::string> stored;
+        stored.reserve(std::size_t(madeCount));
+        for (int i = 0; i < madeCount; ++i)
+            stored.push_back(made(i));
+        madeCount = -1;
+        made = nullptr;
+        items = std::move(stored);
+    }
+
     void sync(bool reveal)
     {
         fromCode = true;
@@ -171,7 +194,7 @@ ListBox::ListBox(Container *parent, std::string name, int index)
 {
     l->w = new QListView(parent->containerWidget());
     QListView *w = l->w;
-    l->model = new ListModel(&l->items);
+    l->model = new ListModel([this] { return l->count(); }, [this](int at) { return l->entry(at); });
     l->model->setParent(w);
     w->setModel(l->model);
     w->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -185,7 +208,7 @@ ListBox::ListBox(Container *parent, std::string name, int index)
     w->setItemDelegate(new ListDelegate(
         w,
         [this](QPainter &p, const QRect &r, int row) {
-            if (row < 0 || row >= int(l->items.size()))
+            if (row < 0 || row >= l->count())
                 return;
             const bool selected = row == l->index;
             p.fillRect(r, qcolor(selected ? syscolors::Highlight : l->back));
@@ -194,7 +217,7 @@ ListBox::ListBox(Container *parent, std::string name, int index)
                 fore = syscolors::GrayText;
             p.save();
             p.setClipRect(r);
-            detail::drawTextLine(p, r.left() + 2, r.top(), l->items[std::size_t(row)], font(), fore);
+            detail::drawTextLine(p, r.left() + 2, r.top(), l->entry(row), font(), fore);
             p.restore();
         },
         [this] { return fonts::textHeight(font()); }));
@@ -239,6 +262,7 @@ void ListBox::setSorted(bool on)
     l->sorted = on;
     if (!on)
         return;
+    l->store();
     // Entries added before sorting was turned on take their sorted places.
     const std::string selected = l->index >= 0 ? l->items[std::size_t(l->index)] : std::string();
     const bool hadSelection = l->index >= 0;
@@ -258,6 +282,7 @@ bool ListBox::sorted() const { return l->sorted; }
 
 void ListBox::addItem(const std::string &text)
 {
+    l->store();
     int at = int(l->items.size());
     // After its equals, so that a name added twice keeps the order of adding.
     if (l->sorted)
@@ -268,6 +293,7 @@ void ListBox::addItem(const std::string &text)
 
 void ListBox::addItem(const std::string &text, int at)
 {
+    l->store();
     if (at < 0 || at > int(l->items.size()))
         endProgram("Invalid procedure call or argument: " + name() + ".AddItem " +
                    std::to_string(at));
@@ -291,6 +317,7 @@ void ListBox::addItems(std::vector<std::string> texts)
     }
     if (texts.empty())
         return;
+    l->store();
     const int at = int(l->items.size());
     l->fromCode = true;
     l->model->beginInsertMany(at, int(texts.size()));
@@ -302,6 +329,7 @@ void ListBox::addItems(std::vector<std::string> texts)
 
 void ListBox::removeItem(int at)
 {
+    l->store();
     if (at < 0 || at >= int(l->items.size()))
         endProgram("Invalid procedure call or argument: " + name() + ".RemoveItem " +
                    std::to_string(at));
@@ -322,27 +350,45 @@ void ListBox::clear()
     l->fromCode = true;
     l->model->beginReset();
     l->items.clear();
+    l->madeCount = -1;
+    l->made = nullptr;
     l->model->endReset();
     l->fromCode = false;
     l->index = -1;
     l->sync(false);
 }
 
-int ListBox::listCount() const { return int(l->items.size()); }
+int ListBox::listCount() const { return l->count(); }
 
 std::string ListBox::list(int at) const
 {
-    if (at < 0 || at >= int(l->items.size()))
+    if (at < 0 || at >= l->count())
         endProgram("Invalid property array index: " + name() + ".List(" + std::to_string(at) +
                    ")");
-    return l->items[std::size_t(at)];
+    return l->entry(at);
+}
+
+void ListBox::setItemSource(int count, std::function<std::string(int)> entry)
+{
+    if (l->sorted)
+        endProgram("A sorted list keeps its own entries: " + name());
+    l->fromCode = true;
+    l->model->beginReset();
+    l->items.clear();
+    l->items.shrink_to_fit();
+    l->madeCount = std::max(0, count);
+    l->made = std::move(entry);
+    l->model->endReset();
+    l->fromCode = false;
+    l->index = -1;
+    l->sync(false);
 }
 
 int ListBox::listIndex() const { return l->index; }
 
 void ListBox::setListIndex(int at)
 {
-    if (at < -1 || at >= int(l->items.size()))
+    if (at < -1 || at >= l->count())
         endProgram("Invalid property value: " + name() + ".ListIndex = " + std::to_string(at));
     const int old = l->index;
     l->index = at;
@@ -358,7 +404,7 @@ int ListBox::topIndex() const { return l->w->verticalScrollBar()->value(); }
 
 void ListBox::setTopIndex(int at)
 {
-    if (at < 0 || at >= std::max(1, int(l->items.size())))
+    if (at < 0 || at >= std::max(1, l->count()))
         endProgram("Invalid property value: " + name() + ".TopIndex = " + std::to_string(at));
     l->w->doItemsLayout(); // the scroll range follows the entries at once
     l->w->verticalScrollBar()->setValue(at);

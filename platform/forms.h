@@ -392,6 +392,10 @@ public:
     // Adds many entries at once, as addItem would one by one, with one notification of the view
     // for an unsorted list (long lists fill quickly).
     void addItems(std::vector<std::string> texts);
+    // Replaces the entries of an unsorted list by `count` entries that entry(i) makes (from 0)
+    // when they are shown or asked for: a long list that is only looked at keeps no copy of its
+    // texts. Adding, removing or sorting entries afterwards first stores them all.
+    void setItemSource(int count, std::function<std::string(int)> entry);
     void removeItem(int at); // out of range ends the program
     void clear();
     int listCount() const;

@@ -62,6 +62,11 @@ FileStatus fromErrno(int err, const std::string &what, const std::string &path)
     case EFBIG:
         s.code = FileErrc::DiskFull;
         break;
+    case ELOOP:  // O_NOFOLLOW met a symbolic link
+    case ENXIO:  // a pipe with nobody at its other end, a device that is not there
+    case EISDIR:
+        s.code = FileErrc::NotAFile;
+        break;
     default:
         s.code = FileErrc::IoError;
         break;
@@ -122,6 +127,11 @@ long long preadFull(int fd, char *buffer, std::size_t size, long long offset)
     return static_cast<long long>(done);
 }
 
+bool noRoom(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
+
+// The room the tests leave on the disk; -1 for all the disk has.
+long long diskRoomForTests = -1;
+
 // Writes all of `size` bytes at `offset`; gives the bytes written before a failure (errno set)
 // or `size`.
 std::size_t pwriteFull(int fd, const char *buffer, std::size_t size, long long offset, int &err)
@@ -129,7 +139,15 @@ std::size_t pwriteFull(int fd, const char *buffer, std::size_t size, long long o
     std::size_t done = 0;
     err = 0;
     while (done < size) {
-        const ssize_t n = ::pwrite(fd, buffer + done, size - done, static_cast<off_t>(offset + done));
+        std::size_t want = size - done;
+        if (diskRoomForTests >= 0) {
+            want = static_cast<std::size_t>(std::min<long long>(static_cast<long long>(want), diskRoomForTests));
+            if (want == 0) {
+                err = ENOSPC;
+                return done;
+            }
+        }
+        const ssize_t n = ::pwrite(fd, buffer + done, want, static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -140,6 +158,8 @@ std::size_t pwriteFull(int fd, const char *buffer, std::size_t size, long long o
             err = EIO;
             return done;
         }
+        if (diskRoomForTests >= 0)
+            diskRoomForTests -= n;
         done += static_cast<std::size_t>(n);
     }
     return done;
@@ -216,11 +236,16 @@ FileStatus syncFolder(const std::string &folder)
     return s;
 }
 
-// Writes `bytes` as the whole contents of the file at `path` and flushes it; the file gets the
-// permission bits `mode` (those of the file it will replace).
-FileStatus writeWholeFile(const std::string &path, const std::string &bytes, mode_t mode)
+// Creates the file at `path` afresh holding `bytes`, flushed; it gets the permission bits `mode`
+// (those of the file it will replace). Whatever has that name is removed first (a work file left
+// by a program that was killed, or a link someone put there): the file is never opened through
+// a link, nor is an existing file written. When writing fails the file is removed again, so no
+// partial file is left.
+FileStatus writeNewFile(const std::string &path, const std::string &bytes, mode_t mode)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return fromErrno(errno, "Cannot remove the old work file", path);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return fromErrno(errno, "Cannot create", path);
     ::fchmod(fd, mode); // best effort: the folder's owner may differ from ours
@@ -232,10 +257,15 @@ FileStatus writeWholeFile(const std::string &path, const std::string &bytes, mod
     else if (::fsync(fd) != 0)
         s = fromErrno(errno, "Cannot flush", path);
     ::close(fd);
+    if (!s.ok())
+        ::unlink(path.c_str());
     return s;
 }
 
-// The body of a replacement, with the original open under its exclusive lock.
+// The body of a replacement, with the original open under its exclusive lock since before its
+// records were read. The lock covers the file the name points to only until the rename: after
+// it another station may lock the new file and write its own work file, so nothing here touches
+// a file of the folder after the rename.
 FileStatus replaceLockedFile(RecordFile &original, const std::string &folder, const std::string &name,
                          const std::string &workName, const std::vector<std::string> &records,
                          ReplaceOptions options)
@@ -252,29 +282,30 @@ FileStatus replaceLockedFile(RecordFile &original, const std::string &folder, co
                                + std::to_string(length) + "-byte records: " + original.path());
         bytes += r;
     }
+    if (static_cast<long long>(bytes.size()) > MaxRecordFileBytes)
+        return failure(FileErrc::TooLarge, "The records would not fit in one records file: "
+                                               + original.path());
 
     mode_t mode = 0666;
     struct stat st;
-    if (::stat(original.path().c_str(), &st) == 0)
+    if (::lstat(original.path().c_str(), &st) == 0)
         mode = st.st_mode & 07777;
 
     const std::string workPath = filePath(folder, workName);
-    FileStatus s = writeWholeFile(workPath, bytes, mode);
-    if (!s.ok()) {
-        ::unlink(workPath.c_str());
-        return s;
-    }
-    if (::rename(workPath.c_str(), original.path().c_str()) != 0) {
+    // With the work file kept, the file that is renamed is a second copy.
+    const std::string newPath = options.keepWorkFile ? workPath + ".NEW" : workPath;
+    FileStatus s = writeNewFile(workPath, bytes, mode);
+    if (s.ok() && newPath != workPath)
+        s = writeNewFile(newPath, bytes, mode);
+    if (s.ok() && ::rename(newPath.c_str(), original.path().c_str()) != 0)
         s = fromErrno(errno, "Cannot replace", original.path());
+    if (!s.ok()) {
+        // The original is as it was: a kept work file would tell of records it does not hold.
+        ::unlink(newPath.c_str());
         ::unlink(workPath.c_str());
         return s;
     }
-    s = syncFolder(folder);
-    if (!s.ok())
-        return s;
-    if (options.keepWorkFile)
-        return writeWholeFile(workPath, bytes, mode);
-    return FileStatus::success();
+    return syncFolder(folder);
 }
 
 } // namespace
@@ -294,6 +325,7 @@ int FileStatus::errorNumber() const
     case FileErrc::BadRecordLength: return 59;
     case FileErrc::OutOfRange: return 63;
     case FileErrc::TooLarge: return 7;
+    case FileErrc::NotAFile: return 75;
     case FileErrc::IoError: return 57;
     }
     return 57;
@@ -312,9 +344,15 @@ std::string FileStatus::description() const
     case FileErrc::BadRecordLength: return "Bad record length";
     case FileErrc::OutOfRange: return "Bad record number";
     case FileErrc::TooLarge: return "File too large to be a records file";
+    case FileErrc::NotAFile: return "Path/File access error (not a regular file)";
     case FileErrc::IoError: return "Device I/O error";
     }
     return "Device I/O error";
+}
+
+void setDiskRoomForTests(std::optional<long long> bytes)
+{
+    diskRoomForTests = bytes ? std::max<long long>(0, *bytes) : -1;
 }
 
 // ---- names --------------------------------------------------------------------------------------
@@ -410,7 +448,9 @@ FileResult<RecordFile> RecordFile::open(const std::string &folder, const std::st
     if (recordLength < 1)
         return failure(FileErrc::BadRecordLength, "Record length " + std::to_string(recordLength));
 
-    int flags = O_CLOEXEC | (isReadOnly(mode) ? O_RDONLY : O_RDWR);
+    // Never through a link, and without waiting for the other end of a pipe: whatever is not a
+    // regular file is refused below.
+    int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (isReadOnly(mode) ? O_RDONLY : O_RDWR);
     if (create == Create::IfMissing)
         flags |= O_CREAT;
 
@@ -429,6 +469,8 @@ FileResult<RecordFile> RecordFile::open(const std::string &folder, const std::st
         if (fd < 0) {
             if (creating && errno == EEXIST)
                 continue; // created by someone else just now: look it up again
+            if (errno == ELOOP)
+                return failure(FileErrc::NotAFile, "A link, not a records file: " + path, ELOOP);
             return fromErrno(errno, "Cannot open", path);
         }
         if (creating && otherSpellingExists(folder, name) && fileSize(fd) == 0) {
@@ -442,11 +484,16 @@ FileResult<RecordFile> RecordFile::open(const std::string &folder, const std::st
         }
 
         struct stat opened;
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        if (::fstat(fd, &opened) != 0) {
             const int err = errno;
             ::close(fd);
-            return failure(FileErrc::IoError, "Not a regular file: " + path, err);
+            return fromErrno(err, "Cannot examine", path);
         }
+        if (!S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            return failure(FileErrc::NotAFile, "Not a regular file: " + path);
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
         if (mode == OpenMode::ReadDenyWrite || mode == OpenMode::WriteExclusive) {
             const short type = mode == OpenMode::WriteExclusive ? F_WRLCK : F_RDLCK;
@@ -458,7 +505,7 @@ FileResult<RecordFile> RecordFile::open(const std::string &folder, const std::st
                 return fromErrno(err, "Cannot lock", path);
             }
             struct stat named;
-            const bool gone = ::stat(path.c_str(), &named) != 0;
+            const bool gone = ::lstat(path.c_str(), &named) != 0;
             if (gone || named.st_ino != opened.st_ino || named.st_dev != opened.st_dev) {
                 ::close(fd);
                 if (gone && create == Create::Never)
@@ -585,6 +632,8 @@ FileStatus RecordFile::write(int number, const std::string &record)
     if (number < 1 || number > whole + 1)
         return failure(FileErrc::OutOfRange, "Record " + std::to_string(number) + " of "
                                                  + std::to_string(whole) + " in " + m_path);
+    if (static_cast<long long>(number) * m_recordLength > MaxRecordFileBytes)
+        return failure(FileErrc::TooLarge, "No more records fit in " + m_path);
     return writeAt(static_cast<long long>(number - 1) * m_recordLength, record, size);
 }
 
@@ -626,7 +675,7 @@ FileStatus RecordFile::writeAt(long long offset, const std::string &record, long
         }
     }
     FileStatus s = fromErrno(err, "Cannot write", m_path);
-    if (written > 0) {
+    if (written > 0 && !noRoom(err)) {
         s.code = FileErrc::ShortWrite;
         s.message = "Only " + std::to_string(written) + " of " + std::to_string(length)
                     + " bytes written to " + m_path + ": " + std::strerror(err);

@@ -32,13 +32,20 @@ enum class FileErrc {
     BadRecordLength,  // record length below 1, or a record of the wrong length
     OutOfRange,       // record number outside 1 .. count (+ 1 for writing)
     TooLarge,         // larger than any class's records could be (MaxRecordFileBytes)
+    NotAFile,         // a link, a pipe, a device or a folder where a records file should be
     IoError,          // any other failure of the system
 };
 
 // No class, nor all the classes of a network installation together, writes records files near
 // this size; a larger file is damaged (or not a records file at all) and is refused rather than
-// read into memory.
+// read into memory. A write that would take a file past it is refused too, so that a file that
+// was readable stays readable.
 inline constexpr long long MaxRecordFileBytes = 64LL * 1024 * 1024;
+
+// Tests: from now on at most `bytes` more bytes fit on the disk for record files and work files,
+// as on a disk that is nearly full (a write past it stores what fits, then fails with ENOSPC);
+// nullopt gives the disk its room back.
+void setDiskRoomForTests(std::optional<long long> bytes);
 
 struct FileStatus {
     FileErrc code = FileErrc::Ok;
@@ -109,7 +116,9 @@ public:
     // Opens `name` in `folder` with records of `recordLength` bytes. A missing file is created
     // empty, with the given spelling, unless `create` is Never (the original's random-access
     // open creates files, reading ones included). Modes with a lock give Locked at once when
-    // another opener holds a conflicting lock: they never wait.
+    // another opener holds a conflicting lock: they never wait. Only a regular file is opened:
+    // a symbolic link, a pipe, a device or a folder of that name gives NotAFile, without
+    // following the link and without waiting for a pipe's other end.
     static FileResult<RecordFile> open(const std::string &folder, const std::string &name,
                                        int recordLength, OpenMode mode = OpenMode::Shared,
                                        Create create = Create::IfMissing);
@@ -165,12 +174,16 @@ private:
 };
 
 // Replaces the whole contents of `name` by `records` through the work file `workName` (the
-// program gives it, "RECORDS.TMP"): the work file is written and flushed, then renamed over the
+// program gives it, "RECORDS.TMP"): the work file is created afresh (a stale one, or a link in
+// its place, is removed first, never followed), written and flushed, then renamed over the
 // original in one step and the folder is flushed, so that the original is at every moment either
-// the old or the new file. The original is held under an exclusive lock meanwhile; writers that
-// were waiting reopen the new file (RecordFile::open checks that the file it locked is still the
-// one of that name). With keepWorkFile the work file is written again afterwards, holding the
-// same records, as the original program leaves it.
+// the old or the new file. The original is held under an exclusive lock from before the caller
+// read it until after the rename; RecordFile::open checks that the file it locked is still the
+// one of that name, so a writer that was waiting goes on to the new file. Nothing is written
+// after the rename: the lock no longer covers the name then. When any step fails, the original
+// stays as it was and no work file is left. With keepWorkFile the work file stays afterwards,
+// holding the same records, as the original program leaves it: it is written as a copy before
+// the rename, and the copy that is renamed goes through `workName` + ".NEW".
 struct ReplaceOptions {
     bool keepWorkFile = false;
 };

@@ -118,16 +118,13 @@ bool RecordsAreKept()
 
 int ActivityMinutes()
 {
-    const double now = platform::timer();
-    double elapsed = now - gLessonStartTime;
-    // The start is the clock rounded to a whole second, so "now" may lie up to half a second
-    // before it within the same day; only a clearly earlier time means the run passed midnight.
-    if (now < gLessonStartTime - 0.5)
-        elapsed += 86400;
+    // Measured on the monotonic counter: a clock set back or forward meanwhile (by hand, by a
+    // daylight-saving change or a time correction) or midnight changes nothing.
+    double elapsed = platform::monotonicSeconds() - gLessonRunStartSeconds;
     if (elapsed < 0)
         elapsed = 0;
-    const long minutes = static_cast<long>(std::nearbyint(elapsed)) / 60 + 1;
-    if (minutes < 0 || minutes > 999)
+    const double minutes = std::floor(std::nearbyint(elapsed) / 60) + 1;
+    if (minutes > 999)
         return 999;
     return static_cast<int>(minutes);
 }
@@ -190,6 +187,9 @@ void AppendRecord(std::string &record)
     if (saved.code == platform::FileErrc::Locked)
         platform::endProgram("We have tried to save your data, \r\n"
                              "but after 45 seconds it is still not possible.");
+    if (saved.code == platform::FileErrc::TooLarge)
+        platform::endProgram(std::string("We have tried to save your data, \r\nbut it is not possible.\r\n\r\n") +
+                             RecordsFileFullMessage);
     if (!saved.ok())
         platform::endProgram("We have tried to save your data, \r\nbut it is not possible.\r\n\r\n"
                              "Error message: " + std::to_string(saved.errorNumber()) + " - " +

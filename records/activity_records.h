@@ -43,6 +43,17 @@ std::optional<ActivityRecordNumbers> ReadActivityRecordNumbers(std::string_view 
 inline constexpr const char *DamagedRecordsMessage =
     "RECORDS.DAT holds damaged records. They are not counted.";
 
+// What a writer says when RECORDS.DAT has reached the size of a records file: the append is
+// refused, so that the file stays readable, and the teacher is told how to make room.
+inline constexpr const char *RecordsFileFullMessage =
+    "RECORDS.DAT is full. Please ask your teacher to print the students' records and then erase "
+    "the records that are no longer needed (Records menu, Manage Student Records).";
+// The same for Diag.dat.
+inline constexpr const char *DiagnosticFileFullMessage =
+    "Diag.dat is full. Please ask your teacher to print the diagnostic test results and then "
+    "erase the results that are no longer needed (Diagnostics menu, Manage Diagnostic Test "
+    "Results).";
+
 // When problems were attempted: the practice record (written when records are kept), a session
 // entry "P", the lesson marked "W" where it has no code; then both counters are 0.
 void SavePracticeRecord();
@@ -55,8 +66,8 @@ void SaveTestRecord();
 // ends the program.
 void AppendRecord(std::string &record);
 
-// Minutes since the lesson run began, as the records count them: 1 for under a minute, at most
-// 999.
+// Minutes since the lesson run began (gLessonRunStartSeconds), as the records count them: 1 for
+// under a minute, at most 999.
 int ActivityMinutes();
 
 // Whether the activity is written to the files: record keeping on and the login names present.

@@ -52,6 +52,9 @@ platform::FileResult<int> placeRecord(platform::RecordFile &file, const std::str
 
 std::string failureMessage(const platform::FileStatus &last)
 {
+    if (last.code == platform::FileErrc::TooLarge)
+        return std::string("We have tried to save your data, \r\nbut it is not possible.\r\n\r\n") +
+            DiagnosticFileFullMessage;
     const bool locked = last.code == platform::FileErrc::Locked;
     return std::string("We have tried to save your data, \r\n") +
         (locked ? "but after 45 seconds it is still not possible." : "but it is not possible.") +

@@ -1,5 +1,6 @@
 #include "records/diagnostic_report.h"
 
+#include "records/activity_records.h"
 #include "records/diagnostics_manager.h"
 #include "records/records_list.h"
 #include "records/report_print.h"
@@ -201,7 +202,7 @@ DiagnosticReport MakeDiagnosticReport(const std::string &record, bool forPrint,
     report.areaCount = static_cast<int>(areas.size());
     auto &lines = report.lines;
 
-    const std::string name = StudentName(static_cast<int>(platform::Val(Mid(record, 5, 2))));
+    const std::string name = StudentName(RecordNumberField(record, 5, 2).value_or(-1));
     const std::string date = Mid(record, 7, 2) + "/" + Mid(record, 9, 2) + "/" + Mid(record, 11, 2);
     lines.push_back(forPrint ? title + std::string(21, ' ') + "Page 1 of 2" : title);
     lines.push_back(" ");

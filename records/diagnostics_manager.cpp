@@ -29,26 +29,33 @@ platform::Font sans(double size, bool bold)
     return platform::makeFont("MS Sans Serif", size, bold);
 }
 
-// Reads Diag.dat with writers kept out meanwhile. A missing file is an empty one (made when the
-// folder allows it); nullopt when the file is there but cannot be read (the user was told).
+// Reads Diag.dat with writers kept out meanwhile, waiting for a station that is writing its
+// test as every reader and writer of the file does. A missing file is an empty one (made when
+// the folder allows it); nullopt when the file is there but cannot be read (the user was told,
+// once).
 std::optional<std::vector<std::string>> readDiagnosticRecords()
 {
-    auto file = platform::RecordFile::open(gRecordsPath, DiagnosticFile, DiagnosticRecordChars,
-                                           platform::OpenMode::ReadDenyWrite);
-    if (!file && file.error() != platform::FileErrc::Locked) {
-        file = platform::RecordFile::open(gRecordsPath, DiagnosticFile, DiagnosticRecordChars,
-                                          platform::OpenMode::ReadDenyWrite,
-                                          platform::Create::Never);
-        if (!file && file.error() == platform::FileErrc::NotFound)
-            return std::vector<std::string>{};
-    }
-    platform::FileStatus status = file ? platform::FileStatus::success() : file.status();
-    if (file) {
+    std::vector<std::string> records;
+    const platform::FileStatus status = RetryRecordFileAccess([&] {
+        auto file = platform::RecordFile::open(gRecordsPath, DiagnosticFile, DiagnosticRecordChars,
+                                               platform::OpenMode::ReadDenyWrite);
+        if (!file && file.error() != platform::FileErrc::Locked) {
+            file = platform::RecordFile::open(gRecordsPath, DiagnosticFile, DiagnosticRecordChars,
+                                              platform::OpenMode::ReadDenyWrite,
+                                              platform::Create::Never);
+            if (!file && file.error() == platform::FileErrc::NotFound)
+                return platform::FileStatus::success();
+        }
+        if (!file)
+            return file.status();
         auto all = file->readAll();
-        if (all)
-            return std::move(*all);
-        status = all.status();
-    }
+        if (!all)
+            return all.status();
+        records = std::move(*all);
+        return platform::FileStatus::success();
+    });
+    if (status.ok())
+        return records;
     platform::msgBox("Failed in attempt to read file Diag.dat\r\n\r\n" + status.description());
     return std::nullopt;
 }
@@ -140,12 +147,20 @@ void FrmDiagnostics::UpdateStudentList()
     const auto records = readDiagnosticRecords();
     if (records) {
         const std::map<int, std::string> names = RosterNames(gRecordsPath);
+        bool damaged = false;
         for (const std::string &record : *records) {
-            const int number = static_cast<int>(platform::Val(platform::Mid(record, 5, 2)));
-            const auto found = names.find(number);
+            // A student field that is no number names nobody (not student 0): not listed.
+            const std::optional<int> number = RecordNumberField(record, 5, 2);
+            if (!number) {
+                damaged = true;
+                continue;
+            }
+            const auto found = names.find(*number);
             const std::string name = found != names.end() ? found->second : std::string();
             lstStudents.addItem(PadField(name, 50) + record);
         }
+        if (damaged)
+            platform::msgBox(DamagedDiagnosticRecordsMessage);
     }
     lstStudents.setListIndex(-1);
     const int any = lstStudents.listCount() > 0 ? 1 : 0;
@@ -186,7 +201,8 @@ void FrmDiagnostics::SetButtonStates(int allDisplay, int allPrint, int allErase,
 
 int FrmDiagnostics::SelectedStudentNumber() const
 {
-    return static_cast<int>(platform::Val(platform::Mid(selectedLine(), 55, 2)));
+    // Only records whose student field is a number are listed.
+    return RecordNumberField(selectedLine(), 55, 2).value_or(-2);
 }
 
 std::string FrmDiagnostics::SelectedStudentName() const
@@ -277,8 +293,7 @@ void FrmDiagnostics::EraseDiagnosticData()
                          "results?\r\n\r\n" + name,
                          MsgButtons::YesNo, MsgIcon::Exclamation,
                          std::string()) == MsgResult::Yes) {
-        // A damaged number field of 00 erases the damaged records of this course; a negative
-        // one must not be taken for "every student".
+        // A negative number must not be taken for "every student".
         if (number >= 0)
             EraseCourseDiagnosticResults(number);
     }

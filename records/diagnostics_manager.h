@@ -7,11 +7,15 @@
 // course's to manage.
 //
 // A list line is the roster name padded or cut to 50 characters, then the whole 72-character
-// record; the list shows the names only.
+// record; the list shows the names only. A record whose student field is no number names nobody:
+// it is not listed (Erase All still removes it), and the list says so once.
 
 #include "platform/forms.h"
 
 #include <string>
+
+inline constexpr const char *DamagedDiagnosticRecordsMessage =
+    "Diag.dat holds damaged records. They are not listed.";
 
 // Removes this course's diagnostic records of a student number, or of every student (-1); the
 // records of other courses stay. False when the file could not be rewritten (the user was told).

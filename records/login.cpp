@@ -153,7 +153,11 @@ void FrmLogin::Form_Load()
 void FrmLogin::ReadStudents()
 {
     gStudentList.erase();
-    const std::vector<std::string> records = rosterOrEnd();
+    // A record whose number field is damaged names nobody: it is not offered for a login.
+    bool damaged = false;
+    const std::vector<std::string> records = SoundRosterRecords(rosterOrEnd(), damaged);
+    if (damaged)
+        platform::msgBox(DamagedRosterMessage);
     if (static_cast<int>(records.size()) > gStudentList.ubound())
         platform::endProgram(ReadFailure);
     m_count = static_cast<int>(records.size());

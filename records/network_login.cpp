@@ -2,6 +2,7 @@
 
 #include "engine/flow/layer_hooks.h"
 #include "engine/text/frmpr.h"
+#include "records/activity_records.h"
 #include "records/login.h"
 #include "records/retry.h"
 #include "records/state.h"
@@ -200,11 +201,18 @@ void FrmNetworkLogin::ReadClasses()
         readClassProgramFile(ClassesFile, ClassRecordLength, ClassesReadFailure, ClassesMissing);
     if (static_cast<int>(records.size()) > gClassList.ubound())
         platform::endProgram(ClassesReadFailure);
-    m_classCount = static_cast<int>(records.size());
-    for (int i = 1; i <= m_classCount; ++i) {
-        const std::string &r = records[static_cast<std::size_t>(i - 1)];
-        gClassList(i) = Left(r, 25) + std::string(100, ' ') + Mid(r, 28, 5);
+    // A class whose number field is damaged names no class (not class 0): it is not offered.
+    bool damaged = false;
+    m_classCount = 0;
+    for (const std::string &r : records) {
+        if (!RecordNumberField(r, 31, 2)) {
+            damaged = true;
+            continue;
+        }
+        gClassList(++m_classCount) = Left(r, 25) + std::string(100, ' ') + Mid(r, 28, 5);
     }
+    if (damaged)
+        platform::msgBox(DamagedClassesMessage);
 }
 
 void FrmNetworkLogin::FillClassList()
@@ -236,8 +244,15 @@ void FrmNetworkLogin::ReadStudents(int classNumber)
         readClassProgramFile(StudentsFile, NetworkRosterRecordLength, StudentsReadFailure,
                              StudentsMissing);
     int k = 0;
+    bool damaged = false;
     for (const std::string &r : records) {
-        if (static_cast<int>(platform::Val(Mid(r, 24, 2))) != classNumber)
+        // A damaged student or class number names nobody (not student 0 of class 0).
+        const std::optional<int> cls = RecordNumberField(r, 24, 2);
+        if (!cls || !RecordNumberField(r, 22, 2)) {
+            damaged = true;
+            continue;
+        }
+        if (*cls != classNumber)
             continue;
         if (++k > gStudentList.ubound())
             platform::endProgram(StudentsReadFailure);
@@ -245,6 +260,8 @@ void FrmNetworkLogin::ReadStudents(int classNumber)
         gStudentList(k) = Left(r, 21) + std::string(100, ' ') + Mid(r, 22, 2) + std::string(6, ' ');
     }
     m_studentCount = k;
+    if (damaged)
+        platform::msgBox(DamagedNetworkRosterMessage);
 }
 
 void FrmNetworkLogin::FillStudentList()
@@ -281,8 +298,8 @@ void FrmNetworkLogin::cmdLogin_Click()
     for (const std::string &r :
          readClassProgramFile(StudentsFile, NetworkRosterRecordLength, StudentsReadFailure,
                              StudentsMissing)) {
-        if (static_cast<int>(platform::Val(Mid(r, 24, 2))) == m_chosenClass &&
-            static_cast<int>(platform::Val(Mid(r, 22, 2))) == number && Left(r, 21) == name) {
+        if (RecordNumberField(r, 24, 2) == m_chosenClass && RecordNumberField(r, 22, 2) == number &&
+            Left(r, 21) == name) {
             field = Mid(r, 26, 6);
             found = true;
             break;

@@ -10,7 +10,13 @@
 //                program's shift (course.ini key PasswordShift); blank: no password.
 //
 // A missing file reads as an empty list, with a message; neither file is ever created or
-// changed here.
+// changed here. A record whose class or student number is no number is damaged: it is not
+// listed, and the reading says so once.
+
+inline constexpr const char *DamagedClassesMessage =
+    "classes.dat holds damaged records. They are not listed.";
+inline constexpr const char *DamagedNetworkRosterMessage =
+    "students.dat holds damaged records. They are not listed.";
 //
 // The student picks a class, then a name, and types the password when there is one. The
 // identity is set only when the login has succeeded. Cancel in the password dialog, or the

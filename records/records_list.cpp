@@ -7,6 +7,7 @@
 
 #include "platform/basic.h"
 #include "platform/fonts.h"
+#include "platform/recordfile.h"
 #include "platform/runtime.h"
 
 #include "records/activity_records.h"
@@ -19,6 +20,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include <sys/stat.h>
 
 using platform::Format;
 using platform::Left;
@@ -294,18 +297,17 @@ void ensureCapacity(int count)
 
 // ---- reading the records ----------------------------------------------------------------------
 
-// A listed record taken apart once: what its list line, its shown line and its sort key are
-// made of.
+// A listed record taken apart once: what its list line and its sort key are made of. Small,
+// as a whole file's records may be listed: each field in the fewest bytes its digits need.
 struct ListedRecord {
     char raw[ActivityRecordLength]; // as the file holds it
     char kind;                      // ' ', 'T' or 'U'
-    unsigned char student;          // 0 to 99
-    int unit;                       // test markers taken off
-    int entry;
-    int attempted;
-    int correct;
-    int minutes;
-    int percent;
+    std::uint8_t student;           // 0 to 99
+    std::uint8_t unit;              // test markers taken off
+    std::uint8_t entry;
+    std::uint16_t attempted;        // 0 to 999
+    std::uint16_t correct;
+    std::uint16_t minutes;
 };
 
 struct ListedRecords {
@@ -328,7 +330,14 @@ bool readListedRecords(int selector, ListedRecords &out)
             static_cast<int>(NameWidth));
     }
 
-    // The file is read in pieces and only the matching records are kept.
+    // The file is read in pieces and only the matching records are kept; for all students the
+    // room for them is taken once, at the size the file has now.
+    if (selector == -1) {
+        struct stat st;
+        const auto path = platform::findFile(gRecordsPath, ActivityRecordsFile);
+        if (path && ::stat(path->c_str(), &st) == 0 && st.st_size <= platform::MaxRecordFileBytes)
+            out.records.reserve(static_cast<std::size_t>(st.st_size) / ActivityRecordLength);
+    }
     bool damaged = false;
     const platform::FileStatus status =
         ScanWholeRecordFile(gRecordsPath, ActivityRecordsFile, ActivityRecordLength,
@@ -343,13 +352,14 @@ bool readListedRecords(int selector, ListedRecords &out)
                                 ListedRecord &r = out.records.emplace_back();
                                 std::memcpy(r.raw, bytes.data(), sizeof r.raw);
                                 r.student = static_cast<unsigned char>(numbers->student);
-                                r.unit = numbers->unit;
-                                r.entry = numbers->entry;
-                                r.kind = takeOffTestMarker(bytes[0], r.unit, r.entry);
-                                r.attempted = numbers->attempted;
-                                r.correct = numbers->correct;
-                                r.minutes = numbers->minutes;
-                                r.percent = RecordPercent(r.attempted, r.correct);
+                                int unit = numbers->unit;
+                                int entry = numbers->entry;
+                                r.kind = takeOffTestMarker(bytes[0], unit, entry);
+                                r.unit = static_cast<std::uint8_t>(unit);
+                                r.entry = static_cast<std::uint8_t>(entry);
+                                r.attempted = static_cast<std::uint16_t>(numbers->attempted);
+                                r.correct = static_cast<std::uint16_t>(numbers->correct);
+                                r.minutes = static_cast<std::uint16_t>(numbers->minutes);
                             });
     if (!status.ok()) {
         platform::msgBox("Failed in attempt to read file RECORDS.DAT\r\n\r\n" +
@@ -512,7 +522,9 @@ std::vector<int> listOrder(const ListedRecords &listed, int field, int direction
             PackedKey &k = keys[i];
             switch (field) {
             case 2:
-                k.push(r.correct == 0 ? 0 : 1 + std::uint64_t(std::min(999, r.percent)),
+                k.push(r.correct == 0
+                           ? 0
+                           : 1 + std::uint64_t(std::min(999, RecordPercent(r.attempted, r.correct))),
                        PercentBits);
                 k.push(name, NameRankBits);
                 k.push(dateValue(r.raw), DateBits);
@@ -727,45 +739,24 @@ void LoadRecordList(int selector)
             return;
     }
     const std::vector<int> order = listOrder(listed, gRecordSortField, gRecordSortDirection);
-    // Each record is taken apart once, while reading; here its two lines are written in the
-    // list's order: the list line into gRecordListLines, the shown line into the window, which
-    // is filled in one step (one notification of the view for the whole list).
+    // The list lines go into gRecordListLines in the list's order; the window makes the shown
+    // line of each from its list line only when it is shown, so the list costs no more memory
+    // than the list lines themselves, whatever its length.
     ensureCapacity(count);
     const auto lines = gRecordListLines.begin();
-    std::unordered_map<std::uint32_t, std::string> topics; // course, unit, entry, kind
-    std::vector<std::string> shown;
-    shown.reserve(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < order.size(); ++i) {
         const ListedRecord &r = listed.records[std::size_t(order[i])];
-        const std::string &name = listed.names[r.student];
         char line[RecordListLineLength];
-        writeListLine(line, r.raw, name, r.kind, r.unit, r.entry);
+        writeListLine(line, r.raw, listed.names[r.student], r.kind, r.unit, r.entry);
         lines[std::ptrdiff_t(i)].assign(line, sizeof line);
-
-        const std::uint32_t what = std::uint32_t(static_cast<unsigned char>(r.raw[0])) << 24 |
-            std::uint32_t(static_cast<unsigned char>(r.raw[1])) << 16 |
-            std::uint32_t(r.unit) << 9 | std::uint32_t(r.entry) << 2 |
-            (r.kind == 'T' ? 1u : r.kind == 'U' ? 2u : 0u);
-        auto topic = topics.find(what);
-        if (topic == topics.end())
-            topic = topics.emplace(what, displayedTopic(std::string(r.raw, 2), r.unit, r.entry,
-                                                        r.kind))
-                        .first;
-        ShownFields f;
-        f.name = name;
-        f.mmdd = std::string_view(r.raw + 6, 4);
-        f.yy = std::string_view(r.raw + 10, 2);
-        f.kind = r.kind;
-        f.attempted = r.attempted;
-        f.correct = r.correct;
-        f.minutes = r.minutes;
-        f.percent = r.percent;
-        LineBuffer out;
-        writeShownLine(out, f, topic->second);
-        shown.emplace_back(out.view());
     }
+    listed = ListedRecords();
     w.lstRecords.clear();
-    w.lstRecords.addItems(std::move(shown));
+    w.lstRecords.setItemSource(count, [](int i) {
+        // The lines stay until the next listing fills the list again.
+        return i + 1 <= gRecordListLines.ubound() ? FormatRecordLine(gRecordListLines(i + 1))
+                                                  : std::string();
+    });
 }
 
 void SortRecordList(platform::Array<std::string> &keys, platform::Array<std::string> &lines,

@@ -51,18 +51,16 @@ RecordWaitNotice::~RecordWaitNotice()
 platform::FileStatus RetryRecordFileAccess(const std::function<platform::FileStatus()> &attempt)
 {
     ShownWait shown;
-    const double start = platform::timer();
+    // The monotonic counter: midnight, a clock set back or a daylight-saving change must neither
+    // cut the wait short nor stretch it.
+    const double start = platform::monotonicSeconds();
     for (;;) {
         platform::FileStatus status = attempt();
         if (status.code != platform::FileErrc::Locked)
             return status;
         shown.begin();
         Delay(0.001);
-        double elapsed = platform::timer() - start;
-        // The clock starts again at 0 at midnight.
-        if (elapsed < 0)
-            elapsed += 86400;
-        if (elapsed >= RecordRetrySeconds)
+        if (platform::monotonicSeconds() - start >= RecordRetrySeconds)
             return status;
     }
 }

@@ -12,9 +12,9 @@
 inline constexpr double RecordRetrySeconds = 45;
 
 // Calls attempt() until it succeeds or fails other than by a lock (FileErrc::Locked); between
-// attempts Delay(0.001). Gives up once 45 seconds of the seconds-since-midnight clock have
-// passed, also across midnight, with the last Locked status. Gives the status of the last
-// attempt.
+// attempts Delay(0.001). Gives up once 45 seconds have passed on the monotonic counter (so
+// that midnight or a clock that is set meanwhile changes nothing), with the last Locked status.
+// Gives the status of the last attempt.
 platform::FileStatus RetryRecordFileAccess(const std::function<platform::FileStatus()> &attempt);
 // A window with room for a "Waiting for another station..." line registers it for the time of
 // its record accesses: show(true) when an access starts to wait, show(false) when it is over.

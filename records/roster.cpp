@@ -1,11 +1,13 @@
 #include "records/roster.h"
 
+#include "records/activity_records.h"
 #include "records/state.h"
 
 #include "platform/basic.h"
 #include "platform/forms.h"
 #include "platform/runtime.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -30,9 +32,19 @@ std::string RosterName(const std::string &record)
     return platform::Left(record, RosterNameLength);
 }
 
-int RosterNumber(const std::string &record)
+std::optional<int> RosterNumber(const std::string &record)
 {
-    return static_cast<int>(platform::Val(platform::Mid(record, 22, 2)));
+    return RecordNumberField(record, 22, 2);
+}
+
+std::vector<std::string> SoundRosterRecords(std::vector<std::string> records, bool &damaged)
+{
+    const auto firstDamaged = std::remove_if(records.begin(), records.end(), [](const std::string &r) {
+        return !RosterNumber(r).has_value();
+    });
+    damaged = firstDamaged != records.end();
+    records.erase(firstDamaged, records.end());
+    return records;
 }
 
 namespace {
@@ -95,16 +107,20 @@ void FillRosterList(platform::ListBox &list)
     if (!roster.status.ok())
         platform::msgBox("Failed in attempt to read file STUDENTS.DAT\r\n\r\n" +
                          roster.status.description());
-    for (const std::string &r : roster.records)
+    bool damaged = false;
+    for (const std::string &r : SoundRosterRecords(roster.records, damaged))
         list.addItem(RosterName(r) + std::string(100, ' ') + platform::Mid(r, 22, 2));
     list.setListIndex(-1);
+    if (damaged)
+        platform::msgBox(DamagedRosterMessage);
 }
 
 std::map<int, std::string> RosterNames(const std::string &folder)
 {
     std::map<int, std::string> names;
     for (const std::string &r : ReadRoster(folder).records)
-        names.emplace(RosterNumber(r), RosterName(r)); // the first record of a number wins
+        if (const std::optional<int> number = RosterNumber(r))
+            names.emplace(*number, RosterName(r)); // the first record of a number wins
     return names;
 }
 
@@ -128,7 +144,8 @@ int LowestFreeStudentNumber(const std::vector<std::string> &records)
 {
     std::set<int> used;
     for (const std::string &r : records)
-        used.insert(RosterNumber(r));
+        if (const std::optional<int> number = RosterNumber(r))
+            used.insert(*number);
     for (int n = 1; n <= MaxRosterStudents; ++n)
         if (!used.count(n))
             return n;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,15 @@ std::string PadField(const std::string &s, int n);
 std::string MakeRosterRecord(const std::string &name, int studentNumber);
 // The name field of a record, padding kept.
 std::string RosterName(const std::string &record);
-// The student number of a record (its number field by value).
-int RosterNumber(const std::string &record);
+// The student number of a record (its number field by value); nullopt when the field holds no
+// number: such a record is damaged and names nobody (never student 0).
+std::optional<int> RosterNumber(const std::string &record);
+// What the readers of the roster that list it say, once per reading, when they passed over
+// damaged records.
+inline constexpr const char *DamagedRosterMessage =
+    "STUDENTS.DAT holds damaged records. They are not listed.";
+// The sound records of a roster, in file order; `damaged` tells whether any were left out.
+std::vector<std::string> SoundRosterRecords(std::vector<std::string> records, bool &damaged);
 
 // Whether some record of the roster holds that student number.
 bool StudentNumberInUse(int studentNumber);
@@ -57,7 +65,7 @@ RecordFileContents ReadRoster(const std::string &folder);
 
 // Fills a list with the roster's names in file order, each followed by 100 blanks and its two
 // number characters (read back from the entry's end), none selected. A roster that cannot be
-// read says why and lists what was read.
+// read says why and lists what was read; damaged records are not listed, and it says so once.
 void FillRosterList(platform::ListBox &list);
 
 // Number -> name field of the first record with that number: one read of the roster for a

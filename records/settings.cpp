@@ -63,13 +63,17 @@ void SetSettingsFilePath(const std::string &path)
 
 namespace {
 
+// The error readSettingsFile gives for a pipe, a device or a socket in place of the file.
+constexpr int NotRegularFile = -1;
+
 // The settings file's text: nullopt with `error` 0 when there is no file, nullopt with the
-// error number when it is there but cannot be read.
+// error number (or NotRegularFile) when it is there but cannot be read.
 std::optional<std::string> readSettingsFile(int &error)
 {
     error = 0;
     const std::string path = SettingsFilePath();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting for the other end of a pipe put in its place: only a regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno != ENOENT)
             error = errno;
@@ -80,7 +84,7 @@ std::optional<std::string> readSettingsFile(int &error)
     if (::fstat(fd, &st) != 0) {
         error = errno;
     } else if (!S_ISREG(st.st_mode)) {
-        error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        error = S_ISDIR(st.st_mode) ? EISDIR : NotRegularFile;
     } else {
         char buffer[4096];
         // A settings file holds a few lines; more than this is not one.
@@ -162,17 +166,19 @@ std::string CourseSettingsProblem()
     int error = 0;
     if (!readSettingsFile(error) && error != 0)
         return "The settings file " + SettingsFilePath() + " could not be read: " +
-            std::strerror(error) + ".";
+            (error == NotRegularFile ? std::string("it is not a regular file")
+                                     : std::string(std::strerror(error))) +
+            ".";
     if (!PasswordShiftSetting(0))
         return "The setting PasswordShift in course.ini must be a whole number from " +
             std::to_string(MinPasswordShift) + " to " + std::to_string(MaxPasswordShift) + ".";
     return {};
 }
 
-int CourseSettingInt(const std::string &key, int fallback)
+std::optional<int> CourseSettingInt(const std::string &key, int fallback)
 {
     const auto value = CourseSetting(key);
     if (!value)
         return fallback;
-    return wholeNumber(*value).value_or(fallback);
+    return wholeNumber(*value);
 }

@@ -8,8 +8,9 @@
 //   RecordKeeping  2 single-user record keeping (the default when the file or key is missing),
 //                  3 network record keeping
 //   PasswordShift  the amount by which the class-management program raises password characters
-// A missing file or key keeps its default; a file that is there but cannot be read, or a value
-// the course cannot use, stops the start-up with a message (CourseSettingsProblem). Tests point
+// A missing file or key keeps its default; a file that is there but cannot be read (a folder, a
+// pipe, no permission), or a value the course cannot use, stops the start-up with a message
+// (CourseSettingsProblem, and for RecordKeeping the menu's check of the setting). Tests point
 // the file elsewhere.
 
 // The program's folder (where the program file lies), without a trailing separator. The
@@ -20,7 +21,9 @@ void SetProgramFolder(const std::string &folder); // tests; an empty folder puts
 std::string SettingsFilePath();
 void SetSettingsFilePath(const std::string &path); // tests; an empty path puts the default back
 std::optional<std::string> CourseSetting(const std::string &key);
-int CourseSettingInt(const std::string &key, int fallback); // fallback when missing or not a whole number
+// The value of a key: `fallback` when the key (or the file) is missing, nullopt when it is set to
+// anything but a whole number ("3 # network", "three").
+std::optional<int> CourseSettingInt(const std::string &key, int fallback);
 
 // The range of PasswordShift: raised by at most 128, the password characters (printable ASCII)
 // stay Windows-1252 codes.

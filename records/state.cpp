@@ -23,6 +23,7 @@ void resetRecordsState()
     gStudentName.clear();
     gStudentNum = 0;
     gTestPassingPercent = 60;
+    gLessonRunStartSeconds = 0;
 
     gSessionRecords.erase();
     gSessionRecordCount = 0;

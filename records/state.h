@@ -38,6 +38,8 @@ inline int gClassNum = 99;             // 99 in the single-user setting
 inline std::string gStudentName;
 inline int gStudentNum = 0;
 inline double gTestPassingPercent = 60;
+// platform::monotonicSeconds() when the lesson run began: the records' minutes count from it.
+inline double gLessonRunStartSeconds = 0;
 
 // ---- session list and progress codes ----------------------------------------------------------
 

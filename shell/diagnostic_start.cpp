@@ -38,8 +38,8 @@ Search findEarlierTest()
             return Search::Unreadable;
         gDiagnosticRecord = *record;
         if (platform::Mid(gDiagnosticRecord, 1, 2) == "Q5" &&
-            platform::Val(platform::Mid(gDiagnosticRecord, 3, 2)) == gClassNum &&
-            platform::Val(platform::Mid(gDiagnosticRecord, 5, 2)) == gStudentNum) {
+            RecordNumberField(gDiagnosticRecord, 3, 2) == gClassNum &&
+            RecordNumberField(gDiagnosticRecord, 5, 2) == gStudentNum) {
             gDiagnosticRecordNum = r;
             return Search::Found;
         }

@@ -101,7 +101,9 @@ void LoadInstallationSetting()
     // installation into a single-user one.
     if (const std::string problem = CourseSettingsProblem(); !problem.empty())
         platform::endProgram(problem);
-    gversion = CourseSettingInt("RecordKeeping", 2);
+    // A value that is no whole number ("3 # network") is no setting: the menu's check of the
+    // setting stops the program rather than run a network installation single-user.
+    gversion = CourseSettingInt("RecordKeeping", 2).value_or(0);
 }
 
 // ---- the window -------------------------------------------------------------------------------

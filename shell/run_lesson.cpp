@@ -76,6 +76,7 @@ void ResetLessonRunState(int chapter, int lesson, const std::string &upperTitle)
     gStartSection = 0;
     gSmallArrowheads = 0;
     gLessonStartTime = platform::CLng(platform::timer());
+    gLessonRunStartSeconds = platform::monotonicSeconds();
     gPrevSection = "";
     gProblemRetry = 0;
     gProbsAttempted = 0;

@@ -22,6 +22,7 @@
 #include <cstdlib>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(RecordsTest, PracticeRecordIsTwentyFiveCharactersOfFixedFields)
     gLesson = 2;
     gProbsAttempted = 3;
     gProbsCorrect = 2;
-    clock.setSecondsSinceMidnight(36090);
+    clock.advance(90);
     SavePracticeRecord();
     EXPECT_EQ(activityFile(), "Q5" "99" "07" "011524" "03" "02" "003" "002" "002");
     EXPECT_EQ(gSessionRecordCount, 1);
@@ -127,18 +128,59 @@ TEST_F(RecordsTest, PracticeNeverDowngradesATestResult)
 
 TEST_F(RecordsTest, MinutesCountFromTheStartOfTheRun)
 {
-    struct Case {
-        double start, now;
-        int minutes;
-    };
-    const Case cases[] = {{36000, 36000, 1},       {36000, 36059, 1}, {36000, 36060, 2},
-                          {36000, 36119.4, 2},      {36000, 36120, 3}, {86370, 45, 2},
-                          {36000, 35999.6, 1},      {36000, 36000 + 999 * 60.0, 999},
-                          {36000, 36000 + 1200 * 60.0, 999}};
-    for (const Case &c : cases) {
-        gLessonStartTime = static_cast<int>(c.start);
-        clock.setSecondsSinceMidnight(c.now);
-        EXPECT_EQ(ActivityMinutes(), c.minutes) << c.start << " -> " << c.now;
+    // Seconds of the run, then the minutes recorded.
+    const std::pair<double, int> cases[] = {{0, 1},     {59, 1},          {60, 2},
+                                            {119.4, 2}, {120, 3},         {999 * 60.0, 999},
+                                            {1200 * 60.0, 999}};
+    for (const auto &[seconds, minutes] : cases) {
+        clock.setCounterStepPerRead(0);
+        gLessonRunStartSeconds = platform::monotonicSeconds();
+        clock.advance(seconds);
+        EXPECT_EQ(ActivityMinutes(), minutes) << seconds;
+    }
+}
+
+TEST_F(RecordsTest, MinutesIgnoreTheClockBeingSet)
+{
+    // Five minutes of practice during which the time of day passes midnight, is set back two
+    // seconds, or jumps an hour (a daylight-saving change), either way.
+    clock.setCounterStepPerRead(0);
+    for (const double jump : {0.0, -2.0, -3600.0, 3600.0}) {
+        SCOPED_TRACE(jump);
+        clock.setSecondsSinceMidnight(86300);
+        gLessonRunStartSeconds = platform::monotonicSeconds();
+        clock.advance(150);
+        clock.setSecondsSinceMidnight(platform::timer() + jump);
+        clock.advance(150);
+        EXPECT_EQ(ActivityMinutes(), 6);
+        gChapter = 1;
+        gLesson = 1;
+        gProbsAttempted = 3;
+        SavePracticeRecord();
+        EXPECT_EQ(fileBytes("RECORDS.DAT").substr(fileBytes("RECORDS.DAT").size() - 3), "006");
+    }
+}
+
+TEST_F(RecordsTest, TheWaitForAnotherStationIgnoresTheClockBeingSet)
+{
+    // Another station holds the file; after a second of waiting the clock is set back two
+    // seconds, or forward an hour. The writer still waits its 45 seconds.
+    student.uninstall(); // some 45000 attempts, each a short pause
+    for (const double jump : {-2.0, 3600.0, -36000.0}) {
+        SCOPED_TRACE(jump);
+        int attempts = 0;
+        const double start = platform::monotonicSeconds();
+        const platform::FileStatus status = RetryRecordFileAccess([&] {
+            if (++attempts == 500)
+                clock.setSecondsSinceMidnight(platform::timer() + jump);
+            platform::FileStatus locked;
+            locked.code = platform::FileErrc::Locked;
+            return locked;
+        });
+        const double waited = platform::monotonicSeconds() - start;
+        EXPECT_EQ(status.code, platform::FileErrc::Locked);
+        EXPECT_GE(waited, 45.0);
+        EXPECT_LT(waited, 46.0);
     }
 }
 
@@ -261,6 +303,23 @@ TEST_F(RecordsDeathTest, GivesUpAfterFortyFiveSecondsOfALockedFile)
     std::string record = "Q599070115240101001001001";
     EXPECT_EXIT(AppendRecord(record), testing::ExitedWithCode(1),
                 "We have tried to save your data, \r?\nbut after 45 seconds it is still not possible\\.");
+}
+
+TEST_F(RecordsDeathTest, AFileAtItsSizeBoundRefusesTheAppendAndTellsTheTeacherWhatToDo)
+{
+    // A (sparse) RECORDS.DAT as long as a records file may be: the next record would cross
+    // the bound, so it is refused, and the file stays readable for the records list.
+    putFile("RECORDS.DAT", "");
+    const long long full = platform::MaxRecordFileBytes / 25 * 25;
+    ASSERT_EQ(::truncate((folder + "RECORDS.DAT").c_str(), static_cast<off_t>(full)), 0);
+    std::string record = "Q599070115240101001001001";
+    EXPECT_EXIT(AppendRecord(record), testing::ExitedWithCode(1),
+                "We have tried to save your data, \r?\nbut it is not possible\\.\r?\n\r?\n"
+                "RECORDS\\.DAT is full\\. Please ask your teacher to print the students' records "
+                "and then erase the records that are no longer needed");
+    struct stat st;
+    ASSERT_EQ(::stat((folder + "RECORDS.DAT").c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, full);
 }
 
 TEST_F(RecordsDeathTest, AFileThatCannotBeWrittenAtAllEndsTheSaveAtOnce)

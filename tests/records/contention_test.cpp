@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -160,6 +161,7 @@ TEST(RecordsChildProcess, Run)
         gChapter = 1;
         gLesson = 1;
         gLessonStartTime = static_cast<int>(platform::timer());
+        gLessonRunStartSeconds = platform::monotonicSeconds();
         const int count = std::atoi(env(CountVariable).c_str());
         for (int seq = 1; seq <= count; ++seq) {
             gProbsAttempted = seq;
@@ -191,6 +193,23 @@ TEST(RecordsChildProcess, Run)
             ASSERT_EQ(recordNum, 57);
             if (n == 0)
                 touch(gRecordsPath + "retaking");
+        }
+    } else if (role == "retakes") {
+        // Student 57 takes the diagnostic test COUNT times, the answers alternating.
+        const int count = std::atoi(env(CountVariable).c_str());
+        int recordNum = -1;
+        for (int n = 0; n < count; ++n) {
+            std::string record = diagnosticRecord(57, n % 2 == 0 ? 'C' : 'A');
+            WriteDiagnosticRecord(record, recordNum);
+        }
+    } else if (role == "erase") {
+        // The teacher erases the diagnostic results of students ID to ID + COUNT - 1, one by
+        // one; each erasure must report that it was done.
+        const int first = std::atoi(env(IdVariable).c_str());
+        const int count = std::atoi(env(CountVariable).c_str());
+        for (int student = first; student < first + count; ++student) {
+            int number = student;
+            ASSERT_TRUE(EraseDiagnosticResults(number)) << student;
         }
     } else if (role == "firsttests") {
         // COUNT students from 61 on take their first test, HOLD_MS milliseconds apart.
@@ -319,6 +338,7 @@ TEST_F(ContentionTest, WritersAndReadersWaitForAStationThatHoldsTheFile)
         const qint64 ms = millisecondsOf([&what] {
             if (what == "write") {
                 gLessonStartTime = static_cast<int>(std::lround(platform::timer()));
+                gLessonRunStartSeconds = platform::monotonicSeconds();
                 gProbsAttempted = 4;
                 gProbsCorrect = 2;
                 SavePracticeRecord();
@@ -533,6 +553,58 @@ TEST_F(ContentionTest, AStationKilledDuringARetakeLeavesTheOldRecordOrTheNewOne)
     ASSERT_EQ(bytes.size(), (60u + FirstTests) * 72);
     for (int i = 0; i < FirstTests; ++i)
         EXPECT_EQ(bytes.substr((60 + i) * 72u, 72), diagnosticRecord(61 + i, 'D'));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ContentionTest, StationsErasingRetakingAndTestingAtOnceLoseNothing)
+{
+    // At once, on one Diag.dat: two teachers' stations erase twelve students' results between
+    // them, one student retakes the test again and again (each retake replaces the record
+    // through the work file) and another station's students take their first tests. Every
+    // erasure that reported success stays done, and every record written is there.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::string before;
+        for (int n = 1; n <= 12; ++n)
+            before += diagnosticRecord(n, 'B');
+        before += diagnosticRecord(57, 'B');
+        putFile("Diag.dat", before);
+        std::remove((folder + "go").c_str());
+
+        std::vector<pid_t> stations;
+        for (const int first : {1, 7}) {
+            auto settings = station("erase");
+            settings[IdVariable] = std::to_string(first);
+            settings[CountVariable] = "6";
+            stations.push_back(startChild(settings));
+        }
+        auto retakes = station("retakes");
+        retakes[CountVariable] = "15";
+        stations.push_back(startChild(retakes));
+        auto firstTests = station("firsttests");
+        firstTests[CountVariable] = "10";
+        firstTests[HoldVariable] = "0";
+        stations.push_back(startChild(firstTests));
+        for (pid_t pid : stations)
+            ASSERT_GT(pid, 0);
+        touch(folder + "go");
+        for (pid_t pid : stations)
+            EXPECT_EQ(finish(pid), 0);
+
+        std::vector<std::string> expected = {diagnosticRecord(57, 'C')}; // the 15th retake
+        for (int n = 61; n < 71; ++n)
+            expected.push_back(diagnosticRecord(n, 'D'));
+        const std::string bytes = fileBytes("Diag.dat");
+        std::vector<std::string> records;
+        for (std::size_t at = 0; at + 72 <= bytes.size(); at += 72)
+            records.push_back(bytes.substr(at, 72));
+        EXPECT_EQ(bytes.size() % 72, 0u);
+        std::sort(records.begin(), records.end());
+        ASSERT_EQ(records, expected);
+    }
 }
 
 } // namespace

@@ -247,6 +247,26 @@ TEST_F(DiagnosticRecordsDeathTest, AFileThatCannotBeWrittenAtAllEndsAtOnceNaming
                 "Error message: [0-9]+ - [A-Za-z]");
 }
 
+TEST_F(DiagnosticRecordsDeathTest, AFullDiskIsCalledAFullDisk)
+{
+    // A new record, of which some bytes fit or none: the message names the full disk, and no
+    // partial record is left.
+    student.uninstall();
+    answerAll('A');
+    for (const long long room : {0LL, 30LL}) {
+        int recordNum = -1;
+        EXPECT_EXIT(
+            {
+                platform::setDiskRoomForTests(room);
+                SaveDiagnosticRecord(recordNum);
+            },
+            testing::ExitedWithCode(1),
+            "We have tried to save your data, \r?\nbut it is not possible\\.\r?\n\r?\n"
+            "Error message: 61 - Disk full");
+        EXPECT_EQ(fileBytes("Diag.dat"), "");
+    }
+}
+
 TEST_F(DiagnosticRecordsDeathTest, ARecordOfTheWrongLengthIsRefused)
 {
     answerAll('A');

@@ -75,6 +75,7 @@ protected:
         clock.setToday(QDate(2024, 1, 15));
         clock.setSecondsSinceMidnight(36000);
         gLessonStartTime = 36000;
+        gLessonRunStartSeconds = platform::monotonicSeconds();
     }
     void TearDown() override
     {

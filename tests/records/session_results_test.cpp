@@ -68,7 +68,7 @@ TEST_F(SessionResultsTest, ListsThePracticeAndTestsOfAnAnonymousSession)
     gLesson = 5;
     gProbsAttempted = 12;
     gProbsCorrect = 9;
-    clock.setSecondsSinceMidnight(36000 + 125);
+    clock.advance(125);
     SaveTestRecord();
 
     const Shown shown = openWindow();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -403,8 +404,8 @@ TEST_F(RecordFileTest, FailedWritesLeaveNoPartialRecord)
         int number;
         FileErrc expected;
     } cases[] = {
-        {60, 3, FileErrc::ShortWrite}, // 10 of 25 bytes fit
-        {50, 3, FileErrc::DiskFull},   // nothing fits
+        {60, 3, FileErrc::DiskFull}, // 10 of 25 bytes fit: no room is no room
+        {50, 3, FileErrc::DiskFull}, // nothing fits
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.limit);
@@ -736,4 +737,278 @@ TEST_F(RecordFileTest, AppendsDuringRepeatedReplacementsAreNotLost)
     EXPECT_EQ(unique.size(), std::size_t(kWriters * kRecords));
     for (const std::string &r : all)
         EXPECT_TRUE(recordIsWhole(r)) << r;
+}
+
+// ---- stations replacing one file at once ------------------------------------------------------
+
+namespace {
+
+// A 25-byte record of a given kind and number, e.g. "E01" or "R07", padded with its own letter.
+std::string markedRecord(char kind, int number)
+{
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%c%02d", kind, number);
+    return fitField(buf, 20) + std::string(5, kind);
+}
+
+// Opens for writing, waiting while another process holds the file.
+FileResult<RecordFile> openWaiting(const std::string &dir, const std::string &name)
+{
+    for (;;) {
+        auto f = RecordFile::open(dir, name, 25, OpenMode::WriteExclusive);
+        if (f || f.error() != FileErrc::Locked)
+            return f;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
+} // namespace
+
+TEST_F(RecordFileTest, ProcessesReplacingErasingAndAppendingAtOnceLoseNothing)
+{
+    // Each round the file holds two records to erase, one record to rewrite and some others.
+    // At once: two erasers (each removes its record, leaving the work file as a copy, as the
+    // diagnostic erasure does), a process that rewrites its record eight times through the
+    // work file (as a retaken test does) and two that append ten records each. Whatever each
+    // reported done must be in the file afterwards.
+    // Rounds until 40 are done or 12 seconds have passed (the flushes to the disk cost most of
+    // the time); on a station without the fix, a round loses records within the first few.
+    constexpr int kRounds = 40;
+    const std::string dir = m_dir;
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < kRounds; ++round) {
+        if (round >= 10 && std::chrono::steady_clock::now() - start > std::chrono::seconds(12))
+            break;
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::string initial = markedRecord('E', 0) + markedRecord('R', 0);
+        for (int k = 0; k < 6; ++k)
+            initial += markedRecord('K', k);
+        initial += markedRecord('E', 1);
+        writeBytes("Diag.dat", initial);
+
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        const auto waitForGo = [&] {
+            ::close(go[1]);
+            char c;
+            return ::read(go[0], &c, 1) == 0;
+        };
+        std::vector<pid_t> children;
+        for (int e = 0; e < 2; ++e)
+            children.push_back(startChild([&, e] {
+                if (!waitForGo())
+                    return 9;
+                const std::string gone = markedRecord('E', e);
+                for (;;) {
+                    auto kept = removeRecords(dir, "Diag.dat", "Diag.TMP", 25,
+                                              [&](const std::string &r) { return r != gone; },
+                                              ReplaceOptions{.keepWorkFile = true});
+                    if (kept)
+                        return 0;
+                    if (kept.error() != FileErrc::Locked)
+                        return 10;
+                    std::this_thread::sleep_for(std::chrono::microseconds(50));
+                }
+            }));
+        children.push_back(startChild([&] {
+            if (!waitForGo())
+                return 9;
+            for (int k = 1; k <= 8; ++k) {
+                auto f = openWaiting(dir, "Diag.dat");
+                if (!f)
+                    return 20;
+                auto all = f->readAll();
+                if (!all)
+                    return 21;
+                auto mine = std::find_if(all->begin(), all->end(),
+                                         [](const std::string &r) { return r[0] == 'R'; });
+                if (mine == all->end())
+                    return 22;
+                *mine = markedRecord('R', k);
+                if (!replaceOpenRecords(*f, dir, "Diag.dat", "Diag.TMP", *all))
+                    return 23;
+            }
+            return 0;
+        }));
+        for (int a = 0; a < 2; ++a)
+            children.push_back(startChild([&, a] {
+                if (!waitForGo())
+                    return 9;
+                for (int i = 0; i < 10; ++i) {
+                    auto f = openWaiting(dir, "Diag.dat");
+                    if (!f || !f->append(taggedRecord(a, i)))
+                        return 30;
+                }
+                return 0;
+            }));
+        ::close(go[0]);
+        ::close(go[1]);
+        for (pid_t pid : children)
+            ASSERT_EQ(waitChild(pid), 0);
+
+        std::vector<std::string> expected;
+        for (int k = 0; k < 6; ++k)
+            expected.push_back(markedRecord('K', k));
+        expected.push_back(markedRecord('R', 8));
+        for (int a = 0; a < 2; ++a)
+            for (int i = 0; i < 10; ++i)
+                expected.push_back(taggedRecord(a, i));
+        auto f = RecordFile::open(dir, "Diag.dat", 25, OpenMode::ReadDenyWrite);
+        ASSERT_TRUE(f);
+        std::vector<std::string> all = *f->readAll();
+        std::sort(all.begin(), all.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(all, expected);
+    }
+}
+
+// ---- a full disk ------------------------------------------------------------------------------
+
+TEST_F(RecordFileTest, AReplacementOnAFullDiskChangesNothingAndLeavesNoWorkFile)
+{
+    // Ten records of which one is removed: a copy of the rest is 225 bytes.
+    std::string before;
+    for (int k = 0; k < 10; ++k)
+        before += markedRecord('K', k);
+    const std::string gone = markedRecord('K', 4);
+    struct Case {
+        long long room;
+        bool keepWorkFile;
+        bool replaced;
+    } cases[] = {
+        {0, false, false},   {224, false, false}, {225, false, true},
+        {225, true, false}, // room for the kept copy but not for the one renamed
+        {449, true, false},  {450, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.room) + (c.keepWorkFile ? " kept" : ""));
+        for (const auto &entry : fs::directory_iterator(m_dir))
+            fs::remove(entry.path());
+        writeBytes("RECORDS.DAT", before);
+        setDiskRoomForTests(c.room);
+        auto kept = removeRecords(m_dir, "RECORDS.DAT", "RECORDS.TMP", 25,
+                                  [&](const std::string &r) { return r != gone; },
+                                  ReplaceOptions{.keepWorkFile = c.keepWorkFile});
+        setDiskRoomForTests(std::nullopt);
+        if (c.replaced) {
+            ASSERT_TRUE(kept) << kept.status().message;
+            EXPECT_EQ(fs::file_size(path("RECORDS.DAT")), 225u);
+            EXPECT_EQ(fs::exists(path("RECORDS.TMP")), c.keepWorkFile);
+        } else {
+            EXPECT_EQ(kept.error(), FileErrc::DiskFull);
+            EXPECT_EQ(kept.status().description(), "Disk full");
+            EXPECT_EQ(bytesOf("RECORDS.DAT"), before);
+            EXPECT_EQ(namesInFolder(), (std::set<std::string>{"RECORDS.DAT"}));
+        }
+    }
+}
+
+TEST_F(RecordFileTest, AnAppendOnAFullDiskSaysDiskFullAndLeavesNoPartialRecord)
+{
+    for (const long long room : {0LL, 1LL, 24LL}) {
+        SCOPED_TRACE(room);
+        writeBytes("Diag.dat", std::string(72, 'a'));
+        auto f = RecordFile::open(m_dir, "Diag.dat", 72, OpenMode::WriteExclusive);
+        ASSERT_TRUE(f);
+        setDiskRoomForTests(room);
+        auto n = f->append(std::string(72, 'b'));
+        setDiskRoomForTests(std::nullopt);
+        EXPECT_EQ(n.error(), FileErrc::DiskFull);
+        EXPECT_EQ(n.status().description(), "Disk full");
+        EXPECT_EQ(bytesOf("Diag.dat"), std::string(72, 'a'));
+    }
+}
+
+// ---- the size bound ---------------------------------------------------------------------------
+
+TEST_F(RecordFileTest, AnAppendThatWouldCrossTheSizeBoundIsRefused)
+{
+    // A sparse file one record short of the bound: the last record that fits goes in, the
+    // next is refused, and the file stays readable.
+    writeBytes("RECORDS.DAT", "");
+    const long long last = MaxRecordFileBytes / 25 * 25;
+    fs::resize_file(path("RECORDS.DAT"), static_cast<std::uintmax_t>(last - 25));
+    auto f = RecordFile::open(m_dir, "RECORDS.DAT", 25, OpenMode::WriteExclusive);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->append(std::string(25, 'x')));
+    auto refused = f->append(std::string(25, 'y'));
+    EXPECT_EQ(refused.error(), FileErrc::TooLarge);
+    EXPECT_EQ(static_cast<long long>(fs::file_size(path("RECORDS.DAT"))), last);
+    EXPECT_EQ(*f->read(static_cast<int>(last / 25)), std::string(25, 'x'));
+    EXPECT_TRUE(f->scan([](std::string_view) {}));
+}
+
+// ---- links, pipes and folders -------------------------------------------------------------------
+
+TEST_F(RecordFileTest, AWorkFileThatIsALinkIsReplacedNotFollowed)
+{
+    // Someone who may write the folder puts links where the work files go, pointing outside.
+    const std::string outside = m_dir + "-outside";
+    ASSERT_TRUE(fs::create_directory(outside));
+    {
+        std::ofstream(outside + "/victim") << "precious";
+    }
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        writeBytes("RECORDS.DAT", markedRecord('K', 1) + markedRecord('K', 2));
+        fs::remove(path("RECORDS.TMP"));
+        fs::remove(path("RECORDS.TMP.NEW"));
+        fs::create_symlink(outside + "/victim", path("RECORDS.TMP"));
+        fs::create_symlink(outside + "/new", path("RECORDS.TMP.NEW"));
+        auto kept = removeRecords(m_dir, "RECORDS.DAT", "RECORDS.TMP", 25,
+                                  [](const std::string &r) { return r[2] == '1'; },
+                                  ReplaceOptions{.keepWorkFile = keep});
+        ASSERT_TRUE(kept) << kept.status().message;
+        EXPECT_EQ(bytesOf("RECORDS.DAT"), markedRecord('K', 1));
+        EXPECT_FALSE(fs::is_symlink(path("RECORDS.DAT")));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path("RECORDS.DAT"))));
+        if (keep) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path("RECORDS.TMP"))));
+            EXPECT_EQ(bytesOf("RECORDS.TMP"), markedRecord('K', 1));
+        }
+        std::ifstream in(outside + "/victim");
+        std::string text;
+        in >> text;
+        EXPECT_EQ(text, "precious");
+        EXPECT_FALSE(fs::exists(outside + "/new"));
+    }
+    fs::remove_all(outside);
+}
+
+TEST_F(RecordFileTest, ARecordsFileThatIsNotARegularFileIsRefusedWithoutWaiting)
+{
+    // Each opening mode, on a link, a pipe nobody writes to, and a folder. A pipe would block an
+    // opening that waits for its other end: the child is stopped by an alarm if it hangs.
+    writeBytes("real.dat", std::string(25, 'r'));
+    fs::create_symlink(path("real.dat"), path("link.dat"));
+    ASSERT_EQ(::mkfifo(path("pipe.dat").c_str(), 0666), 0);
+    fs::create_directory(path("folder.dat"));
+    const std::string dir = m_dir;
+    for (const std::string name : {"link.dat", "pipe.dat", "folder.dat"}) {
+        SCOPED_TRACE(name);
+        const int rc = runChild([&] {
+            ::alarm(5);
+            const OpenMode modes[] = {OpenMode::Shared, OpenMode::ReadShared,
+                                      OpenMode::ReadDenyWrite, OpenMode::WriteExclusive};
+            for (const OpenMode mode : modes) {
+                for (const Create create : {Create::IfMissing, Create::Never}) {
+                    auto f = RecordFile::open(dir, name, 25, mode, create);
+                    if (f.error() != FileErrc::NotAFile)
+                        return 10 + static_cast<int>(mode);
+                    if (f.status().description().find("not a regular file") == std::string::npos)
+                        return 20;
+                }
+            }
+            if (removeRecords(dir, name, "WORK.TMP", 25, [](const std::string &) { return true; })
+                    .error() != FileErrc::NotAFile)
+                return 30;
+            if (RecordFile::truncate(dir, name).code != FileErrc::NotAFile)
+                return 31;
+            return 0;
+        });
+        EXPECT_EQ(rc, 0);
+    }
+    EXPECT_EQ(bytesOf("real.dat"), std::string(25, 'r'));
+    EXPECT_TRUE(fs::is_symlink(path("link.dat")));
+    EXPECT_FALSE(fs::exists(path("WORK.TMP")));
 }

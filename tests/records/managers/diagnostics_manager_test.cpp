@@ -67,6 +67,59 @@ TEST_F(DiagnosticsManagerTest, UnreadableFileIsReported)
     EXPECT_EQ(buttons(), std::vector<bool>(6, false));
 }
 
+TEST_F(DiagnosticsManagerTest, ARecordWithADamagedStudentFieldIsNotListedAndIsReportedOnce)
+{
+    // Its student field "XX" is no student 0: not listed, said once; Erase All removes it.
+    std::string damaged = zoe;
+    damaged.replace(4, 2, "XX");
+    write("Diag.dat", damaged + ann);
+    dialogs.answerMessage(MsgResult::Ok, "Diag.dat holds damaged records. They are not listed.");
+    FrmDiagnostics &m = frmDiagnostics();
+    m.show();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Ann Lee"}));
+    EXPECT_EQ(dialogs.requests().size(), 1u);
+
+    dialogs.answerMessage(MsgResult::Yes, "ALL students");
+    testsupport::click(m.cmdAll(2));
+    EXPECT_EQ(read("Diag.dat"), "");
+    EXPECT_EQ(dialogs.requests().size(), 2u);
+}
+
+TEST_F(DiagnosticsManagerTest, WaitsForAStationThatIsWritingItsTestThenLists)
+{
+    write("Diag.dat", zoe);
+    auto writer = platform::RecordFile::open(folder, "Diag.dat", 72, platform::OpenMode::WriteExclusive);
+    ASSERT_TRUE(writer);
+    // The other station appends its student's test and lets go after a few attempts.
+    int attempts = 0;
+    student.when([&] { return ++attempts > 20; },
+                 [&] {
+                     ASSERT_TRUE(writer->append(ann));
+                     writer->close();
+                 },
+                 "the other station finishes");
+    FrmDiagnostics &m = frmDiagnostics();
+    m.show();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Ann Lee", "Zoe Park"}));
+    EXPECT_TRUE(dialogs.requests().empty());
+}
+
+TEST_F(DiagnosticsManagerTest, AFileHeldForFortyFiveSecondsIsReportedOnce)
+{
+    write("Diag.dat", zoe);
+    auto writer = platform::RecordFile::open(folder, "Diag.dat", 72, platform::OpenMode::WriteExclusive);
+    ASSERT_TRUE(writer);
+    student.uninstall();            // thousands of short pauses
+    clock.setCounterStepPerRead(0); // the pauses alone move the counter on
+    dialogs.answerMessage(MsgResult::Ok, "Failed in attempt to read file Diag.dat");
+    const double before = clock.pausedSeconds();
+    FrmDiagnostics &m = frmDiagnostics();
+    m.show();
+    EXPECT_GE(clock.pausedSeconds() - before, 44.999);
+    EXPECT_EQ(m.lstStudents.listCount(), 0);
+    EXPECT_EQ(dialogs.requests().size(), 1u);
+}
+
 TEST_F(DiagnosticsManagerTest, ListsByNameAndEnablesTheSelectedButtonsOnAClick)
 {
     write("Diag.dat", zoe + ann + stranger + annSibling);

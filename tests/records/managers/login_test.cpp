@@ -2,6 +2,7 @@
 // roster's number, skipping in every way, and rosters that cannot be read.
 
 #include "records/login.h"
+#include "records/records_manager.h"
 #include "records/students_window.h"
 #include "shell/info_windows.h"
 
@@ -186,6 +187,29 @@ TEST_F(LoginTest, PartialRosterRecordIsNotListed)
         EXPECT_EQ(w.lstStudents.listCount(), 1);
         testsupport::click(w.cmdSkip);
     });
+}
+
+TEST_F(LoginTest, ARosterRecordWithADamagedNumberIsNeitherListedNorTakenForStudentZero)
+{
+    // Ann's number field is "AB": she is not offered (a login as her would be student 0), the
+    // lists that show the roster say so once, and her record takes no number.
+    write("STUDENTS.DAT", "Ann Example          AB99" + MakeRosterRecord("Bob Stone", 2));
+    dialogs.answerMessage(MsgResult::Ok, "STUDENTS.DAT holds damaged records. They are not listed.");
+    runLogin([](FrmLogin &w) {
+        ASSERT_EQ(w.lstStudents.listCount(), 1);
+        EXPECT_EQ(w.lstStudents.list(0).substr(0, 9), "Bob Stone");
+        testsupport::click(w.cmdSkip);
+    });
+    EXPECT_EQ(dialogs.requests().size(), 1u);
+
+    dialogs.answerMessage(MsgResult::Ok, "STUDENTS.DAT holds damaged records. They are not listed.");
+    EXPECT_EQ(frmRecords().lstStudents.listCount(), 1); // the records manager's roster list
+    EXPECT_EQ(dialogs.requests().size(), 2u);
+
+    EXPECT_EQ(RosterNames(folder), (std::map<int, std::string>{{2, PadField("Bob Stone", 21)}}));
+    EXPECT_FALSE(StudentNumberInUse(0));
+    EXPECT_EQ(StudentName(0), "");
+    EXPECT_EQ(LowestFreeStudentNumber(ReadRoster(folder).records), 1);
 }
 
 using LoginDeathTest = LoginTest;

@@ -369,24 +369,31 @@ TEST_F(NetworkLoginTest, MissingFilesAreReadAsEmptyWithAMessageAndNotCreated)
     expectSkipped();
 }
 
-TEST_F(NetworkLoginTest, DamagedRecordsAreReadAsFarAsTheyGo)
+TEST_F(NetworkLoginTest, DamagedRecordsAreReadAsFarAsTheyGoAndNeverTakenForZero)
 {
-    // A class whose number field holds letters, and a partial student record at the end.
+    // A class whose number field holds letters, a student whose number is "AB", one whose class
+    // is "?2", and a partial student record at the end: none is offered (a login as them would
+    // be student or class 0), and each file's reading says once that it holds damaged records.
     write("classes.dat", classRecord("Period 2", " 70", 2) + PadField("Broken", 25) + "zz 80ab");
-    write("students.dat", studentRecord("Zoe Park", 3, 2, "") + "Pat Doe      ");
+    write("students.dat", studentRecord("Zoe Park", 3, 2, "") + PadField("Ann Example", 21) +
+                              "AB02      " + PadField("Cy Field", 21) + "04?2      " +
+                              "Pat Doe      ");
+    dialogs.answerMessage(MsgResult::Ok, "classes.dat holds damaged records. They are not listed.");
+    dialogs.answerMessage(MsgResult::Ok, "students.dat holds damaged records. They are not listed.");
     dismissSplash();
     student.when(loginShown,
                  [] {
                      FrmNetworkLogin &w = frmNetworkLogin();
-                     EXPECT_EQ(w.lstClasses.listCount(), 2);
+                     EXPECT_EQ(w.lstClasses.listCount(), 1);
                      choose(w.lstClasses, "Period 2");
-                     EXPECT_EQ(w.lstStudents.listCount(), 1);
-                     choose(w.lstClasses, "Broken");
-                     EXPECT_EQ(w.lstStudents.listCount(), 0);
+                     ASSERT_EQ(w.lstStudents.listCount(), 1);
+                     EXPECT_EQ(w.lstStudents.list(0).substr(0, 8), "Zoe Park");
                      testsupport::click(w.cmdSkip);
                  },
                  "look at damaged files");
     frmNetworkLogin().showModal();
+    EXPECT_EQ(dialogs.requests().size(), 2u);
+    EXPECT_EQ(dialogs.pendingAnswers(), 0u);
 }
 
 TEST_F(NetworkLoginTest, PasswordShiftComesFromTheSettings)

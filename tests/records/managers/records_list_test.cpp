@@ -9,7 +9,12 @@
 #include "records_fixture.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+
+#include <malloc.h>
+#include <sys/resource.h>
 
 using namespace recordstest;
 
@@ -383,6 +388,65 @@ TEST_F(RecordsListTest, CourseTitles)
     EXPECT_EQ(CourseTitle("Q5"), "First-Year Algebra - Fendrix Series");
     EXPECT_EQ(CourseTitle("q6"), "Basic Math - Fendrix Series");
     EXPECT_EQ(CourseTitle("B1"), "");
+}
+
+} // namespace
+
+namespace {
+
+// Bytes the program has taken from the heap now.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 m = ::mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+TEST_F(RecordsListTest, ALongListCostsLittleMemoryPerRecord)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' own bookkeeping is no measure of the list's";
+#else
+    // 400,000 records (a file of 10 MB) listed for all students. What the list keeps, and the
+    // most it takes while it is made, must stay under 200 bytes a record (the window once kept
+    // its own copy of every shown line, some 360 bytes a record in all).
+    constexpr int Records = 400000;
+    std::string bytes;
+    bytes.reserve(std::size_t(Records) * 25);
+    for (int i = 0; i < Records; ++i)
+        bytes += activity("Q5", i % 3 + 1, "011524", i % 4 + 1, i % 3 + 1, 5 + i % 10, i % 5,
+                          i % 60 + 1);
+    write("RECORDS.DAT", bytes);
+    bytes = std::string();
+    frmDisplay(); // the window itself is no part of the cost
+
+    // The peak is measured in a process of its own, which lists once from a fresh start.
+    EXPECT_EXIT(
+        {
+            struct rusage before;
+            ::getrusage(RUSAGE_SELF, &before);
+            LoadRecordList(-1);
+            struct rusage after;
+            ::getrusage(RUSAGE_SELF, &after);
+            const long perRecord = (after.ru_maxrss - before.ru_maxrss) * 1024 / Records;
+            std::fprintf(stderr, "peak %ld bytes a record\n", perRecord);
+            std::_Exit(gRecordListCount == Records && perRecord < 190 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "peak [0-9]+ bytes a record");
+
+    const std::size_t start = heapInUse();
+    LoadRecordList(-1);
+    ASSERT_EQ(gRecordListCount, Records);
+    const std::size_t kept = heapInUse() - start;
+
+    // The list lines themselves (gRecordListLines, some 100 bytes each); the window keeps no
+    // copy of the shown lines.
+    EXPECT_LT(kept / Records, 140u) << kept << " bytes kept";
+    // What the window shows is still every record, in order.
+    FrmDisplay &w = frmDisplay();
+    ASSERT_EQ(w.lstRecords.listCount(), Records);
+    EXPECT_EQ(w.lstRecords.list(0), FormatRecordLine(gRecordListLines(1)));
+    EXPECT_EQ(w.lstRecords.list(Records - 1), FormatRecordLine(gRecordListLines(Records)));
+#endif
 }
 
 } // namespace

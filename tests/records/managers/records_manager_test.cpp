@@ -110,6 +110,26 @@ TEST_F(RecordsManagerTest, EraseOneStudentKeepsOthersAndOtherCourses)
     EXPECT_EQ(m.lstStudents.listIndex(), 1);
 }
 
+TEST_F(RecordsManagerTest, AnErasureOnAFullDiskChangesNothingAndSaysDiskFull)
+{
+    // Room for one copy of the records kept, not for the second the kept work file needs: the
+    // erasure is reported as not done, and it is not done.
+    const std::vector<std::string> records = {activity("Q5", 3, "011524", 1, 1, 5, 4, 1),
+                                              activity("Q5", 1, "011524", 1, 1, 5, 4, 2),
+                                              activity("Q5", 2, "011524", 1, 1, 5, 4, 5)};
+    write("RECORDS.DAT", join(records));
+    FrmRecords &m = select("Christopher");
+    dialogs.answerMessage(MsgResult::Yes, "erase this student's records");
+    dialogs.answerMessage(MsgResult::Ok, "The records could not be erased.\r\n\r\nDisk full");
+    platform::setDiskRoomForTests(50);
+    testsupport::click(m.cmdSelected(3));
+    platform::setDiskRoomForTests(std::nullopt);
+    EXPECT_EQ(dialogs.pendingAnswers(), 0u);
+    EXPECT_EQ(read("RECORDS.DAT"), join(records));
+    EXPECT_FALSE(exists("RECORDS.TMP"));
+    EXPECT_FALSE(exists("RECORDS.TMP.NEW"));
+}
+
 TEST_F(RecordsManagerTest, EraseAllKeepsOtherCourses)
 {
     write("RECORDS.DAT", join({activity("Q5", 3, "011524", 1, 1, 5, 4, 1),

@@ -167,7 +167,18 @@ TEST_F(MenuTest, TheSettingComesFromTheSettingsFileOrIsSingleUser)
     EXPECT_EQ(gversion, 3);
     writeSetting("RecordKeeping=network\n");
     LoadInstallationSetting();
-    EXPECT_EQ(gversion, 2);
+    EXPECT_EQ(gversion, 0); // no setting the course knows
+}
+
+TEST_F(MenuTest, ASettingThatIsNoWholeNumberEndsTheProgramRatherThanRunSingleUser)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char *value : {"3 # network", "three", "3;"}) {
+        SCOPED_TRACE(value);
+        writeSetting(std::string("RecordKeeping=") + value + "\n");
+        EXPECT_EXIT(startProgram(), ::testing::ExitedWithCode(1),
+                    "Incorrect value for gversion% or gRecordKeepingEnabled%");
+    }
 }
 
 TEST_F(MenuTest, ListsTheUnitsAndTheChosenUnitsEntries)

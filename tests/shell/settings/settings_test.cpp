@@ -39,11 +39,25 @@ TEST_F(SettingsFile, ReadsKeysIgnoringCommentsAndBlanks)
     EXPECT_EQ(CourseSetting("Missing"), std::nullopt);
 }
 
-TEST_F(SettingsFile, NonNumericValueGivesTheFallbackAndLastAssignmentWins)
+TEST_F(SettingsFile, AValueThatIsNoWholeNumberIsNoValueAndLastAssignmentWins)
 {
-    write("RecordKeeping=three\nPasswordShift=1\nPasswordShift=4\n");
-    EXPECT_EQ(CourseSettingInt("RecordKeeping", 2), 2);
-    EXPECT_EQ(CourseSettingInt("PasswordShift", 0), 4);
+    for (const char *value : {"three", "3 # network", "3;", "", "3.0", "0x3"}) {
+        write(std::string("RecordKeeping=") + value + "\nPasswordShift=1\nPasswordShift=4\n");
+        EXPECT_EQ(CourseSettingInt("RecordKeeping", 2), std::nullopt) << value;
+        EXPECT_EQ(CourseSettingInt("PasswordShift", 0), 4);
+    }
+}
+
+TEST_F(SettingsFile, APipeInPlaceOfTheFileIsAProblemAndDoesNotBlock)
+{
+    ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+    SetSettingsFilePath(path);
+    ::alarm(10); // a reader blocked on the pipe ends the test here
+    EXPECT_NE(CourseSettingsProblem().find("course.ini could not be read: it is not a regular file"),
+              std::string::npos)
+        << CourseSettingsProblem();
+    EXPECT_EQ(CourseSetting("RecordKeeping"), std::nullopt);
+    ::alarm(0);
 }
 
 TEST_F(SettingsFile, AFileThatIsThereButCannotBeReadIsAProblemAMissingOneIsNot)
