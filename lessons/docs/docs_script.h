@@ -1,0 +1,39 @@
+#pragma once
+
+// The documentation lesson's script: the frame every topic uses (a new screen, the title bar,
+// the wait, the way out) and one member per topic. Topic scripts live in docs_topic*.cpp.
+
+#include <string>
+
+class DocsScript {
+public:
+    // One call of the lesson: the topic menu until the lesson is left or restarted.
+    void run();
+
+    // Thrown by Leave, caught by run.
+    struct Left {};
+
+private:
+    // ---- the frame ---------------------------------------------------------------------------
+    void NewScreen();
+    // The wait between two steps: the continue button, a click on the panel.
+    void Pause();
+    void WaitForClick();
+    [[noreturn]] void Leave();
+    void LocateAt();
+    // The first line of every screen of topics 1 to 13: the title inverted over row 3, then
+    // (with blankLine) one empty line so that the text begins at row 5.
+    void TitleBar(const std::string &title, bool blankLine = true);
+
+    void topicMenu();
+    void runTopic(int topic);
+
+    // ---- the topics ------------------------------------------------------------------------
+    void Topic0();  // experimental tryouts
+    void Topic1();  // notes labels
+    void Topic14(); // the image viewer
+    void Topic15(); // the testing counter
+
+    double row = 0, col = 0; // LocateAt's position
+    std::string message;     // shown with the menu again after an entry it could not take
+};

@@ -1,0 +1,285 @@
+// The documentation lesson from the course menu's hidden key: the topic menu and its entry
+// rules, each topic built so far run through by the scripted student, the testing counter kept
+// inside the lesson, and the way back to the menu.
+
+#include "lessons/docs/docs.h"
+
+#include "engine/flow/state.h"
+#include "engine/panels/panels.h"
+#include "engine/text/frmpr.h"
+#include "shell/gallery_viewer.h"
+
+#include "tests/support/installed_course.h"
+
+#include <QDir>
+
+#include <optional>
+
+namespace {
+
+using lessonplay::atPause;
+using Kind = DocsMenuChoice::Kind;
+
+TEST(DocsMenuEntry, ReadsTheTopicOrSaysWhyNot)
+{
+    const std::string why = DocsMenuEntryMessage;
+    struct Case {
+        std::optional<std::string> typed;
+        DocsMenuChoice expected;
+    };
+    const Case cases[] = {
+        {"0", {Kind::Topic, 0, ""}},
+        {"1", {Kind::Topic, 1, ""}},
+        {" 7 ", {Kind::Topic, 7, ""}},
+        {"7.4", {Kind::Topic, 7, ""}},
+        {"7.5", {Kind::Topic, 8, ""}},   // a half goes to the even number
+        {"6.5", {Kind::Topic, 6, ""}},
+        {"15", {Kind::Topic, 15, ""}},
+        {"1e1", {Kind::Topic, 10, ""}},
+        {"16", {Kind::Leave, 16, ""}},
+        {"16.0", {Kind::Leave, 16, ""}},
+        {std::nullopt, {Kind::Leave, 16, ""}}, // Cancel
+        {"-1", {Kind::MenuAgain, -1, ""}},     // out of range: the menu again, no message
+        {"17", {Kind::MenuAgain, -1, ""}},
+        {"100", {Kind::MenuAgain, -1, ""}},
+        {"0.3", {Kind::MenuAgain, -1, why}},   // rounds to 0 without being 0
+        {"15.5", {Kind::MenuAgain, -1, why}},  // rounds to 16 without being 16
+        {"", {Kind::MenuAgain, -1, why}},
+        {"seven", {Kind::MenuAgain, -1, why}},
+        {"7 topics", {Kind::MenuAgain, -1, why}},
+        {"&H7", {Kind::MenuAgain, -1, why}},
+        {"99999", {Kind::MenuAgain, -1, why}}, // beyond 16 bits
+        {"-40000", {Kind::MenuAgain, -1, why}},
+        {"1e400", {Kind::MenuAgain, -1, why}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ReadDocsMenuEntry(c.typed), c.expected) << (c.typed ? "\"" + *c.typed + "\"" : "Cancel");
+}
+
+TEST(DocsTestingCounter, TakesTheLeadingNumberRoundedWithinSixteenBits)
+{
+    const std::pair<std::string, int> cases[] = {
+        {"25", 25}, {"25 problems", 25}, {"", 0}, {"abc", 0}, {"2.5", 2}, {"3.5", 4},
+        {"-4", -4}, {"99999", 32767}, {"-99999", -32768}, {"1e300", 32767},
+    };
+    for (const auto &[typed, counter] : cases)
+        EXPECT_EQ(DocsTestingCounterFor(typed), counter) << typed;
+}
+
+class DocsFromMenuTest : public testsupport::InstalledCourseTest {
+protected:
+    FrmMenu &openMenu()
+    {
+        LoadInstallationSetting();
+        FrmMenu &m = frmMenu();
+        m.show();
+        platform::doEvents();
+        return m;
+    }
+    void pressHiddenKey(FrmMenu &m)
+    {
+        testsupport::pressKey(m, Qt::Key_onequarter, Qt::NoModifier, QString(QChar(0xBC)));
+    }
+    // The student types `typed` into the topic menu's input box (nullopt: Cancel), after
+    // checking that the menu stands in its notes label.
+    void menuEntry(std::optional<std::string> typed)
+    {
+        dialogs.answerInputWith(
+            [this, typed](const platform::InputRequest &r) {
+                EXPECT_EQ(r.leftTwips, 2500);
+                EXPECT_EQ(r.topTwips, 6200);
+                EXPECT_FALSE(r.title.has_value());
+                ++menusShown;
+                menuLabel = frmPR().lblNotes(1).caption();
+                menuVisible = frmPR().picNotes(1).visible();
+                caption = frmPR().caption();
+                panel = lessonplay::panelText();
+                return typed;
+            },
+            "Enter a number from 0 to 16");
+    }
+    // CONTINUE at `count` pauses; each pause's panel text is kept.
+    void continuePauses(int count, std::vector<std::string> *seen = nullptr)
+    {
+        for (int i = 0; i < count; ++i)
+            student.when(atPause, [this, seen] {
+                EXPECT_FALSE(frmPR().lblScreenNumber.visible());
+                EXPECT_FALSE(frmPR().picScreenBox.visible());
+                if (seen)
+                    seen->push_back(lessonplay::panelText());
+                clock.advance(1);
+                testsupport::click(frmPR().cmdNavigate(2));
+            }, "continue");
+    }
+    void savePicture(const std::string &name)
+    {
+        const QString dirName = QDir::tempPath() + "/docs22-png";
+        QDir().mkpath(dirName);
+        testsupport::savePng(frmPR(), dirName + "/" + QString::fromStdString(name) + ".png");
+    }
+
+    int menusShown = 0;
+    std::string menuLabel, caption, panel;
+    bool menuVisible = false;
+};
+
+TEST_F(DocsFromMenuTest, TheHiddenKeyShowsTheTopicMenuAndItsRulesAndReturnsToTheCourseMenu)
+{
+    FrmMenu &m = openMenu();
+    gNumScreens = 7; // left by an earlier lesson: no stale counter or boxes
+    menuEntry("seven");
+    std::string afterWords;
+    dialogs.answerInputWith(
+        [&](const platform::InputRequest &) {
+            afterWords = lessonplay::panelText();
+            return std::optional<std::string>("17");
+        },
+        "Enter a number from 0 to 16");
+    std::string afterSeventeen;
+    dialogs.answerInputWith(
+        [&](const platform::InputRequest &) {
+            afterSeventeen = lessonplay::panelText();
+            return std::optional<std::string>("99999");
+        },
+        "Enter a number from 0 to 16");
+    menuEntry(std::nullopt);
+    pressHiddenKey(m);
+
+    EXPECT_EQ(menusShown, 2);
+    EXPECT_TRUE(menuVisible);
+    EXPECT_EQ(caption, DocsCaption);
+    EXPECT_NE(menuLabel.find(" Pick the documentation you want to see\r\r  0. See new experimental stuff\r"),
+              std::string::npos);
+    EXPECT_NE(menuLabel.find("\r 16. Leave lesson"), std::string::npos);
+    EXPECT_EQ(menuLabel.substr(menuLabel.size() - 17), " 16. Leave lesson");
+    EXPECT_NE(afterWords.find(DocsMenuEntryMessage), std::string::npos);
+    EXPECT_EQ(afterSeventeen.find(DocsMenuEntryMessage), std::string::npos);
+    EXPECT_NE(panel.find(DocsMenuEntryMessage), std::string::npos); // after 99999
+    EXPECT_EQ(dialogs.pendingAnswers(), 0u);
+    EXPECT_TRUE(m.visible());
+    EXPECT_FALSE(frmPRLoaded());
+}
+
+TEST_F(DocsFromMenuTest, TopicOneShowsItsListingsBesideTheLabelsTheyMake)
+{
+    FrmMenu &m = openMenu();
+    menuEntry("1");
+    std::vector<std::string> seen;
+    std::string label3, label5, label7;
+    bool labelSteadyAfterAnim = false;
+    for (int i = 0; i < 18; ++i)
+        student.when(atPause, [&, i] {
+            seen.push_back(lessonplay::panelText());
+            if (i == 3)
+                label3 = frmPR().lblNotes(1).caption();
+            if (i == 6) {
+                savePicture("topic01-screen3");
+                labelSteadyAfterAnim = frmPR().picNotes(1).visible();
+            }
+            if (i == 8) {
+                label5 = frmPR().lblNotes(1).caption();
+                savePicture("topic01-screen5");
+            }
+            if (i == 14) {
+                label7 = frmPR().lblNotes(1).caption();
+                savePicture("topic01-screen7");
+            }
+            clock.advance(1);
+            testsupport::click(frmPR().cmdNavigate(2));
+        }, "continue");
+    menuEntry("16");
+    pressHiddenKey(m);
+
+    ASSERT_EQ(seen.size(), 18u);
+    EXPECT_TRUE(student.finished());
+    EXPECT_EQ(menusShown, 2); // back to the menu after the last wait
+    EXPECT_NE(seen[0].find("Using lblNotes() - to show comments"), std::string::npos);
+    EXPECT_NE(seen[0].find("lblNotes(1-5)"), std::string::npos);
+    EXPECT_NE(seen[2].find("lblNotesHide"), std::string::npos);
+    EXPECT_NE(seen[3].find("r,c upr lft corner"), std::string::npos);
+    EXPECT_NE(seen[3].find(" 7.5, 30,"), std::string::npos);
+    EXPECT_EQ(label3, " Hello ");
+    EXPECT_TRUE(labelSteadyAfterAnim);
+    // The listing as written names code 145; the label holds what the call passed, 178.
+    EXPECT_NE(seen[8].find("+chr$(145),"), std::string::npos);
+    EXPECT_EQ(label5, " A = " + platform::Chr(249) + "r" + platform::Chr(178));
+    EXPECT_EQ(label7, std::string(" Select a section to see\r\r  1. Use of lblNotes\r  2. Displaying images\r"
+                                  "  3. Leave lesson"));
+    EXPECT_NE(seen[14].find(" 3, 20,"), std::string::npos);
+    EXPECT_NE(seen[17].find("SUB lblNotesPrepare"), std::string::npos);
+    EXPECT_FALSE(frmPRLoaded());
+}
+
+TEST_F(DocsFromMenuTest, TopicZeroPassesItsWaitsAndRunsIntoTheMenu)
+{
+    FrmMenu &m = openMenu();
+    menuEntry("0");
+    std::vector<std::string> seen;
+    for (int i = 0; i < 33; ++i)
+        student.when(atPause, [&, i] {
+            seen.push_back(lessonplay::panelText());
+            if (i == 8 || i == 32)
+                savePicture("topic00-wait" + std::to_string(i + 1));
+            clock.advance(1);
+            testsupport::click(frmPR().cmdNavigate(2));
+        }, "continue");
+    menuEntry("16");
+    pressHiddenKey(m);
+    ASSERT_EQ(seen.size(), 33u);
+    EXPECT_EQ(menusShown, 2);
+    EXPECT_FALSE(frmPRLoaded());
+}
+
+TEST_F(DocsFromMenuTest, ReturnToMenuAtAWaitEndsTheLessonAndARestartShowsTheMenuAgain)
+{
+    FrmMenu &m = openMenu();
+    menuEntry("1");
+    student.when(atPause, [&] {
+        clock.advance(1);
+        testsupport::click(frmPR().picNav(4)); // LESSON TEST: a restart, no test mode after
+    }, "a section button");
+    menuEntry("1");
+    student.when(atPause, [&] {
+        clock.advance(1);
+        testsupport::click(frmPR().cmdNavigate(3));
+    }, "return to menu");
+    pressHiddenKey(m);
+    EXPECT_EQ(menusShown, 2);
+    EXPECT_TRUE(student.finished());
+    EXPECT_EQ(gLessonTestMode, 0);
+    EXPECT_EQ(gTestInProgress, 0);
+    EXPECT_TRUE(m.visible());
+    EXPECT_FALSE(frmPRLoaded());
+}
+
+TEST_F(DocsFromMenuTest, TheImageViewerOpensOverTheMenuAndTheMenuComesBack)
+{
+    FrmMenu &m = openMenu();
+    menuEntry("14");
+    bool menuBehind = false;
+    student.when([] { return frmViewpicGalleryImagesLoaded() && frmViewpicGalleryImages().visible(); },
+                 [&] {
+                     menuBehind = frmPR().picNotes(1).visible();
+                     testsupport::click(frmViewpicGalleryImages().cmdExit);
+                 },
+                 "close the viewer");
+    menuEntry("16");
+    pressHiddenKey(m);
+    EXPECT_TRUE(menuBehind);
+    EXPECT_EQ(menusShown, 2);
+    EXPECT_TRUE(student.finished());
+}
+
+TEST_F(DocsFromMenuTest, TheTestingCounterNeverReachesAStudentsLesson)
+{
+    FrmMenu &m = openMenu();
+    menuEntry("15");
+    dialogs.answerInput("25", "Enter testing counter (e.g., 25)");
+    pressHiddenKey(m);
+    EXPECT_EQ(menusShown, 1); // the lesson ends at once
+    EXPECT_EQ(gTestingCounter, 0);
+    EXPECT_TRUE(m.visible());
+    EXPECT_FALSE(frmPRLoaded());
+}
+
+} // namespace
