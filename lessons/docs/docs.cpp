@@ -3,6 +3,7 @@
 
 #include "lessons/docs/docs.h"
 
+#include "lessons/docs/docs_pictures.h"
 #include "lessons/docs/docs_script.h"
 
 #include "engine/flow/fail.h"
@@ -126,6 +127,7 @@ void DocsScript::run()
 {
     platform::waitUntil([] { return gLessonWindowActive != 0; });
     gPi = 3.14159265359;
+    RegisterDocsPictures();
     // The lesson has no concept screens: no screen counter, no screen-number boxes.
     gNumScreens = 0;
     gScreenNum = 0;
@@ -220,6 +222,12 @@ void DocsScript::runTopic(int topic)
         break;
     case 1:
         Topic1();
+        break;
+    case 2:
+        Topic2();
+        break;
+    case 3:
+        Topic3();
         break;
     case 14:
         Topic14();

@@ -31,6 +31,8 @@ private:
     // ---- the topics ------------------------------------------------------------------------
     void Topic0();  // experimental tryouts
     void Topic1();  // notes labels
+    void Topic2();  // hidden-form images
+    void Topic3();  // transparent images
     void Topic14(); // the image viewer
     void Topic15(); // the testing counter
 

@@ -19,6 +19,7 @@ namespace {
 
 using lessonplay::atPause;
 using Kind = DocsMenuChoice::Kind;
+namespace colors = platform::colors;
 
 TEST(DocsMenuEntry, ReadsTheTopicOrSaysWhyNot)
 {
@@ -116,6 +117,32 @@ protected:
         const QString dirName = QDir::tempPath() + "/docs22-png";
         QDir().mkpath(dirName);
         testsupport::savePng(frmPR(), dirName + "/" + QString::fromStdString(name) + ".png");
+    }
+
+    // Topic `entry` from the menu with exactly `pauses` waits, `look` seeing wait i (from 0) with
+    // the panel's text, then the menu's 16: the lesson ends and the course menu is back.
+    std::vector<std::string> playTopic(const std::string &entry, int pauses,
+                                       std::function<void(int i)> look = {})
+    {
+        FrmMenu &m = openMenu();
+        menuEntry(entry);
+        std::vector<std::string> seen;
+        for (int i = 0; i < pauses; ++i)
+            student.when(atPause, [&, i, look] {
+                EXPECT_FALSE(frmPR().lblScreenNumber.visible());
+                seen.push_back(lessonplay::panelText());
+                if (look)
+                    look(i);
+                clock.advance(1);
+                testsupport::click(frmPR().cmdNavigate(2));
+            }, "continue");
+        menuEntry("16");
+        pressHiddenKey(m);
+        EXPECT_TRUE(student.finished());
+        EXPECT_EQ(menusShown, 2); // the menu again right after the topic's last wait
+        EXPECT_TRUE(m.visible());
+        EXPECT_FALSE(frmPRLoaded());
+        return seen;
     }
 
     int menusShown = 0;
@@ -280,6 +307,53 @@ TEST_F(DocsFromMenuTest, TheTestingCounterNeverReachesAStudentsLesson)
     EXPECT_EQ(gTestingCounter, 0);
     EXPECT_TRUE(m.visible());
     EXPECT_FALSE(frmPRLoaded());
+}
+
+TEST_F(DocsFromMenuTest, TopicTwoShowsTheStoredPictureTwiceAndKeepsItThroughTheWipes)
+{
+    bool bothAfterWipes = false, goneOnLastScreen = true;
+    const auto seen = playTopic("2", 15, [&](int i) {
+        if (i == 4)
+            savePicture("topic02-screen3");
+        if (i == 9)
+            savePicture("topic02-wiped");
+        if (i == 11)
+            bothAfterWipes = frmPR().picGalleryImage(1).visible() && frmPR().picGalleryImage(2).visible();
+        if (i == 12)
+            goneOnLastScreen = frmPR().picGalleryImage(1).visible() || frmPR().picGalleryImage(2).visible();
+    });
+    ASSERT_EQ(seen.size(), 15u);
+    EXPECT_NE(seen[0].find("Displaying images"), std::string::npos);
+    EXPECT_NE(seen[4].find("SHOWBORDER/NOBORDER"), std::string::npos);
+    EXPECT_TRUE(bothAfterWipes);
+    EXPECT_NE(seen[10].find("already in use."), std::string::npos);
+    EXPECT_FALSE(goneOnLastScreen);
+}
+
+TEST_F(DocsFromMenuTest, TopicThreeDrawsTheCheckMarkOverTheTextAndRestoresThePanel)
+{
+    // The check mark's rectangle: 150 x 150 pixels from row 7, column 12.
+    const lessonplay::PixelRect mark{lessonplay::cellX(12), lessonplay::cellY(7), lessonplay::cellX(12) + 150,
+                                     lessonplay::cellY(7) + 150};
+    int redDrawn = 0, redAfterRestore = -1;
+    bool regularShown = false;
+    const auto seen = playTopic("3", 15, [&](int i) {
+        if (i == 1) {
+            redDrawn = lessonplay::countPanelPixels(mark, colors::Red);
+            savePicture("topic03-transparent");
+        }
+        if (i == 10) {
+            redAfterRestore = lessonplay::countPanelPixels(mark, colors::Red);
+            regularShown = frmPR().picGalleryImage(1).visible();
+            savePicture("topic03-restored");
+        }
+    });
+    ASSERT_EQ(seen.size(), 15u);
+    EXPECT_GT(redDrawn, 2000);
+    EXPECT_EQ(redAfterRestore, 0);
+    EXPECT_TRUE(regularShown);
+    EXPECT_NE(seen[10].find("Hello"), std::string::npos); // below the rectangle: it stays
+    EXPECT_NE(seen[12].find("DisplayTransparentImage"), std::string::npos);
 }
 
 } // namespace
