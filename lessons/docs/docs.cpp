@@ -229,6 +229,12 @@ void DocsScript::runTopic(int topic)
     case 3:
         Topic3();
         break;
+    case 4:
+        Topic4();
+        break;
+    case 5:
+        Topic5();
+        break;
     case 14:
         Topic14();
         break;

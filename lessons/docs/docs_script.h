@@ -33,6 +33,8 @@ private:
     void Topic1();  // notes labels
     void Topic2();  // hidden-form images
     void Topic3();  // transparent images
+    void Topic4();  // shadowed heading
+    void Topic5();  // printing explorations
     void Topic14(); // the image viewer
     void Topic15(); // the testing counter
 

@@ -126,6 +126,7 @@ protected:
     {
         FrmMenu &m = openMenu();
         menuEntry(entry);
+        student.setWaitLimit(100000); // the slow glides of a box deliver many events
         std::vector<std::string> seen;
         for (int i = 0; i < pauses; ++i)
             student.when(atPause, [&, i, look] {
@@ -354,6 +355,69 @@ TEST_F(DocsFromMenuTest, TopicThreeDrawsTheCheckMarkOverTheTextAndRestoresThePan
     EXPECT_TRUE(regularShown);
     EXPECT_NE(seen[10].find("Hello"), std::string::npos); // below the rectangle: it stays
     EXPECT_NE(seen[12].find("DisplayTransparentImage"), std::string::npos);
+}
+
+// The colour the panel's transcript gives the first text record that holds `text`.
+std::optional<platform::Color> colourOf(const std::string &text)
+{
+    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
+        if (r.text.find(text) != std::string::npos)
+            return r.color;
+    return std::nullopt;
+}
+
+TEST_F(DocsFromMenuTest, TopicFourPrintsItsHeadingsAndTheCodeThatMadeThem)
+{
+    bool box1Shown = false;
+    std::string box2;
+    int boxTop = 0, boxTopAfterMove = 0;
+    const auto seen = playTopic("4", 16, [&](int i) {
+        if (i == 0) {
+            box1Shown = frmPR().picCommentBox(1).visible();
+            savePicture("topic04-screen1");
+        }
+        if (i == 14)
+            boxTop = static_cast<int>(frmPR().picCommentBox(1).top());
+        if (i == 15) {
+            boxTopAfterMove = static_cast<int>(frmPR().picCommentBox(1).top());
+            for (const platform::TextRecord &r : frmPR().picCommentBox(2).surface().transcript())
+                box2 += r.text + "\n";
+            savePicture("topic04-screen6");
+        }
+    });
+    ASSERT_EQ(seen.size(), 16u);
+    EXPECT_TRUE(box1Shown);
+    EXPECT_NE(seen[7].find("horiz, vert padding"), std::string::npos);
+    EXPECT_NE(seen[7].find(" \"Exponents\","), std::string::npos);
+    EXPECT_NE(seen[11].find(" vbYellow, vbYellow, "), std::string::npos);
+    // The box glides up nine rows: 225 pixels.
+    EXPECT_NEAR(boxTop - boxTopAfterMove, 225 * platform::screen::twipsPerPixelY(), 1);
+    EXPECT_NE(box2.find("'@ is really carat"), std::string::npos);
+}
+
+TEST_F(DocsFromMenuTest, TopicFiveShowsTheColoursAndTheirCode)
+{
+    std::optional<platform::Color> stillCyan, red, yellowRun;
+    std::string box;
+    const auto seen = playTopic("5", 27, [&](int i) {
+        if (i == 15) {
+            stillCyan = colourOf("Forecolor is still cyan");
+            red = colourOf("i'm red just for this line");
+            yellowRun = colourOf("embedded color codes");
+            for (const platform::TextRecord &r : frmPR().picCommentBox(1).surface().transcript())
+                box += r.text + "\n";
+            savePicture("topic05-screen5");
+        }
+        if (i == 18)
+            savePicture("topic05-screen7");
+        if (i == 22)
+            savePicture("topic05-screen8");
+    });
+    ASSERT_EQ(seen.size(), 27u);
+    EXPECT_EQ(stillCyan, colors::Cyan);
+    EXPECT_EQ(red, colors::Red);
+    EXPECT_EQ(yellowRun, colors::Yellow);
+    EXPECT_NE(box.find("/yembedded"), std::string::npos); // printed, not a colour switch
 }
 
 } // namespace
