@@ -235,6 +235,12 @@ void DocsScript::runTopic(int topic)
     case 5:
         Topic5();
         break;
+    case 6:
+        Topic6();
+        break;
+    case 7:
+        Topic7();
+        break;
     case 14:
         Topic14();
         break;

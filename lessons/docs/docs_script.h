@@ -5,6 +5,11 @@
 
 #include <string>
 
+// The Pythagorean comment of the comment-box topics, and the listing line that builds it (with
+// "/" for the backslash of its colour codes, so that a box prints them).
+std::string PythagoreanComment();
+std::string PythagoreanListingLine();
+
 class DocsScript {
 public:
     // One call of the lesson: the topic menu until the lesson is left or restarted.
@@ -35,6 +40,8 @@ private:
     void Topic3();  // transparent images
     void Topic4();  // shadowed heading
     void Topic5();  // printing explorations
+    void Topic6();  // comment boxes
+    void Topic7();  // comment comparison
     void Topic14(); // the image viewer
     void Topic15(); // the testing counter
 

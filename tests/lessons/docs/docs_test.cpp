@@ -13,6 +13,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -418,6 +419,68 @@ TEST_F(DocsFromMenuTest, TopicFiveShowsTheColoursAndTheirCode)
     EXPECT_EQ(red, colors::Red);
     EXPECT_EQ(yellowRun, colors::Yellow);
     EXPECT_NE(box.find("/yembedded"), std::string::npos); // printed, not a colour switch
+}
+
+std::string boxText(int k)
+{
+    std::string all;
+    for (const platform::TextRecord &r : frmPR().picCommentBox(k).surface().transcript())
+        all += r.text + "\n";
+    return all;
+}
+
+TEST_F(DocsFromMenuTest, TopicSixDrawsByHandThenPrintsAndShrinksItsBoxes)
+{
+    double movedTop = 0, preparedTop = 0, wideBox = 0, tightBox = 0, wideHeight = 0, tightHeight = 0;
+    std::string listing3;
+    const auto seen = playTopic("6", 28, [&](int i) {
+        if (i == 2)
+            preparedTop = frmPR().picCommentBox(1).top();
+        if (i == 3) {
+            movedTop = frmPR().picCommentBox(1).top();
+            savePicture("topic06-screen1");
+        }
+        if (i == 11)
+            listing3 = boxText(2);
+        if (i == 19) {
+            wideBox = frmPR().picCommentBox(1).width();
+            tightBox = frmPR().picCommentBox(2).width();
+            wideHeight = frmPR().picCommentBox(1).height();
+            tightHeight = frmPR().picCommentBox(2).height();
+            savePicture("topic06-screen5");
+        }
+    });
+    ASSERT_EQ(seen.size(), 28u);
+    EXPECT_NEAR(preparedTop - movedTop, 250 * platform::screen::twipsPerPixelY(), 1);
+    EXPECT_NE(listing3.find("/rPythagorean Theorem/z"), std::string::npos);
+    EXPECT_LT(tightBox, wideBox);
+    EXPECT_LT(tightHeight, wideHeight);
+    EXPECT_NE(seen[27].find("- picCommentBoxWordWrapIndentNarrows"), std::string::npos);
+}
+
+TEST_F(DocsFromMenuTest, TopicSevenComparesTheThreeWaysSideBySide)
+{
+    bool allThree = false, arrowsLabelled = false;
+    std::string menuLabel;
+    const auto seen = playTopic("7", 22, [&](int i) {
+        if (i == 6) {
+            allThree = frmPR().picNotes(1).visible() && frmPR().picNotes(2).visible() &&
+                frmPR().picGalleryImage(1).visible() && frmPR().picCommentBox(2).visible();
+            menuLabel = frmPR().lblNotes(2).caption();
+            savePicture("topic07-screen2");
+        }
+        if (i == 9) {
+            arrowsLabelled = frmPR().picNotes(2).visible() && frmPR().picNotes(3).visible();
+            savePicture("topic07-screen3");
+        }
+        if (i == 13)
+            savePicture("topic07-screen4");
+    });
+    ASSERT_EQ(seen.size(), 22u);
+    EXPECT_TRUE(allThree);
+    EXPECT_EQ(std::count(menuLabel.begin(), menuLabel.end(), '\r'), 4);
+    EXPECT_TRUE(arrowsLabelled);
+    EXPECT_NE(seen[7].find("\"Tom is t years old\""), std::string::npos);
 }
 
 } // namespace
