@@ -241,6 +241,15 @@ void DocsScript::runTopic(int topic)
     case 7:
         Topic7();
         break;
+    case 8:
+        Topic8();
+        break;
+    case 9:
+        Topic9();
+        break;
+    case 10:
+        Topic10();
+        break;
     case 14:
         Topic14();
         break;

@@ -42,6 +42,9 @@ private:
     void Topic5();  // printing explorations
     void Topic6();  // comment boxes
     void Topic7();  // comment comparison
+    void Topic8();  // print cells
+    void Topic9();  // animation types
+    void Topic10(); // moving controls
     void Topic14(); // the image viewer
     void Topic15(); // the testing counter
 

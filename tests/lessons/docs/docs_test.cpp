@@ -483,4 +483,68 @@ TEST_F(DocsFromMenuTest, TopicSevenComparesTheThreeWaysSideBySide)
     EXPECT_NE(seen[7].find("\"Tom is t years old\""), std::string::npos);
 }
 
+TEST_F(DocsFromMenuTest, TopicEightFillsTwoPrintCellsAndSlidesTheTableDown)
+{
+    double before = 0, after = 0;
+    std::string cell1, cell2;
+    const auto seen = playTopic("8", 13, [&](int i) {
+        if (i == 11)
+            before = frmPR().picPrintCellBox.top();
+        if (i == 12) {
+            after = frmPR().picPrintCellBox.top();
+            for (const platform::TextRecord &r : frmPR().picPrintCell(1).surface().transcript())
+                cell1 += r.text;
+            for (const platform::TextRecord &r : frmPR().picPrintCell(2).surface().transcript())
+                cell2 += r.text;
+            savePicture("topic08-screen4");
+        }
+    });
+    ASSERT_EQ(seen.size(), 13u);
+    EXPECT_NEAR(after - before, 62 * platform::screen::twipsPerPixelY(), 1);
+    EXPECT_EQ(cell1, "3.45");
+    EXPECT_EQ(cell2, "4.56");
+    EXPECT_NE(seen[10].find("picPrintCellPrint 1, wstring$, vbBlack"), std::string::npos);
+}
+
+TEST_F(DocsFromMenuTest, TopicNineCopiesTheEquationAndWalksTheAnimationRoutines)
+{
+    int inkRow15 = 0, inkRow17 = 0;
+    const auto seen = playTopic("9", 35, [&](int i) {
+        if (i == 6) {
+            inkRow15 = lessonplay::countPanelInk(lessonplay::cellsOfRow(15, 14, 27));
+            inkRow17 = lessonplay::countPanelInk(lessonplay::cellsOfRow(17, 14, 27));
+            savePicture("topic09-copy");
+        }
+        if (i == 16)
+            savePicture("topic09-parameters");
+        if (i == 26)
+            savePicture("topic09-anim3");
+        if (i == 34)
+            savePicture("topic09-end");
+    });
+    ASSERT_EQ(seen.size(), 35u);
+    EXPECT_GT(inkRow15, 100); // the original stays
+    EXPECT_EQ(inkRow17, inkRow15); // and a copy stands two rows down
+}
+
+TEST_F(DocsFromMenuTest, TopicTenGlidesTheCommentBoxRightThenDown)
+{
+    double left0 = 0, top0 = 0, left1 = 0, top1 = 0;
+    const auto seen = playTopic("10", 11, [&](int i) {
+        if (i == 5) {
+            left0 = frmPR().picCommentBox(1).left();
+            top0 = frmPR().picCommentBox(1).top();
+        }
+        if (i == 6) {
+            left1 = frmPR().picCommentBox(1).left();
+            top1 = frmPR().picCommentBox(1).top();
+            savePicture("topic10-moved");
+        }
+    });
+    ASSERT_EQ(seen.size(), 11u);
+    EXPECT_NEAR(left1 - left0, 80 * platform::screen::twipsPerPixelX(), 1);
+    EXPECT_NEAR(top1 - top0, 50 * platform::screen::twipsPerPixelY(), 1);
+    EXPECT_NE(seen[10].find("ctrlMove lblNotes(2),-3,4,\"V\",50"), std::string::npos);
+}
+
 } // namespace
