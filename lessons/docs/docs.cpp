@@ -250,6 +250,9 @@ void DocsScript::runTopic(int topic)
     case 10:
         Topic10();
         break;
+    case 11:
+        Topic11();
+        break;
     case 14:
         Topic14();
         break;

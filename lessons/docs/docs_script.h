@@ -4,11 +4,15 @@
 // the wait, the way out) and one member per topic. Topic scripts live in docs_topic*.cpp.
 
 #include <string>
+#include <vector>
 
 // The Pythagorean comment of the comment-box topics, and the listing line that builds it (with
 // "/" for the backslash of its colour codes, so that a box prints them).
 std::string PythagoreanComment();
 std::string PythagoreanListingLine();
+
+// The 26 routine names of the drawing-routines list, in the list's order.
+std::vector<std::string> DrawingRoutineNames();
 
 class DocsScript {
 public:
@@ -45,6 +49,7 @@ private:
     void Topic8();  // print cells
     void Topic9();  // animation types
     void Topic10(); // moving controls
+    void Topic11(); // drawing routines
     void Topic14(); // the image viewer
     void Topic15(); // the testing counter
 

@@ -547,4 +547,54 @@ TEST_F(DocsFromMenuTest, TopicTenGlidesTheCommentBoxRightThenDown)
     EXPECT_NE(seen[10].find("ctrlMove lblNotes(2),-3,4,\"V\",50"), std::string::npos);
 }
 
+TEST_F(DocsFromMenuTest, TopicElevenListsTheDrawingRoutinesOnceAndKeepsTheFloodFillInItsArea)
+{
+    FrmMenu &m = openMenu();
+    student.setWaitLimit(100000);
+    menuEntry("11");
+    int firstCount = 0, secondCount = 0;
+    std::string firstSignature, paintSignature;
+    int redAbove = -1, redInside = 0, redInsideTriangle = 0;
+    student.when(atPause, [&] {
+        firstCount = frmPR().lstDrawingSubs.listCount();
+        firstSignature = boxText(1);
+        savePicture("topic11-bracket");
+        clock.advance(1);
+        testsupport::click(frmPR().picNav(1)); // a restart: the topic menu again
+    }, "restart the lesson");
+    menuEntry("11");
+    student.when(atPause, [&] {
+        secondCount = frmPR().lstDrawingSubs.listCount();
+        clock.advance(1);
+        testsupport::clickListItem(frmPR().lstDrawingSubs, 23); // ovPaint
+    }, "choose ovPaint");
+    student.when(atPause, [&] {
+        paintSignature = boxText(1);
+        // Above the demonstration area (rows 2 to 13) nothing turned red; inside it did.
+        redAbove = lessonplay::countPanelPixels({0, 0, 672, 5 + 25 * 12 + 4}, colors::Red);
+        redInside = lessonplay::countPanelPixels({16, 5 + 25 * 12 + 4, 656, 5 + 25 * 21 + 4}, colors::Red);
+        savePicture("topic11-ovpaint");
+        clock.advance(1);
+        testsupport::clickListItem(frmPR().lstDrawingSubs, 24); // Paint2
+    }, "choose Paint2");
+    student.when(atPause, [&] {
+        // The triangle (pixels (616, 442), (504, 468), (584, 492)) filled inside only.
+        redInsideTriangle = lessonplay::countPanelPixels({504, 442, 617, 493}, colors::Red);
+        redAbove += lessonplay::countPanelPixels({0, 0, 672, 5 + 25 * 12 + 4}, colors::Red);
+        savePicture("topic11-paint2");
+        clock.advance(1);
+        testsupport::click(frmPR().cmdNavigate(3));
+    }, "return to menu");
+    pressHiddenKey(m);
+    EXPECT_TRUE(student.finished());
+    EXPECT_EQ(firstCount, 26);
+    EXPECT_EQ(secondCount, 26);
+    EXPECT_NE(firstSignature.find("Sub Bracket(rp, cp, wd, th, Optional dir)"), std::string::npos);
+    EXPECT_NE(paintSignature.find("Sub ovPaint("), std::string::npos);
+    EXPECT_EQ(redAbove, 0);
+    EXPECT_GT(redInside, 10000);
+    EXPECT_GT(redInsideTriangle, 300);
+    EXPECT_FALSE(frmPRLoaded());
+}
+
 } // namespace
