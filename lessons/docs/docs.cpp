@@ -253,6 +253,12 @@ void DocsScript::runTopic(int topic)
     case 11:
         Topic11();
         break;
+    case 12:
+        Topic12();
+        break;
+    case 13:
+        Topic13();
+        break;
     case 14:
         Topic14();
         break;

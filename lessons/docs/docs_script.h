@@ -50,6 +50,8 @@ private:
     void Topic9();  // animation types
     void Topic10(); // moving controls
     void Topic11(); // drawing routines
+    void Topic12(); // special characters
+    void Topic13(); // exponent printing
     void Topic14(); // the image viewer
     void Topic15(); // the testing counter
 

@@ -597,4 +597,36 @@ TEST_F(DocsFromMenuTest, TopicElevenListsTheDrawingRoutinesOnceAndKeepsTheFloodF
     EXPECT_FALSE(frmPRLoaded());
 }
 
+TEST_F(DocsFromMenuTest, TopicTwelvePrintsTheFourCharactersTheOldWayAndTheNewWay)
+{
+    int newWayInk = 0;
+    const auto seen = playTopic("12", 9, [&](int i) {
+        if (i == 7) {
+            // "New way: " on row 20 takes columns 1 to 9; the four drawn codes follow.
+            newWayInk = lessonplay::countPanelInk(lessonplay::cellsOfRow(20, 10, 16));
+            savePicture("topic12-old-and-new");
+        }
+    });
+    ASSERT_EQ(seen.size(), 9u);
+    EXPECT_NE(seen[1].find("CHR$(249)"), std::string::npos);
+    EXPECT_NE(seen[7].find("Old way: "), std::string::npos);
+    EXPECT_GT(newWayInk, 50);
+    EXPECT_NE(seen[8].find("frmPR.pnlLesson.Print"), std::string::npos);
+}
+
+TEST_F(DocsFromMenuTest, TopicThirteenRunsTheFourWaysOfPrintingExponentsBesideTheirCode)
+{
+    const auto seen = playTopic("13", 20, [&](int i) {
+        if (i == 5)
+            savePicture("topic13-exponent1");
+        if (i == 9)
+            savePicture("topic13-wordwrap");
+    });
+    ASSERT_EQ(seen.size(), 20u);
+    EXPECT_NE(seen[5].find("ovPrintExponent1 \"23\", 12"), std::string::npos);
+    EXPECT_NE(seen[7].find("ovPrintExponentExpression \"x^a^x^b^"), std::string::npos); // "^" as it is
+    EXPECT_NE(seen[9].find("\\rPythagorean"), std::string::npos);
+    EXPECT_NE(seen[19].find("exponent size of 8 or 10."), std::string::npos);
+}
+
 } // namespace
