@@ -4,6 +4,7 @@
 #include "lessons/unit09/systems_script.h"
 
 #include "engine/flow/lesson_kit.h"
+#include "engine/text/textout.h"
 
 #include <algorithm>
 #include <string>
@@ -46,7 +47,10 @@ private:
     void Screen4();
     void ExplainSolution();
     // The yellow arrow pointing left at column c of `row` and the heading from column c + 3.
-    void ArrowAndHeading(double row, double c, const std::string &heading, int size = 16);
+    // An arrow pointing left at column `c` (at `tip` when that lies further right) and its
+    // heading from column c + 3.
+    void ArrowAndHeading(double row, double c, const std::string &heading, int size = 16,
+                         double tip = 0);
     // A worked line at `row` whose "=" stands in column `equalsColumn`.
     void AlignedLine(double row, int equalsColumn, const std::string &text);
 
@@ -117,9 +121,9 @@ void SolvingSystemsBySubstitution::Screen4()
 // ---- the worked explanation ---------------------------------------------------------------------
 
 void SolvingSystemsBySubstitution::ArrowAndHeading(double row, double c, const std::string &heading,
-                                                   int size)
+                                                   int size, double tip)
 {
-    ovDrawArrow1Segment(row, c + 2, row, c, colors::Yellow, "NA", "A");
+    ovDrawArrow1Segment(row, c + 2, row, std::max(c, tip), colors::Yellow, "NA", "A");
     std::string t = heading;
     PrintNiceHeading(0, t, static_cast<float>(row + 0.1), static_cast<float>(c + 3), "", -1, 0,
                      size, colors::Yellow, colors::Yellow, 0, 0);
@@ -176,8 +180,13 @@ void SolvingSystemsBySubstitution::ExplainSolution()
     ArrowAndHeading(15, 21, "Adding " + NumStr(e.adding) + " to both sides");
     Pause();
     AlignedLine(16, eqnColumn, e.xLine);
-    ovDrawBoxInverse(16, eqnColumn - 3, 15.9, eqnColumn - 3 + static_cast<int>(e.xLine.size()) + 1);
-    ArrowAndHeading(16, 21, "Multiplying both sides by " + e.factor);
+    const int xBoxRight = eqnColumn - 3 + static_cast<int>(e.xLine.size()) + 1;
+    ovDrawBoxInverse(16, eqnColumn - 3, 15.9, xBoxRight);
+    // After the longest substituted lines the box reaches column 21: its arrow then points at
+    // column 22 and the heading moves half a column right (it still fits the panel).
+    const int xArrowTip = std::max(21, xBoxRight + 1);
+    ArrowAndHeading(16, xArrowTip > 21 ? 21.5 : 21, "Multiplying both sides by " + e.factor, 16,
+                    xArrowTip);
     Pause();
     Wiper("We now know that \\r" + e.xLine + "\\z is part of the solution of our system of "
           "equations.  We will now solve for " + quotedY + ".");
@@ -191,8 +200,10 @@ void SolvingSystemsBySubstitution::ExplainSolution()
     Pause();
 
     // The x line slides up to row 10.5 and left to column 1; the rows it passes are cleared.
-    Locate(16, 21);
-    ovPrint(std::string(20, ' '));
+    // The blanks reach the panel's last column, where the widest heading ends (one line, not
+    // wrapped at the fortieth column as ovPrint would).
+    Locate(16, xArrowTip);
+    ovTextOut(std::string(static_cast<std::size_t>(42 - xArrowTip), ' '));
     Locate(11, 1);
     ovPrint(std::string(40, ' '));
     Anim2(16, 1, 41, 1, 1, 5.5, 75, 1);

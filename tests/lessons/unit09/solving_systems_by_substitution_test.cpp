@@ -117,3 +117,97 @@ TEST_F(SolvingSystemsBySubstitutionTest, TheLongestHeadingStaysInsideThePanel)
 }
 
 } // namespace
+
+namespace {
+
+using namespace systemsplay;
+namespace su = solving_systems_by_substitution;
+
+// With the longest substituted line ("-12x - 4(-2x-2) = 16") the box round the x line reaches
+// column 21, where the arrows stand: that arrow starts one column further right, no yellow falls
+// on the box, and the box keeps its blank column on the right when the line moves up to row 10.5.
+TEST_F(SolvingSystemsBySubstitutionTest, TheBoxedXLineKeepsClearOfItsArrow)
+{
+    int seed = 0;
+    su::Explanation e;
+    for (;; ++seed) {
+        UseRandomSeed(seed);
+        e = su::explanation(su::generateProblem());
+        if (su::EquationColumn(e) - 3 + static_cast<int>(e.xLine.size()) + 1 >= 21)
+            break;
+    }
+    const int left = su::EquationColumn(e) - 3;
+    const int right = left + static_cast<int>(e.xLine.size()) + 1;
+    const int width = right - left + 1; // columns of the box, its margins included
+    startUnitTestExplanation("Solving Systems by Substitution", seed);
+    int yellowOnTheBox = -1, boxLeft = -1, boxRight = -1;
+    std::string problem, final;
+    ScreenReader r = reader();
+    r.finalShown = [&] {
+        const std::string panel = panelText();
+        if (panel.find("Multiplying both sides by") != std::string::npos && yellowOnTheBox < 0)
+            yellowOnTheBox = countPanelPixels(cellsOfRow(16, left, right), platform::colors::Yellow);
+        if (panel.find("The first equation") != std::string::npos && boxLeft < 0) {
+            boxLeft = countPanelPixels(cellsOfRow(10.5, 1, 1), platform::colors::White);
+            boxRight = countPanelPixels(cellsOfRow(10.5, width, width), platform::colors::White);
+            testsupport::savePng(frmPR(), "/tmp/u9_substitution_box_at_21.png");
+        }
+        return std::string();
+    };
+    explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final, "");
+    playOneCall(Solving_Systems_By_Substitution);
+    dropFinishedContinues();
+    EXPECT_FALSE(solutionOf(problem).empty()) << problem;
+    EXPECT_EQ(yellowOnTheBox, 0);
+    EXPECT_GT(boxLeft, 100);
+    EXPECT_EQ(boxRight, boxLeft) << "the box's right margin after the move";
+}
+
+} // namespace
+
+namespace {
+
+using namespace systemsplay;
+namespace su = solving_systems_by_substitution;
+
+// The arrow and heading of the x line are blanked before the line moves up to row 10.5: nothing
+// of the widest heading ("... by (-1/16)", out to the panel's last column) nor of the heading
+// moved beside a box at column 21 is left at the right of row 10.5.
+TEST_F(SolvingSystemsBySubstitutionTest, NothingOfTheXLinesHeadingIsLeftBehind)
+{
+    std::vector<int> seeds;
+    for (int seed = 0; seeds.size() < 2; ++seed) {
+        UseRandomSeed(seed);
+        const su::Problem p = su::generateProblem();
+        const su::Explanation e = su::explanation(p);
+        const bool widest = p.a3 - p.a4 * p.a1 == -16 && seeds.empty();
+        const bool boxAt21 =
+            su::EquationColumn(e) - 3 + static_cast<int>(e.xLine.size()) + 1 >= 21 &&
+            seeds.size() == 1;
+        if (widest || boxAt21)
+            seeds.push_back(seed);
+    }
+    for (int seed : seeds) {
+        SCOPED_TRACE(seed);
+        startUnitTestExplanation("Solving Systems by Substitution", seed);
+        int leftBehind = -1;
+        std::string problem, final;
+        ScreenReader r = reader();
+        r.finalShown = [&] {
+            if (panelText().find("The first equation") != std::string::npos && leftBehind < 0) {
+                const platform::Surface &panel = frmPR().pnlLesson.surface();
+                PixelRect right = cellsOfRow(10.5, 21, 21);
+                right.right = panel.width();
+                leftBehind = countPixels(panel, right, platform::colors::Yellow);
+            }
+            return std::string();
+        };
+        explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final, "");
+        playOneCall(Solving_Systems_By_Substitution);
+        dropFinishedContinues();
+        EXPECT_FALSE(solutionOf(problem).empty()) << problem;
+        EXPECT_EQ(leftBehind, 0);
+    }
+}
+
+} // namespace
