@@ -219,7 +219,7 @@ void DocsScript::Topic0()
     wbovPrintExponent1("a+b", 12);
     Pause();
 
-    // The rulers of the cell grid, with one more wait so that the author can read them before
+    // The cell grid's authoring marks, with one more wait so that the author can see them before
     // the menu clears the panel.
     DrawCellGrid(2.0);
     Pause();
