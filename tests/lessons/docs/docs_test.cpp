@@ -309,6 +309,26 @@ TEST_F(DocsFromMenuTest, TheTestingCounterNeverReachesAStudentsLesson)
     EXPECT_EQ(gTestingCounter, 0);
     EXPECT_TRUE(m.visible());
     EXPECT_FALSE(frmPRLoaded());
+
+    // A student's practice problem afterwards waits for the student's answer.
+    testsupport::clickListItem(m.lstChapter, 0);
+    testsupport::clickListItem(m.lstLesson, 0);
+    bool waited = false;
+    student.when([] { return atPause() && gScreenType == 9; },
+                 [this] {
+                     clock.advance(1);
+                     testsupport::click(frmPR().picNav(3));
+                 },
+                 "go to the practice problems");
+    student.when(lessonplay::atAnswerWait, [&] {
+        waited = gTestingCounter == 0;
+        clock.advance(1);
+        testsupport::click(frmPR().cmdNavigate(3));
+    }, "leave at the answer wait");
+    testsupport::click(m.cmdStart);
+    EXPECT_TRUE(student.finished());
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(m.visible());
 }
 
 TEST_F(DocsFromMenuTest, TopicTwoShowsTheStoredPictureTwiceAndKeepsItThroughTheWipes)
