@@ -286,15 +286,27 @@ TEST_F(DocsFromMenuTest, TheImageViewerOpensOverTheMenuAndTheMenuComesBack)
     FrmMenu &m = openMenu();
     menuEntry("14");
     bool menuBehind = false;
+    std::string imageInfo;
     student.when([] { return frmViewpicGalleryImagesLoaded() && frmViewpicGalleryImages().visible(); },
                  [&] {
                      menuBehind = frmPR().picNotes(1).visible();
-                     testsupport::click(frmViewpicGalleryImages().cmdExit);
+                     FrmViewpicGalleryImages &v = frmViewpicGalleryImages();
+                     // A number beyond the chosen store is refused with a message.
+                     testsupport::typeText(v.txtImageNumber, std::string("99"));
+                     testsupport::click(v.cmdDisplay);
+                     v.txtImageNumber.setText("");
+                     testsupport::typeText(v.txtImageNumber, std::string("4"));
+                     testsupport::click(v.cmdDisplay);
+                     imageInfo = v.lblImageInfo.caption();
+                     testsupport::click(v.cmdExit);
                  },
-                 "close the viewer");
+                 "look at pictures 99 and 4, then close the viewer");
+    dialogs.answerMessage(platform::MsgResult::Ok, "This source has no image 99.");
     menuEntry("16");
     pressHiddenKey(m);
     EXPECT_TRUE(menuBehind);
+    EXPECT_FALSE(imageInfo.empty()); // the summary card's size
+    EXPECT_EQ(dialogs.pendingAnswers(), 0u);
     EXPECT_EQ(menusShown, 2);
     EXPECT_TRUE(student.finished());
 }
