@@ -1,5 +1,7 @@
 #include "lessons/lessons.h"
 
+#include "lessons/docs/docs.h"
+
 #include "lessons/unit01/number_line_and_absolute_value.h"
 #include "lessons/unit01/order_of_operations.h"
 #include "lessons/unit01/scientific_notation.h"
@@ -174,7 +176,7 @@ const std::vector<DispatchRow> kTable = {
     {"USING THE PERCENT EQUATION", Using_the_Percent_Equation},
     {"WORD PROBLEMS INVOLVING PERCENT", Word_Problems_Involving_Percent},
     // the authors' documentation lesson, started by the menu's hidden key
-    {"OURDOCUMENTATION", nullptr},
+    {"OURDOCUMENTATION", Docs},
 };
 
 std::map<std::string, LessonMain> &overrides()

@@ -1,9 +1,11 @@
 #include "shell/connect.h"
 
 #include "engine/flow/layer_hooks.h"
+#include "lessons/docs/docs.h"
 #include "records/layer_hooks.h"
 #include "records/state.h"
 #include "shell/frmmenu.h"
+#include "shell/gallery_viewer.h"
 #include "shell/info_windows.h"
 
 #include "platform/basic.h"
@@ -27,6 +29,7 @@ void ConnectCourseLayers()
             break;
         }
     };
+    gDocsHooks.showImageViewer = [] { frmViewpicGalleryImages().showModal(); };
     gRecordsHooks.showSplashWindow = [] { frmLogo().showModal(); };
     gRecordsHooks.showWelcomeWindow = [] { frmWelcome().showModal(); };
     gRecordsHooks.menuLessonDataChanged = [] {
