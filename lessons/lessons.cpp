@@ -1,5 +1,7 @@
 #include "lessons/lessons.h"
 
+#include "lessons/fractions/fractions_and_mixed_numbers.h"
+
 #include "lessons/unit01/number_line_and_absolute_value.h"
 #include "lessons/unit01/order_of_operations.h"
 #include "lessons/unit01/scientific_notation.h"
@@ -128,7 +130,7 @@ const std::vector<DispatchRow> kTable = {
     {"ADDITION", nullptr},
     {"MULTIPLICATION", nullptr},
     // fractions (diagnostic test only)
-    {"FRACTIONS AND MIXED NUMBERS", nullptr},
+    {"FRACTIONS AND MIXED NUMBERS", Fractions_and_Mixed_Numbers},
     {"REDUCING FRACTIONS TO LOWEST TERMS", nullptr},
     {"ADDING FRACTIONS", nullptr},
     {"SUBTRACTING FRACTIONS", nullptr},
