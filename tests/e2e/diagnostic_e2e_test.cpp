@@ -118,6 +118,9 @@ std::vector<int> askableItems()
 // but "None of the above" shows; item 21 5^2; item 25 9xm + 8xm + 5x with m = -2 and x = 7;
 // item 30 (Multiplying with Exponents, seed 1) 6^3 times 6^5, whose box shows 6 with a raised 8;
 // item 13 (Prime Factorization, seed 1) factors 280, its boxes writing the dot as the middle dot.
+// The fraction items write a built-up fraction's numerator, then its denominator, into a box:
+// item 5 (Fractions and Mixed Numbers, seed 1) asks what fraction of the pizza Cindy ate, 6 of 7
+// pieces, and the student picks 7 over 6, the reciprocal.
 struct KnownItem {
     int item;
     const char *right; // the right answer as its box shows it
@@ -131,6 +134,7 @@ const KnownItem kKnown[] = {
     {25, "-203", "-203"},
     {30, "68", "68"},
     {13, "2 \xB7 2 \xB7 2 \xB7 5 \xB7 7", "2 \xB7 2 \xB7 2 \xB7 5 \xB7 7"},
+    {5, "67", "76"},
 };
 
 const KnownItem *known(int item)
@@ -212,6 +216,7 @@ TEST_F(DiagnosticEndToEnd, TheTestAsksEveryItemThatHasALessonAndLeavesItsRecordA
     EXPECT_EQ(find(13).seed, "1");
     EXPECT_NE(find(13).panel.find("Factor: 280"), std::string::npos);
     EXPECT_NE(find(30).panel.find("Diagnostic Test Problem 30"), std::string::npos);
+    EXPECT_NE(find(5).panel.find("If Cindy ate 6"), std::string::npos);
 
     // ---- the record -----------------------------------------------------------------------------
     const std::string record = diagFile();
