@@ -1,6 +1,7 @@
 #include "lessons/lessons.h"
 
 #include "lessons/fractions/fractions_and_mixed_numbers.h"
+#include "lessons/fractions/reducing_fractions_to_lowest_terms.h"
 
 #include "lessons/unit01/number_line_and_absolute_value.h"
 #include "lessons/unit01/order_of_operations.h"
@@ -131,7 +132,7 @@ const std::vector<DispatchRow> kTable = {
     {"MULTIPLICATION", nullptr},
     // fractions (diagnostic test only)
     {"FRACTIONS AND MIXED NUMBERS", Fractions_and_Mixed_Numbers},
-    {"REDUCING FRACTIONS TO LOWEST TERMS", nullptr},
+    {"REDUCING FRACTIONS TO LOWEST TERMS", Reducing_Fractions_to_Lowest_Terms},
     {"ADDING FRACTIONS", nullptr},
     {"SUBTRACTING FRACTIONS", nullptr},
     {"MULTIPLYING FRACTIONS", nullptr},

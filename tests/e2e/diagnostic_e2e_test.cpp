@@ -120,7 +120,8 @@ std::vector<int> askableItems()
 // item 13 (Prime Factorization, seed 1) factors 280, its boxes writing the dot as the middle dot.
 // The fraction items write a built-up fraction's numerator, then its denominator, into a box:
 // item 5 (Fractions and Mixed Numbers, seed 1) asks what fraction of the pizza Cindy ate, 6 of 7
-// pieces, and the student picks 7 over 6, the reciprocal.
+// pieces, and the student picks 7 over 6, the reciprocal; item 6 (Reducing Fractions to Lowest
+// Terms, seed 1) reduces 42/490 to 3/35.
 struct KnownItem {
     int item;
     const char *right; // the right answer as its box shows it
@@ -135,6 +136,7 @@ const KnownItem kKnown[] = {
     {30, "68", "68"},
     {13, "2 \xB7 2 \xB7 2 \xB7 5 \xB7 7", "2 \xB7 2 \xB7 2 \xB7 5 \xB7 7"},
     {5, "67", "76"},
+    {6, "335", "335"},
 };
 
 const KnownItem *known(int item)
@@ -217,6 +219,7 @@ TEST_F(DiagnosticEndToEnd, TheTestAsksEveryItemThatHasALessonAndLeavesItsRecordA
     EXPECT_NE(find(13).panel.find("Factor: 280"), std::string::npos);
     EXPECT_NE(find(30).panel.find("Diagnostic Test Problem 30"), std::string::npos);
     EXPECT_NE(find(5).panel.find("If Cindy ate 6"), std::string::npos);
+    EXPECT_NE(find(6).panel.find("490"), std::string::npos);
 
     // ---- the record -----------------------------------------------------------------------------
     const std::string record = diagFile();
