@@ -1,5 +1,6 @@
 #include "lessons/lessons.h"
 
+#include "lessons/fractions/adding_fractions.h"
 #include "lessons/fractions/fractions_and_mixed_numbers.h"
 #include "lessons/fractions/reducing_fractions_to_lowest_terms.h"
 
@@ -133,7 +134,7 @@ const std::vector<DispatchRow> kTable = {
     // fractions (diagnostic test only)
     {"FRACTIONS AND MIXED NUMBERS", Fractions_and_Mixed_Numbers},
     {"REDUCING FRACTIONS TO LOWEST TERMS", Reducing_Fractions_to_Lowest_Terms},
-    {"ADDING FRACTIONS", nullptr},
+    {"ADDING FRACTIONS", Adding_Fractions},
     {"SUBTRACTING FRACTIONS", nullptr},
     {"MULTIPLYING FRACTIONS", nullptr},
     {"FINDING THE GCF AND LCM", nullptr},

@@ -121,7 +121,8 @@ std::vector<int> askableItems()
 // The fraction items write a built-up fraction's numerator, then its denominator, into a box:
 // item 5 (Fractions and Mixed Numbers, seed 1) asks what fraction of the pizza Cindy ate, 6 of 7
 // pieces, and the student picks 7 over 6, the reciprocal; item 6 (Reducing Fractions to Lowest
-// Terms, seed 1) reduces 42/490 to 3/35.
+// Terms, seed 1) reduces 42/490 to 3/35; item 7 (Adding Fractions, seed 1) adds 11/12 and 2/7,
+// whose box shows the mixed number 1 17/84.
 struct KnownItem {
     int item;
     const char *right; // the right answer as its box shows it
@@ -137,6 +138,7 @@ const KnownItem kKnown[] = {
     {13, "2 \xB7 2 \xB7 2 \xB7 5 \xB7 7", "2 \xB7 2 \xB7 2 \xB7 5 \xB7 7"},
     {5, "67", "76"},
     {6, "335", "335"},
+    {7, "11784", "11784"},
 };
 
 const KnownItem *known(int item)

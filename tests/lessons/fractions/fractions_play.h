@@ -90,4 +90,16 @@ inline std::string panelAt(double row, double from = 1, double to = 41)
     return s;
 }
 
+// The non-blank texts of the lesson panel whose top is at `row`, left to right.
+inline std::vector<platform::TextRecord> rowRecords(double row)
+{
+    const int y = int(std::lround(5 + 25 * (row - 2)));
+    std::vector<platform::TextRecord> recs;
+    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
+        if (std::abs(r.y - y) <= 1 && !platform::Trim(r.text).empty())
+            recs.push_back(r);
+    std::stable_sort(recs.begin(), recs.end(), [](const auto &a, const auto &b) { return a.x < b.x; });
+    return recs;
+}
+
 } // namespace fractionsplay
