@@ -3,6 +3,7 @@
 #include "lessons/fractions/adding_fractions.h"
 #include "lessons/fractions/fractions_and_mixed_numbers.h"
 #include "lessons/fractions/reducing_fractions_to_lowest_terms.h"
+#include "lessons/fractions/subtracting_fractions.h"
 
 #include "lessons/unit01/number_line_and_absolute_value.h"
 #include "lessons/unit01/order_of_operations.h"
@@ -135,7 +136,7 @@ const std::vector<DispatchRow> kTable = {
     {"FRACTIONS AND MIXED NUMBERS", Fractions_and_Mixed_Numbers},
     {"REDUCING FRACTIONS TO LOWEST TERMS", Reducing_Fractions_to_Lowest_Terms},
     {"ADDING FRACTIONS", Adding_Fractions},
-    {"SUBTRACTING FRACTIONS", nullptr},
+    {"SUBTRACTING FRACTIONS", Subtracting_Fractions},
     {"MULTIPLYING FRACTIONS", nullptr},
     {"FINDING THE GCF AND LCM", nullptr},
     // decimals and percents (diagnostic test only)

@@ -122,7 +122,8 @@ std::vector<int> askableItems()
 // item 5 (Fractions and Mixed Numbers, seed 1) asks what fraction of the pizza Cindy ate, 6 of 7
 // pieces, and the student picks 7 over 6, the reciprocal; item 6 (Reducing Fractions to Lowest
 // Terms, seed 1) reduces 42/490 to 3/35; item 7 (Adding Fractions, seed 1) adds 11/12 and 2/7,
-// whose box shows the mixed number 1 17/84.
+// whose box shows the mixed number 1 17/84; item 8 (Subtracting Fractions, seed 1) asks 2/3 - 1/2,
+// whose difference 1/6 stands in no box A to D, so box E ("None of" / "the above") is right.
 struct KnownItem {
     int item;
     const char *right; // the right answer as its box shows it
@@ -139,6 +140,7 @@ const KnownItem kKnown[] = {
     {5, "67", "76"},
     {6, "335", "335"},
     {7, "11784", "11784"},
+    {8, "None ofthe above", "None ofthe above"},
 };
 
 const KnownItem *known(int item)
