@@ -2,6 +2,7 @@
 
 #include "lessons/fractions/adding_fractions.h"
 #include "lessons/fractions/fractions_and_mixed_numbers.h"
+#include "lessons/fractions/multiplying_fractions.h"
 #include "lessons/fractions/reducing_fractions_to_lowest_terms.h"
 #include "lessons/fractions/subtracting_fractions.h"
 
@@ -137,7 +138,7 @@ const std::vector<DispatchRow> kTable = {
     {"REDUCING FRACTIONS TO LOWEST TERMS", Reducing_Fractions_to_Lowest_Terms},
     {"ADDING FRACTIONS", Adding_Fractions},
     {"SUBTRACTING FRACTIONS", Subtracting_Fractions},
-    {"MULTIPLYING FRACTIONS", nullptr},
+    {"MULTIPLYING FRACTIONS", Multiplying_Fractions},
     {"FINDING THE GCF AND LCM", nullptr},
     // decimals and percents (diagnostic test only)
     {"PLACE VALUE AND DECIMAL NUMBERS", nullptr},

@@ -123,7 +123,8 @@ std::vector<int> askableItems()
 // pieces, and the student picks 7 over 6, the reciprocal; item 6 (Reducing Fractions to Lowest
 // Terms, seed 1) reduces 42/490 to 3/35; item 7 (Adding Fractions, seed 1) adds 11/12 and 2/7,
 // whose box shows the mixed number 1 17/84; item 8 (Subtracting Fractions, seed 1) asks 2/3 - 1/2,
-// whose difference 1/6 stands in no box A to D, so box E ("None of" / "the above") is right.
+// whose difference 1/6 stands in no box A to D, so box E ("None of" / "the above") is right;
+// item 9 (Multiplying Fractions, seed 1) multiplies 14/15 by 14/23 to 196/345.
 struct KnownItem {
     int item;
     const char *right; // the right answer as its box shows it
@@ -141,6 +142,7 @@ const KnownItem kKnown[] = {
     {6, "335", "335"},
     {7, "11784", "11784"},
     {8, "None ofthe above", "None ofthe above"},
+    {9, "196345", "196345"},
 };
 
 const KnownItem *known(int item)
