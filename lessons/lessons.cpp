@@ -1,6 +1,7 @@
 #include "lessons/lessons.h"
 
 #include "lessons/fractions/adding_fractions.h"
+#include "lessons/fractions/finding_the_gcf_and_lcm.h"
 #include "lessons/fractions/fractions_and_mixed_numbers.h"
 #include "lessons/fractions/multiplying_fractions.h"
 #include "lessons/fractions/reducing_fractions_to_lowest_terms.h"
@@ -139,7 +140,7 @@ const std::vector<DispatchRow> kTable = {
     {"ADDING FRACTIONS", Adding_Fractions},
     {"SUBTRACTING FRACTIONS", Subtracting_Fractions},
     {"MULTIPLYING FRACTIONS", Multiplying_Fractions},
-    {"FINDING THE GCF AND LCM", nullptr},
+    {"FINDING THE GCF AND LCM", Finding_the_GCF_and_LCM},
     // decimals and percents (diagnostic test only)
     {"PLACE VALUE AND DECIMAL NUMBERS", nullptr},
     {"ADDING DECIMAL NUMBERS", nullptr},

@@ -124,7 +124,8 @@ std::vector<int> askableItems()
 // Terms, seed 1) reduces 42/490 to 3/35; item 7 (Adding Fractions, seed 1) adds 11/12 and 2/7,
 // whose box shows the mixed number 1 17/84; item 8 (Subtracting Fractions, seed 1) asks 2/3 - 1/2,
 // whose difference 1/6 stands in no box A to D, so box E ("None of" / "the above") is right;
-// item 9 (Multiplying Fractions, seed 1) multiplies 14/15 by 14/23 to 196/345.
+// item 9 (Multiplying Fractions, seed 1) multiplies 14/15 by 14/23 to 196/345; item 18 (Finding
+// the GCF and LCM, seed 1) asks the GCF of 294 and 276, which is 6.
 struct KnownItem {
     int item;
     const char *right; // the right answer as its box shows it
@@ -143,6 +144,7 @@ const KnownItem kKnown[] = {
     {7, "11784", "11784"},
     {8, "None ofthe above", "None ofthe above"},
     {9, "196345", "196345"},
+    {18, "6", "6"},
 };
 
 const KnownItem *known(int item)
@@ -226,6 +228,7 @@ TEST_F(DiagnosticEndToEnd, TheTestAsksEveryItemThatHasALessonAndLeavesItsRecordA
     EXPECT_NE(find(30).panel.find("Diagnostic Test Problem 30"), std::string::npos);
     EXPECT_NE(find(5).panel.find("If Cindy ate 6"), std::string::npos);
     EXPECT_NE(find(6).panel.find("490"), std::string::npos);
+    EXPECT_NE(find(18).panel.find("Find the GCF of 294 and 276."), std::string::npos);
 
     // ---- the record -----------------------------------------------------------------------------
     const std::string record = diagFile();

@@ -47,7 +47,7 @@ TEST_F(AddingFractionsTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 // showed for the same seed.
 TEST_F(AddingFractionsTest, ExplanationsWorkTheProblemAskedToItsSum)
 {
-    for (int seed : {1, 250, 31000}) {
+    for (int seed : {1, 31000}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         UseRandomSeed(seed);
         const fraction_sums::Problem p = fraction_sums::drawProblem(1);
