@@ -50,11 +50,42 @@
 #include "lessons/unit07/trinomials_of_the_form_ax2_bx_c.h"
 #include "lessons/unit07/trinomials_of_the_form_x2_bx_c.h"
 #include "lessons/unit07/using_grouping_to_factor_trinomials.h"
+
 #include "lessons/unit08/coordinate_system.h"
 #include "lessons/unit08/equation_of_a_line.h"
 #include "lessons/unit08/graphing_linear_equations.h"
 #include "lessons/unit08/linear_equations_in_two_variables.h"
 #include "lessons/unit08/slope_of_a_line.h"
+
+#include "lessons/unit09/solving_systems_by_elimination.h"
+#include "lessons/unit09/solving_systems_by_graphing.h"
+#include "lessons/unit09/solving_systems_by_substitution.h"
+
+#include "lessons/unit10/complex_inequalities.h"
+#include "lessons/unit10/simple_inequalities.h"
+#include "lessons/unit10/solving_inequalities.h"
+
+#include "lessons/unit11/simplifying_radical_expressions.h"
+#include "lessons/unit11/simplifying_radicals.h"
+
+#include "lessons/unit12/completing_the_square.h"
+#include "lessons/unit12/quadratic_formula.h"
+#include "lessons/unit12/solving_quadratic_equations.h"
+
+#include "lessons/wholenumbers/addition.h"
+#include "lessons/wholenumbers/adding_whole_numbers.h"
+#include "lessons/wholenumbers/dividing_by_whole_numbers.h"
+#include "lessons/wholenumbers/multiplication.h"
+#include "lessons/wholenumbers/multiplying_by_whole_numbers.h"
+#include "lessons/wholenumbers/subtracting_whole_numbers.h"
+
+#include "lessons/decimals/adding_decimal_numbers.h"
+#include "lessons/decimals/multiplying_decimal_numbers.h"
+#include "lessons/decimals/percents_and_decimal_numbers.h"
+#include "lessons/decimals/place_value_and_decimal_numbers.h"
+#include "lessons/decimals/square_roots_of_perfect_squares.h"
+#include "lessons/decimals/using_the_percent_equation.h"
+#include "lessons/decimals/word_problems_involving_percent.h"
 
 #include <map>
 
@@ -113,27 +144,27 @@ const std::vector<DispatchRow> kTable = {
     {"THE SLOPE OF A LINE", The_Slope_of_a_Line},
     {"THE EQUATION OF A LINE", The_Equation_of_a_Line},
     // unit 9
-    {"SOLVING SYSTEMS BY GRAPHING", nullptr},
-    {"SOLVING SYSTEMS BY ELIMINATION", nullptr},
-    {"SOLVING SYSTEMS BY SUBSTITUTION", nullptr},
+    {"SOLVING SYSTEMS BY GRAPHING", Solving_Systems_By_Graphing},
+    {"SOLVING SYSTEMS BY ELIMINATION", Solving_Systems_By_Elimination},
+    {"SOLVING SYSTEMS BY SUBSTITUTION", Solving_Systems_By_Substitution},
     // unit 10
-    {"SIMPLE INEQUALITIES", nullptr},
-    {"COMPLEX INEQUALITIES", nullptr},
-    {"SOLVING INEQUALITIES", nullptr},
+    {"SIMPLE INEQUALITIES", Simple_Inequalities},
+    {"COMPLEX INEQUALITIES", Complex_Inequalities},
+    {"SOLVING INEQUALITIES", Solving_Inequalities},
     // unit 11
-    {"SIMPLIFYING RADICALS", nullptr},
-    {"SIMPLIFYING RADICAL EXPRESSIONS", nullptr},
+    {"SIMPLIFYING RADICALS", Simplifying_Radicals},
+    {"SIMPLIFYING RADICAL EXPRESSIONS", Simplifying_Radical_Expressions},
     // unit 12
-    {"SOLVING QUADRATIC EQUATIONS", nullptr},
-    {"COMPLETING THE SQUARE", nullptr},
-    {"THE QUADRATIC FORMULA", nullptr},
+    {"SOLVING QUADRATIC EQUATIONS", Solving_Quadratic_Equations},
+    {"COMPLETING THE SQUARE", Completing_the_Square},
+    {"THE QUADRATIC FORMULA", The_Quadratic_Formula},
     // whole numbers (diagnostic test only)
-    {"ADDING WHOLE NUMBERS", nullptr},
-    {"SUBTRACTING WHOLE NUMBERS", nullptr},
-    {"MULTIPLYING BY WHOLE NUMBERS", nullptr},
-    {"DIVIDING BY WHOLE NUMBERS", nullptr},
-    {"ADDITION", nullptr},
-    {"MULTIPLICATION", nullptr},
+    {"ADDING WHOLE NUMBERS", Adding_Whole_Numbers},
+    {"SUBTRACTING WHOLE NUMBERS", Subtracting_Whole_Numbers},
+    {"MULTIPLYING BY WHOLE NUMBERS", Multiplying_By_Whole_Numbers},
+    {"DIVIDING BY WHOLE NUMBERS", Dividing_by_Whole_Numbers},
+    {"ADDITION", Addition},
+    {"MULTIPLICATION", Multiplication},
     // fractions (diagnostic test only)
     {"FRACTIONS AND MIXED NUMBERS", Fractions_and_Mixed_Numbers},
     {"REDUCING FRACTIONS TO LOWEST TERMS", Reducing_Fractions_to_Lowest_Terms},
@@ -142,13 +173,13 @@ const std::vector<DispatchRow> kTable = {
     {"MULTIPLYING FRACTIONS", Multiplying_Fractions},
     {"FINDING THE GCF AND LCM", Finding_the_GCF_and_LCM},
     // decimals and percents (diagnostic test only)
-    {"PLACE VALUE AND DECIMAL NUMBERS", nullptr},
-    {"ADDING DECIMAL NUMBERS", nullptr},
-    {"MULTIPLYING DECIMAL NUMBERS", nullptr},
-    {"SQUARE ROOTS OF PERFECT SQUARES", nullptr},
-    {"PERCENTS AND DECIMAL NUMBERS", nullptr},
-    {"USING THE PERCENT EQUATION", nullptr},
-    {"WORD PROBLEMS INVOLVING PERCENT", nullptr},
+    {"PLACE VALUE AND DECIMAL NUMBERS", Place_Value_and_Decimal_Numbers},
+    {"ADDING DECIMAL NUMBERS", Adding_Decimal_Numbers},
+    {"MULTIPLYING DECIMAL NUMBERS", Multiplying_Decimal_Numbers},
+    {"SQUARE ROOTS OF PERFECT SQUARES", Square_Roots_Of_Perfect_Squares},
+    {"PERCENTS AND DECIMAL NUMBERS", Percents_and_Decimal_Numbers},
+    {"USING THE PERCENT EQUATION", Using_the_Percent_Equation},
+    {"WORD PROBLEMS INVOLVING PERCENT", Word_Problems_Involving_Percent},
     // the authors' documentation lesson, started by the menu's hidden key
     {"OURDOCUMENTATION", nullptr},
 };

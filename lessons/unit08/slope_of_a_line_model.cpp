@@ -124,6 +124,13 @@ void makeChoices(Problem &p)
         }
         for (int j = 1; j <= 3; ++j)
             p.choice[static_cast<std::size_t>(j + 1)] = pairChoice(pairNum[j], pairDen[j]);
+        if (p.rightChoice == 5) {
+            // Every other graph question shows a filler k/(k+1) beside its opposite pair: this one
+            // does too, in place of the slope's negative, so that nothing on the screen tells a
+            // "None of the above" problem from the others.
+            const int t = drawBelow(5) + 1;
+            p.choice[3] = NumStr(t) + "/" + NumStr(t + 1);
+        }
     } else {
         // Three distinct wrong values from -5 to 5 (the first of the four picks is not used).
         int picks[4];
@@ -163,7 +170,15 @@ void makeChoices(Problem &p)
 
 bool choicesClash(const Problem &p)
 {
-    return anyAlike(p) || (p.rightChoice == 5 && p.choice[1] == p.rightAnswer);
+    if (anyAlike(p) || (p.rightChoice == 5 && p.choice[1] == p.rightAnswer))
+        return true;
+    // A graph question with "None of the above" right must keep its opposite pair, as every
+    // other graph question does: a negative of the stand-in equal to the slope became a filler.
+    if (p.kind == GraphQuestion && p.rightChoice == 5) {
+        const std::string &w = p.choice[1];
+        return p.choice[2] != (w.rfind('-', 0) == 0 ? w.substr(1) : "-" + w);
+    }
+    return false;
 }
 
 Problem drawProblem()

@@ -118,6 +118,14 @@ std::vector<int> askableItems()
 // but "None of the above" shows; item 21 5^2; item 25 9xm + 8xm + 5x with m = -2 and x = 7;
 // item 30 (Multiplying with Exponents, seed 1) 6^3 times 6^5, whose box shows 6 with a raised 8;
 // item 13 (Prime Factorization, seed 1) factors 280, its boxes writing the dot as the middle dot.
+// The whole-number items with seed 1: item 1 adds 976 + 855, item 2 subtracts 999 - 676, item 3
+// multiplies 976 x 85, item 4 divides 24969 by 87, item 16 adds 11 and -10 (the box shows 1 with
+// a raised plus); item 17 (seed 32329) multiplies 7 by 11.
+// The decimal and percent items: item 10 (seed 32258) asks the place of the 2 in 526.19; item 11
+// adds 8.55 + 5.4 (answered 12.95, wrong); item 12 multiplies 7.68 by 5.4, whose product 41.472
+// no box shows; item 14 finds the square root of 4624; item 22 (seed 24029) writes .74 as a
+// percent; item 23 asks 50% of 70, whose 35 a decoy has replaced (answered 71, wrong); item 24
+// asks the percent saved on a $128.00 camera sold for $83.20.
 // The fraction items write a built-up fraction's numerator, then its denominator, into a box:
 // item 5 (Fractions and Mixed Numbers, seed 1) asks what fraction of the pizza Cindy ate, 6 of 7
 // pieces, and the student picks 7 over 6, the reciprocal; item 6 (Reducing Fractions to Lowest
@@ -139,6 +147,19 @@ const KnownItem kKnown[] = {
     {25, "-203", "-203"},
     {30, "68", "68"},
     {13, "2 \xB7 2 \xB7 2 \xB7 5 \xB7 7", "2 \xB7 2 \xB7 2 \xB7 5 \xB7 7"},
+    {1, "1831", "1831"},
+    {2, "323", "323"},
+    {3, "82960", "82960"},
+    {4, "287", "287"},
+    {16, "+1", "+1"},
+    {17, "+77", "+77"},
+    {10, "tens", "tens"},
+    {11, "13.95", "12.95"},
+    {12, "None of the above", "None of the above"},
+    {14, "68", "68"},
+    {22, "74 %", "74 %"},
+    {23, "None of the above", "71"},
+    {24, "35%", "35%"},
     {5, "67", "76"},
     {6, "335", "335"},
     {7, "11784", "11784"},
@@ -226,6 +247,23 @@ TEST_F(DiagnosticEndToEnd, TheTestAsksEveryItemThatHasALessonAndLeavesItsRecordA
     EXPECT_EQ(find(13).seed, "1");
     EXPECT_NE(find(13).panel.find("Factor: 280"), std::string::npos);
     EXPECT_NE(find(30).panel.find("Diagnostic Test Problem 30"), std::string::npos);
+    EXPECT_NE(find(1).panel.find("Add these numbers:"), std::string::npos);
+    EXPECT_NE(find(2).panel.find("subtraction below?"), std::string::npos);
+    EXPECT_NE(find(3).panel.find("Diagnostic Test Problem 3"), std::string::npos);
+    EXPECT_NE(find(4).panel.find("24969"), std::string::npos);
+    EXPECT_NE(find(16).panel.find("Add the following:"), std::string::npos);
+    EXPECT_EQ(find(17).seed, "32329");
+    EXPECT_NE(find(17).panel.find("Find the product:"), std::string::npos);
+    EXPECT_EQ(find(10).seed, "32258");
+    EXPECT_NE(find(10).panel.find("In what place is the digit '2'?"), std::string::npos);
+    EXPECT_NE(find(10).panel.find("526.19"), std::string::npos);
+    EXPECT_NE(find(11).panel.find("Add: 8.55 + 5.4"), std::string::npos);
+    EXPECT_NE(find(14).panel.find("Find the square root of 4624."), std::string::npos);
+    EXPECT_EQ(find(22).seed, "24029");
+    EXPECT_NE(find(22).panel.find(".7 4"), std::string::npos);
+    EXPECT_NE(find(23).panel.find("What number is 50% of 70?"), std::string::npos);
+    EXPECT_NE(find(24).panel.find("$128.00"), std::string::npos);
+    EXPECT_EQ(find(10).boxes.size(), 5u) << "five places and no \"None of the above\"";
     EXPECT_NE(find(5).panel.find("If Cindy ate 6"), std::string::npos);
     EXPECT_NE(find(6).panel.find("490"), std::string::npos);
     EXPECT_NE(find(18).panel.find("Find the GCF of 294 and 276."), std::string::npos);
@@ -297,7 +335,7 @@ TEST_F(DiagnosticEndToEnd, TheTestAsksEveryItemThatHasALessonAndLeavesItsRecordA
                            [&](const std::string &l) { return l.find(scoreLine) != std::string::npos; }),
               report.end())
         << scoreLine;
-    // The plan of study names the lesson of the two items answered wrong, and not those of the
+    // The plan of study names the lessons of the items answered wrong, and not those of the
     // items answered right.
     const auto planNames = [&report](const std::string &lesson) {
         return std::any_of(report.begin(), report.end(), [&](const std::string &l) {
@@ -308,6 +346,13 @@ TEST_F(DiagnosticEndToEnd, TheTestAsksEveryItemThatHasALessonAndLeavesItsRecordA
     EXPECT_FALSE(planNames("The Number Line"));
     EXPECT_FALSE(planNames("Order of Operations"));
     EXPECT_FALSE(planNames("Variables and Expressions"));
+    EXPECT_TRUE(planNames("Adding Decimal Numbers"));
+    EXPECT_TRUE(planNames("Using the Percent Equation"));
+    EXPECT_FALSE(planNames("Place Value and Decimal Numbers"));
+    EXPECT_FALSE(planNames("Multiplying Decimal Numbers"));
+    EXPECT_FALSE(planNames("Square Roots of Perfect Squares"));
+    EXPECT_FALSE(planNames("Percents and Decimal Numbers"));
+    EXPECT_FALSE(planNames("Word Problems Involving Percent"));
 }
 
 } // namespace

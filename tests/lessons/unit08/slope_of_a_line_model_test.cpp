@@ -133,6 +133,45 @@ TEST_F(SlopeOfALineModelTest, ANoneOfTheAboveQuestionShowsNothingTheOthersDoNot)
     EXPECT_GT(seen, 100);
 }
 
+// A graph question shows the same kinds of choice whichever box is right: two opposite values, a
+// filler k/(k+1) and "Undefined". With "None of the above" right the odd choice used to be the
+// slope's negative and never a filler, which told those problems from the others.
+TEST_F(SlopeOfALineModelTest, AGraphQuestionLooksAlikeWhicheverBoxIsRight)
+{
+    const std::regex filler(R"((\d)/(\d))");
+    std::map<int, int> seen;
+    for (int seed = 0; seed < 3000; ++seed) {
+        UseRandomSeed(seed);
+        const Problem p = drawProblem();
+        if (p.kind != GraphQuestion)
+            continue;
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", right box " + std::to_string(p.rightChoice));
+        ++seen[p.rightChoice];
+        std::vector<std::string> values;
+        int undefined = 0;
+        for (std::size_t i = 1; i <= 4; ++i) {
+            if (p.choice[i] == "Undefined")
+                ++undefined;
+            else
+                values.push_back(p.choice[i]);
+        }
+        ASSERT_EQ(undefined, 1);
+        ASSERT_EQ(values.size(), 3u);
+        bool shaped = false;
+        for (std::size_t odd = 0; odd < 3 && !shaped; ++odd) {
+            const std::string &a = values[(odd + 1) % 3], &b = values[(odd + 2) % 3];
+            std::smatch m;
+            shaped = *boxValue(a) == -*boxValue(b) &&
+                     std::regex_match(values[odd], m, filler) &&
+                     std::stoi(m[2]) == std::stoi(m[1]) + 1;
+        }
+        EXPECT_TRUE(shaped) << p.choice[1] << " | " << p.choice[2] << " | " << p.choice[3] << " | "
+                            << p.choice[4];
+    }
+    EXPECT_GT(seen[5], 50);
+    EXPECT_GT(seen[1], 200);
+}
+
 TEST_F(SlopeOfALineModelTest, ClashingChoicesDrawAWholeNewProblemThatEverySeedReplays)
 {
     // A graph question with "None of the above" right whose stand-in repeats a choice (or is
@@ -202,7 +241,7 @@ TEST_F(SlopeOfALineModelTest, SeedsKeepTheirProblems)
     UseRandomSeed(1);
     EXPECT_EQ(problem(), "The slope of the line connecting the||points (5,2) and (a,3) is -1/4.||"
                          "What is a?|1|-1|2|-4|None of the above|1");
-    EXPECT_EQ(testsupport::seedFingerprint(500, problem), 11253202035761031495ull);
+    EXPECT_EQ(testsupport::seedFingerprint(500, problem), 100322768577143516ull);
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+// What the two radical lessons of unit 12 share: a solution x = (P ± K√R)/N as the lesson
+// writes it, its exact value for comparing two answers, and the text the radical writers take.
+
+#include <string>
+
+namespace unit12 {
+
+// A written solution: numerator and denominator texts (the denominator "" when it is 1; the
+// radical sign is code 133 and stands before the radicand, at the end of the numerator), and the
+// numbers they show: P ± K√R over N (K 0 when there is no ± part, R 1 when there is no radical).
+struct WrittenRoots {
+    std::string num, den;
+    long p = 0, k = 0, r = 1, n = 1;
+
+    // The two values (P ± K√R) / N as exact numbers: the centre P/N and the square of the
+    // half-spread K²R/N². Two answers name the same roots when both agree.
+    bool sameRootsAs(const WrittenRoots &o) const;
+};
+
+// s with the radical sign (code 133) turned into the radicand's opening backquote and, when it
+// then holds one, a closing backquote at its end: the radical writers' marks.
+std::string radicalMarks(const std::string &s);
+
+// The whole-number square root of the largest square that divides q (q >= 1), by trying
+// every number.
+long largestSquareRootFactor(long q);
+
+} // namespace unit12

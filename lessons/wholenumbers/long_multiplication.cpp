@@ -1,0 +1,199 @@
+#include "lessons/wholenumbers/long_multiplication.h"
+
+#include "lessons/wholenumbers/column_layout.h"
+
+#include "engine/flow/lesson_kit.h"
+
+#include <cstdlib>
+
+namespace long_multiplication {
+
+namespace {
+
+constexpr double kPause = 0.8;
+constexpr double kSpeed = 125;
+
+// Every wiper message after the first wipes the box first.
+void Say(const std::string &text)
+{
+    wbWipe();
+    wbWordWrap(text);
+}
+
+void Arrow(double column, platform::Color colour)
+{
+    ovDrawArrow1Segment(7, column, 9, column, colour, "NA", "A");
+}
+
+std::string Text(long v)
+{
+    return NumStr(double(v));
+}
+
+// The value v (L digits, printed from column c0 of row 17) slides into partial product j
+// (row 13 + j) with its last digit in column 21 - k - j; from the second multiplication on it
+// travels along the row below and rises into place, under the digits already there.
+void MoveIntoPlace(int j, int k, int L, int c0)
+{
+    if (k == 1) {
+        Anim(17, 23, L, 1, 1, 4 - j, kSpeed, 0);
+        Anim(13 + j, 23, L, 1, 3, L + 2 + j, kSpeed, 1);
+        return;
+    }
+    const int start = 22 - k - j - L;
+    Anim(17, c0, L, 1, 1, 3 - j, kSpeed, 0);
+    Anim(14 + j, c0, L, 1, 3, c0 - start, kSpeed, 1);
+    Anim(14 + j, start, L, 1, 1, 1, kSpeed, 1);
+}
+
+// The carry digit (the first of the value in row 13 + j) goes round the left of the working up
+// to row 9 over the next multiplicand digit, and is written again there in cyan.
+void MoveCarry(int j, int k, const std::string &c)
+{
+    Anim(13 + j, 20 - k - j, 1, 1, 3, 5 - k, kSpeed, 1);
+    Anim(13 + j, 15 - j, 1, 1, 1, 4 + j, kSpeed, 1);
+    Anim(9, 15 - j, 1, 1, 4, 5 - k + j, kSpeed, 1);
+    Locate(9, 20 - k);
+    ovColorPrint(c, colors::Cyan);
+}
+
+} // namespace
+
+void ShowFactors(const std::string &prompt, const std::string &multiplicand,
+                 const std::string &multiplier)
+{
+    Locate(4, 1);
+    WordWrap(prompt);
+    column_layout::PrintRightAligned(10, 20, multiplicand, 3);
+    Locate(11, 17);
+    ovPrint(chars::Times + " " + multiplier);
+    ovDrawHorizLine(12, 16, 20, 2);
+}
+
+std::string FirstPartial(const std::string &multiplicand, const std::string &multiplier)
+{
+    const std::string p1 = Text(std::atol(multiplicand.c_str()) * (multiplier.back() - '0'));
+    const std::string p2 = SecondPartial(multiplicand, multiplier);
+    const std::string padded = "000" + p1;
+    return padded.substr(padded.size() - p2.size());
+}
+
+std::string SecondPartial(const std::string &multiplicand, const std::string &multiplier)
+{
+    return Text(std::atol(multiplicand.c_str()) * (multiplier.front() - '0') * 10);
+}
+
+void Work(const std::string &multiplicand, const std::string &multiplier,
+          const std::function<void()> &pause)
+{
+    const int n = static_cast<int>(multiplicand.size());
+    wbPrepare(20.5, 38, 4, colors::White, colors::Black);
+    wbShow();
+    wbWordWrap("Let's begin multiplying in the ones column.");
+    Arrow(20, colors::Cyan);
+    pause();
+    Arrow(20, colors::PanelBlue);
+
+    // ---- the partial products ----------------------------------------------------------------
+    std::string c; // the carry, empty when there is none
+    for (int j = 0; j <= 1; ++j) {
+        const char b = j == 0 ? multiplier.back() : multiplier.front();
+        for (int k = 1; k <= n; ++k) {
+            const char a = multiplicand[std::size_t(n - k)];
+            if (k >= 2) {
+                Say("Now let's perform the next multiplication.");
+                pause();
+                column_layout::ClearCells(17, 15, 11);
+            }
+            column_layout::PrintPiece(17, 15, std::string(1, b), kPause);
+            column_layout::PrintPiece(17, 17, chars::Times, kPause);
+            column_layout::PrintPiece(17, 19, std::string(1, a), kPause);
+            column_layout::PrintPiece(17, 21, "=", kPause);
+            std::string v = Text((a - '0') * (b - '0'));
+            Locate(17, 23);
+            ovPrint(v);
+            int c0 = 23;
+            if (k == 1 || c.empty()) {
+                Delay(double(kPause));
+            } else {
+                pause();
+                Say("Now we have to add the " + c + " that we carried from the last multiplication.");
+                pause();
+                column_layout::ClearCells(17, 15, 11);
+                const int L = static_cast<int>(v.size());
+                column_layout::PrintPiece(17, 15, v, kPause);
+                column_layout::PrintPiece(17, 16 + L, "+", kPause);
+                column_layout::PrintPiece(17, 18 + L, c, kPause);
+                column_layout::PrintPiece(17, 20 + L, "=", kPause);
+                v = Text(std::atol(v.c_str()) + std::atol(c.c_str()));
+                column_layout::PrintPiece(17, 22 + L, v, kPause);
+                c0 = 22 + L;
+            }
+            MoveIntoPlace(j, k, static_cast<int>(v.size()), c0);
+            pause();
+            // The last multiplication of a row is written whole; any other leaves its carry.
+            if (k < n) {
+                if (std::atol(v.c_str()) > 9) {
+                    c = v.substr(0, 1);
+                    Say("Since " + v + " is greater than 9, we have to carry the " + c + ".");
+                    pause();
+                    MoveCarry(j, k, c);
+                    pause();
+                } else {
+                    c.clear();
+                }
+            }
+        }
+        if (j == 0) {
+            column_layout::ClearCells(9, 18, 3);
+            column_layout::ClearCells(17, 15, 11);
+            Arrow(19, colors::Cyan);
+            Say("Now let's multiply in the tens column.");
+            pause();
+            Arrow(19, colors::PanelBlue);
+        }
+    }
+
+    // ---- the sum of the partial products --------------------------------------------------------
+    column_layout::ClearCells(8, 19, 1);
+    column_layout::ClearCells(9, 18, 3);
+    column_layout::ClearCells(17, 15, 11);
+    Say("Finally, let's add up each column to find the final answer.");
+    pause();
+    Say("Let's move down the numbers we are adding.  This will give us room in case we have to "
+        "carry.");
+    pause();
+    Anim(13, 16, 5, 2, 2, 2, kSpeed, 1);
+    Locate(16, 15);
+    ovPrint("+");
+    ovDrawHorizLine(17, 16, 20, 2);
+    pause();
+    const std::string p1 = FirstPartial(multiplicand, multiplier);
+    const std::string p2 = SecondPartial(multiplicand, multiplier);
+    const int len = static_cast<int>(p2.size());
+    const int o = 20 - len;
+    int carry = 0;
+    for (int i = len; i >= 1; --i) {
+        const int s = (p1[std::size_t(i - 1)] - '0') + (p2[std::size_t(i - 1)] - '0') + carry;
+        const std::string st = Text(s);
+        if (s > 9 && i == 1) {
+            // The leftmost column writes its whole sum, one column further left.
+            Locate(18, o);
+            ovPrint(st);
+        } else if (s > 9) {
+            Locate(18, o + i);
+            ovPrint(st.substr(1));
+            Locate(14, o + i - 1);
+            ovColorPrint(st.substr(0, 1), colors::Cyan);
+            carry = st[0] - '0';
+        } else {
+            Locate(18, o + i);
+            ovPrint(st);
+            carry = 0;
+        }
+        Delay(double(kPause));
+    }
+    pause();
+}
+
+} // namespace long_multiplication

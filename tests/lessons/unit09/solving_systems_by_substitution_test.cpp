@@ -1,0 +1,213 @@
+// Solving Systems by Substitution played by the scripted student through the real lesson window:
+// the four concept screens, an example, practice answered wrong, tried again right and explained,
+// a lesson test with a problem reviewed and explained to its end; every explanation names the
+// solution of its system; concept screen 3's worked rows read off the panel by their columns.
+
+#include "lessons/unit09/solving_systems_by_substitution.h"
+
+#include "lessons/unit09/solving_systems_by_substitution_model.h"
+
+#include "engine/flow/random.h"
+
+#include "systems_play.h"
+
+namespace {
+
+using namespace systemsplay;
+
+class SolvingSystemsBySubstitutionTest : public SystemsLessonTest {};
+
+TEST_F(SolvingSystemsBySubstitutionTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
+{
+    playWholeLesson(Solving_Systems_By_Substitution, 3, "Solving Systems by Substitution", 4,
+                    "/tmp/u9_substitution");
+}
+
+// The text written last with its top in row `row` and starting at column `column`.
+std::string textAt(double row, double column)
+{
+    std::string found;
+    for (const platform::TextRecord &r : textsAtY(cellY(row)))
+        if (r.x == cellX(column))
+            found = r.text;
+    return found;
+}
+
+TEST_F(SolvingSystemsBySubstitutionTest, ConceptScreenThreeWorksTheFixedSystemRowByRow)
+{
+    student.when([] { return atPause() && gScreenNum == 1; },
+                 [this] {
+                     clock.advance(1);
+                     frmPR().picScreenNum_Click(3);
+                 },
+                 "screen 3");
+    std::map<std::string, std::string> seen;
+    continueThrough([] { return atPause() && gScreenType == 9 && gScreenNum == 3; },
+                    [] { return gScreenType != 9 || gScreenNum == 4; }, 40, "screen 3", [&] {
+                        const std::string panel = panelText();
+                        if (panel.find("Multiplying both sides by (1/3)") != std::string::npos &&
+                            seen.empty()) {
+                            seen["row11"] = textAt(11, 1);
+                            seen["row12"] = textAt(12, 1);
+                            seen["row13"] = textAt(13, 1);
+                            seen["row14"] = textAt(14, 1);
+                            seen["row15"] = textAt(15, 1);
+                            seen["row16"] = textAt(16, 1);
+                            testsupport::savePng(frmPR(), "/tmp/u9_substitution_screen3_x.png");
+                        }
+                        if (wiperText().find("as the ordered pair") != std::string::npos)
+                            seen["pair"] = wiperText();
+                        if (wiperText().find("check your solution") != std::string::npos) {
+                            seen["final"] = panel + "\n" + wiperText();
+                            testsupport::savePng(frmPR(), "/tmp/u9_substitution_screen3.png");
+                        }
+                    });
+    student.when([] { return atPause() && gScreenNum == 4; }, [this] { clickButton(3); },
+                 "Return to Menu");
+    playRun(9, 3, Solving_Systems_By_Substitution, 1);
+    EXPECT_EQ(seen["row12"], "9x + 3(-2x+1) = 9");
+    EXPECT_EQ(seen["row13"], "  9x - 6x + 3 = 9");
+    EXPECT_EQ(seen["row14"], "       3x + 3 = 9");
+    EXPECT_EQ(seen["row15"], "           3x = 6");
+    EXPECT_EQ(seen["row16"], "            x = 2");
+    const std::string &final = seen["final"];
+    for (const char *text : {"     2x + y = 1", "   2(2) + y = 1", "      4 + y = 1", "y = -3",
+                             "Adding -4 to both sides", "x = 2"})
+        EXPECT_NE(final.find(text), std::string::npos) << text << "\n" << final;
+    EXPECT_NE(seen["pair"].find("ordered pair (2,-3)"), std::string::npos) << seen["pair"];
+}
+
+} // namespace
+
+namespace {
+
+using namespace systemsplay;
+namespace su = solving_systems_by_substitution;
+
+// The longest heading of any explanation, "Multiplying both sides by (-1/16)", stands whole inside
+// the lesson panel: an explanation of a unit-test item whose x coefficient combines to -16.
+TEST_F(SolvingSystemsBySubstitutionTest, TheLongestHeadingStaysInsideThePanel)
+{
+    int seed = 0;
+    for (;; ++seed) {
+        UseRandomSeed(seed);
+        const su::Problem p = su::generateProblem();
+        if (p.a3 - p.a4 * p.a1 == -16)
+            break;
+    }
+    startUnitTestExplanation("Solving Systems by Substitution", seed);
+    int inkAtTheEdge = -1;
+    std::string problem, final;
+    ScreenReader r = reader();
+    r.finalShown = [&] {
+        if (panelText().find("Multiplying both sides by (-1/16)") != std::string::npos &&
+            inkAtTheEdge < 0) {
+            const platform::Surface &panel = frmPR().pnlLesson.surface();
+            inkAtTheEdge = countPixels(panel, {panel.width() - 3, 0, panel.width(), panel.height()},
+                                       platform::colors::Yellow);
+            testsupport::savePng(frmPR(), "/tmp/u9_substitution_widest.png");
+        }
+        return std::string();
+    };
+    explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final, "");
+    playOneCall(Solving_Systems_By_Substitution);
+    dropFinishedContinues();
+    EXPECT_FALSE(solutionOf(problem).empty()) << problem;
+    EXPECT_EQ(inkAtTheEdge, 0);
+}
+
+} // namespace
+
+namespace {
+
+using namespace systemsplay;
+namespace su = solving_systems_by_substitution;
+
+// With the longest substituted line ("-12x - 4(-2x-2) = 16") the box round the x line reaches
+// column 21, where the arrows stand: that arrow starts one column further right, no yellow falls
+// on the box, and the box keeps its blank column on the right when the line moves up to row 10.5.
+TEST_F(SolvingSystemsBySubstitutionTest, TheBoxedXLineKeepsClearOfItsArrow)
+{
+    int seed = 0;
+    su::Explanation e;
+    for (;; ++seed) {
+        UseRandomSeed(seed);
+        e = su::explanation(su::generateProblem());
+        if (su::EquationColumn(e) - 3 + static_cast<int>(e.xLine.size()) + 1 >= 21)
+            break;
+    }
+    const int left = su::EquationColumn(e) - 3;
+    const int right = left + static_cast<int>(e.xLine.size()) + 1;
+    const int width = right - left + 1; // columns of the box, its margins included
+    startUnitTestExplanation("Solving Systems by Substitution", seed);
+    int yellowOnTheBox = -1, boxLeft = -1, boxRight = -1;
+    std::string problem, final;
+    ScreenReader r = reader();
+    r.finalShown = [&] {
+        const std::string panel = panelText();
+        if (panel.find("Multiplying both sides by") != std::string::npos && yellowOnTheBox < 0)
+            yellowOnTheBox = countPanelPixels(cellsOfRow(16, left, right), platform::colors::Yellow);
+        if (panel.find("The first equation") != std::string::npos && boxLeft < 0) {
+            boxLeft = countPanelPixels(cellsOfRow(10.5, 1, 1), platform::colors::White);
+            boxRight = countPanelPixels(cellsOfRow(10.5, width, width), platform::colors::White);
+            testsupport::savePng(frmPR(), "/tmp/u9_substitution_box_at_21.png");
+        }
+        return std::string();
+    };
+    explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final, "");
+    playOneCall(Solving_Systems_By_Substitution);
+    dropFinishedContinues();
+    EXPECT_FALSE(solutionOf(problem).empty()) << problem;
+    EXPECT_EQ(yellowOnTheBox, 0);
+    EXPECT_GT(boxLeft, 100);
+    EXPECT_EQ(boxRight, boxLeft) << "the box's right margin after the move";
+}
+
+} // namespace
+
+namespace {
+
+using namespace systemsplay;
+namespace su = solving_systems_by_substitution;
+
+// The arrow and heading of the x line are blanked before the line moves up to row 10.5: nothing
+// of the widest heading ("... by (-1/16)", out to the panel's last column) nor of the heading
+// moved beside a box at column 21 is left at the right of row 10.5.
+TEST_F(SolvingSystemsBySubstitutionTest, NothingOfTheXLinesHeadingIsLeftBehind)
+{
+    std::vector<int> seeds;
+    for (int seed = 0; seeds.size() < 2; ++seed) {
+        UseRandomSeed(seed);
+        const su::Problem p = su::generateProblem();
+        const su::Explanation e = su::explanation(p);
+        const bool widest = p.a3 - p.a4 * p.a1 == -16 && seeds.empty();
+        const bool boxAt21 =
+            su::EquationColumn(e) - 3 + static_cast<int>(e.xLine.size()) + 1 >= 21 &&
+            seeds.size() == 1;
+        if (widest || boxAt21)
+            seeds.push_back(seed);
+    }
+    for (int seed : seeds) {
+        SCOPED_TRACE(seed);
+        startUnitTestExplanation("Solving Systems by Substitution", seed);
+        int leftBehind = -1;
+        std::string problem, final;
+        ScreenReader r = reader();
+        r.finalShown = [&] {
+            if (panelText().find("The first equation") != std::string::npos && leftBehind < 0) {
+                const platform::Surface &panel = frmPR().pnlLesson.surface();
+                PixelRect right = cellsOfRow(10.5, 21, 21);
+                right.right = panel.width();
+                leftBehind = countPixels(panel, right, platform::colors::Yellow);
+            }
+            return std::string();
+        };
+        explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final, "");
+        playOneCall(Solving_Systems_By_Substitution);
+        dropFinishedContinues();
+        EXPECT_FALSE(solutionOf(problem).empty()) << problem;
+        EXPECT_EQ(leftBehind, 0);
+    }
+}
+
+} // namespace

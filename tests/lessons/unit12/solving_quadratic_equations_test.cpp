@@ -1,0 +1,153 @@
+// "Solving Quadratic Equations" played by the scripted student through the real lesson window:
+// the student reads the equation, solves it by trying whole numbers and clicks the box with its
+// two roots (box E when none has them); the explanation ends in row 19 with the two roots of the
+// equation asked, read back from the pixels; explanations of unit-test items whose tables are
+// short, mixed in sign and long enough to scroll.
+
+#include "lessons/unit12/solving_quadratic_equations.h"
+
+#include "lessons/unit12/solving_quadratic_equations_model.h"
+
+#include "engine/flow/random.h"
+
+#include "tests/lessons/unit06/screen_reading.h"
+
+#include "quadratic_play.h"
+
+#include <cstdio>
+#include <regex>
+
+namespace {
+
+using namespace quadraticplay;
+namespace sq = solving_quadratic_equations;
+
+bool exampleScreen()
+{
+    const int t = static_cast<int>(gScreenType);
+    return t == 3 || t == 4 || t == 8 || t == 12;
+}
+
+// The roots of the equation "x^2^ + 5x + 6 = 0" as the screen writes it, found by trying whole
+// numbers; a double root twice; empty when the text is no such equation.
+std::multiset<int> rootsOf(const std::string &problem)
+{
+    char sb = 0, sc = 0;
+    int b = 0, c = 0;
+    if (std::sscanf(problem.c_str(), "x^2^ %c %dx %c %d = 0", &sb, &b, &sc, &c) != 4)
+        return {};
+    b = sb == '-' ? -b : b;
+    c = sc == '-' ? -c : c;
+    std::multiset<int> out;
+    for (int x = -30; x <= 30; ++x)
+        if (x * x + b * x + c == 0)
+            out.insert(x);
+    if (out.size() == 1)
+        out.insert(*out.begin());
+    return out;
+}
+
+// The numbers of every "x = n" in a text.
+std::multiset<int> namedRoots(const std::string &text)
+{
+    static const std::regex root("x = (-?[0-9]+)");
+    std::multiset<int> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), root); it != std::sregex_iterator();
+         ++it)
+        out.insert(std::stoi((*it)[1]));
+    return out;
+}
+
+LessonPlay lessonPlay()
+{
+    LessonPlay s;
+    s.main = Solving_Quadratic_Equations;
+    s.lesson = 1;
+    s.title = "Solving Quadratic Equations";
+    s.screens = 7;
+    s.png = "/tmp/u12_sq";
+    s.boxE = "None of the above";
+    s.problem = [] {
+        const double row = exampleScreen() ? 5 : 7.5;
+        return panelMarkup(row, row, 1, 40);
+    };
+    s.answers = [](const std::string &problem, const std::string &box) {
+        const std::multiset<int> r = rootsOf(problem);
+        return r.size() == 2 && namedRoots(box) == r;
+    };
+    // The roots on row 19, read from the pixels (the moves leave the text records behind).
+    s.finalShown = [] { return screenread::readRowTrimmed(19); };
+    s.finalRight = [](const std::string &problem, const std::string &final) {
+        const std::multiset<int> r = rootsOf(problem);
+        return r.size() == 2 && namedRoots(final) == r;
+    };
+    return s;
+}
+
+class SolvingQuadraticEquationsTest : public QuadraticLessonTest {};
+
+TEST_F(SolvingQuadraticEquationsTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
+{
+    playWholeLesson(lessonPlay());
+}
+
+// (2, 3) found on the first rows, (-1, 9), (3, -5) with mixed signs, (-4, -4) a double root,
+// (9, 10) after the table scrolled.
+TEST_F(SolvingQuadraticEquationsTest, ExplanationsOfEveryKindEndInTheRoots)
+{
+    const std::vector<std::pair<int, int>> wanted = {{2, 3}, {-1, 9}, {3, -5}, {-4, -4}, {9, 10}};
+    std::vector<int> seeds;
+    for (const auto &[m, n] : wanted)
+        for (int seed = 0; seed < 32767; ++seed) {
+            UseRandomSeed(seed);
+            const sq::Problem p = sq::generateProblem();
+            if (p.m == m && p.n == n) {
+                seeds.push_back(seed);
+                break;
+            }
+        }
+    ASSERT_EQ(seeds.size(), wanted.size());
+    explainUnitTestItems(lessonPlay(), seeds, "/tmp/u12_sq_item");
+}
+
+} // namespace
+
+namespace {
+
+// Screen 7: the four sums one at a time, each after its own CONTINUE, then the label and the
+// arrow together; after the last screen the first example follows without a further click.
+TEST_F(SolvingQuadraticEquationsTest, ScreenSevenShowsTheSumsOneByOneThenTheRightPair)
+{
+    std::vector<int> sums;
+    std::vector<bool> label;
+    std::string caption;
+    continueThrough([] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; },
+                    60, "continue the concept screens", [&] {
+                        if (gScreenNum != 7)
+                            return;
+                        int n = 0;
+                        for (double row = 12.2; row < 16; row += 1)
+                            n += panelMarkup(row, row, 12, 24).rfind("Sum =", 0) == 0;
+                        sums.push_back(n);
+                        label.push_back(frmPR().picNotes(1).visible());
+                        if (frmPR().picNotes(1).visible())
+                            caption = frmPR().lblNotes(1).caption();
+                    });
+    std::string heading;
+    student.when([] { return atPause() && gScreenType == 4; },
+                 [&, this] {
+                     heading = panelText();
+                     clickButton(3);
+                 },
+                 "Return to Menu from the first example");
+    playRun(12, 1, Solving_Quadratic_Equations);
+    const std::vector<int> expectedSums = {0, 0, 0, 0, 1, 2, 3, 4, 4, 4};
+    EXPECT_EQ(sums, expectedSums);
+    const std::vector<bool> expectedLabel = {false, false, false, false, false,
+                                             false, false, false, true, true};
+    EXPECT_EQ(label, expectedLabel);
+    EXPECT_EQ(caption, " The Right Pair ");
+    EXPECT_NE(heading.find("Let's try to solve this quadratic"), std::string::npos) << heading;
+}
+
+} // namespace
