@@ -1,5 +1,7 @@
 #include "lessons/fractions/finding_the_gcf_and_lcm_model.h"
 
+#include "lessons/fractions/prime_list.h"
+
 #include "engine/flow/utilities.h"
 
 #include "platform/chars.h"
@@ -8,8 +10,6 @@
 namespace finding_the_gcf_and_lcm {
 
 namespace {
-
-constexpr int kPrimes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97};
 
 double R()
 {
@@ -26,7 +26,7 @@ std::string randomChoice()
 std::string FactorString(int n, int *rest)
 {
     std::string s;
-    for (int p : kPrimes)
+    for (int p : fraction_primes::kPrimeList)
         while (n % p == 0) {
             s += NumStr(p) + platform::chars::Dot;
             n /= p;
@@ -61,7 +61,7 @@ Problem generateProblem()
     int x = p.numberA, y = p.numberB;
     p.gcf = 1;
     p.lcm = p.numberA * p.numberB;
-    for (int q : kPrimes)
+    for (int q : fraction_primes::kPrimeList)
         while (x % q == 0 && y % q == 0) {
             x /= q;
             y /= q;

@@ -1,5 +1,7 @@
 #include "lessons/fractions/fraction_sums_model.h"
 
+#include "lessons/fractions/prime_list.h"
+
 #include "engine/flow/random.h"
 #include "engine/flow/utilities.h"
 
@@ -11,8 +13,6 @@
 namespace fraction_sums {
 
 namespace {
-
-constexpr int kPrimes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97};
 
 // Draws for choices 3 and 4 before the addends are given up: it takes the place of a time limit,
 // so that a seed always gives the same problem.
@@ -112,7 +112,7 @@ Reduced ReduceByPrimes(int num, int den)
     Reduced r{num, den, 0};
     if (num == 0)
         return {0, 1, -1};
-    for (int p : kPrimes)
+    for (int p : fraction_primes::kPrimeList)
         while (r.num % p == 0 && r.den % p == 0) {
             r.num /= p;
             r.den /= p;
@@ -156,7 +156,7 @@ Problem drawProblem(int opSign)
 std::vector<std::pair<int, int>> FactorPowers(int n)
 {
     std::vector<std::pair<int, int>> f;
-    for (int p : kPrimes) {
+    for (int p : fraction_primes::kPrimeList) {
         int e = 0;
         while (n % p == 0 && n > 1) {
             n /= p;

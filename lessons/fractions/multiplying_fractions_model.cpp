@@ -1,5 +1,7 @@
 #include "lessons/fractions/multiplying_fractions_model.h"
 
+#include "lessons/fractions/fraction_sums_model.h"
+
 #include "engine/flow/random.h"
 
 #include "platform/runtime.h"
@@ -7,8 +9,6 @@
 namespace multiplying_fractions {
 
 namespace {
-
-constexpr int kPrimes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97};
 
 double R()
 {
@@ -40,12 +40,8 @@ void replace(Problem &p, int j)
 
 std::pair<int, int> ReduceByPrimes(int num, int den)
 {
-    for (int q : kPrimes)
-        while (num % q == 0 && den % q == 0) {
-            num /= q;
-            den /= q;
-        }
-    return {num, den};
+    const fraction_sums::Reduced r = fraction_sums::ReduceByPrimes(num, den);
+    return {r.num, r.den};
 }
 
 Problem generateProblem()
