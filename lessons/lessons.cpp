@@ -2,6 +2,13 @@
 
 #include "lessons/docs/docs.h"
 
+#include "lessons/fractions/adding_fractions.h"
+#include "lessons/fractions/finding_the_gcf_and_lcm.h"
+#include "lessons/fractions/fractions_and_mixed_numbers.h"
+#include "lessons/fractions/multiplying_fractions.h"
+#include "lessons/fractions/reducing_fractions_to_lowest_terms.h"
+#include "lessons/fractions/subtracting_fractions.h"
+
 #include "lessons/unit01/number_line_and_absolute_value.h"
 #include "lessons/unit01/order_of_operations.h"
 #include "lessons/unit01/scientific_notation.h"
@@ -161,12 +168,12 @@ const std::vector<DispatchRow> kTable = {
     {"ADDITION", Addition},
     {"MULTIPLICATION", Multiplication},
     // fractions (diagnostic test only)
-    {"FRACTIONS AND MIXED NUMBERS", nullptr},
-    {"REDUCING FRACTIONS TO LOWEST TERMS", nullptr},
-    {"ADDING FRACTIONS", nullptr},
-    {"SUBTRACTING FRACTIONS", nullptr},
-    {"MULTIPLYING FRACTIONS", nullptr},
-    {"FINDING THE GCF AND LCM", nullptr},
+    {"FRACTIONS AND MIXED NUMBERS", Fractions_and_Mixed_Numbers},
+    {"REDUCING FRACTIONS TO LOWEST TERMS", Reducing_Fractions_to_Lowest_Terms},
+    {"ADDING FRACTIONS", Adding_Fractions},
+    {"SUBTRACTING FRACTIONS", Subtracting_Fractions},
+    {"MULTIPLYING FRACTIONS", Multiplying_Fractions},
+    {"FINDING THE GCF AND LCM", Finding_the_GCF_and_LCM},
     // decimals and percents (diagnostic test only)
     {"PLACE VALUE AND DECIMAL NUMBERS", Place_Value_and_Decimal_Numbers},
     {"ADDING DECIMAL NUMBERS", Adding_Decimal_Numbers},

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int ContinueLeftConcept = 6480;
 constexpr int ContinueLeftBetweenPair = 5805;
-constexpr int MaxConceptScreens = 9;
+// Ten boxes: the GCF and LCM lesson has ten concept screens.
+constexpr int MaxConceptScreens = 10;
 
 // Left edge of screen-number box i inside picScreenBox: the boxes spread over the banner.
 int screenBoxLeft(int i, int count)
@@ -23,7 +24,9 @@ int screenBoxLeft(int i, int count)
         return (i - 1) * 35 + 27;
     if (count == 8)
         return (i - 1) * 32 + 20;
-    return (i - 1) * 30 + 13;
+    if (count == 9)
+        return (i - 1) * 30 + 13;
+    return (i - 1) * 27 + 10;
 }
 
 void showScreenNumberBoxes()
@@ -48,7 +51,7 @@ void showScreenNumberBoxes()
             s.setForeColor(platform::colors::Red);
             s.line(1, 1, 26, 26, platform::colors::Red, platform::LineBox::Box);
         }
-        s.setCurrentX(7);
+        s.setCurrentX(i < 10 ? 7 : 3); // two digits start further left to fit the box
         s.setCurrentY(2);
         s.print(std::to_string(i), false);
         box.setVisible(true);

@@ -72,7 +72,7 @@ FrmPR::FrmPR()
       picNav(&fraNav, "picNav", 1, 4),
       picHoldImage(this, "picHoldImage", 1, 12),
       picScreenBox(this, "picScreenBox"),
-      picScreenNum(&picScreenBox, "picScreenNum", 1, 9),
+      picScreenNum(&picScreenBox, "picScreenNum", 1, 10),
       lblScreenNumber(this, "lblScreenNumber"),
       lblPracticeResults(this, "lblPracticeResults"),
       lblSelect(this, "lblSelect"),
@@ -802,7 +802,7 @@ void FrmPR::Form_Load()
         optAnimSpeed(gAnimSpeedOption).setValue(true);
     picScreenBox.move(1650, 9000);
     picScreenBox.setVisible(false);
-    for (int i = 1; i <= 9; ++i) {
+    for (int i = 1; i <= 10; ++i) {
         picScreenNum(i).move((i - 1) * 30 + 13, 18, 26, 26);
         picScreenNum(i).setVisible(false);
     }

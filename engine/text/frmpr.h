@@ -69,7 +69,7 @@ public:
     platform::ControlArray<platform::PictureBox> picNav;       // 1..4, inside fraNav
     platform::ControlArray<platform::PictureBox> picHoldImage; // 1..12, never shown
     platform::PictureBox picScreenBox;
-    platform::ControlArray<platform::PictureBox> picScreenNum; // 1..9, inside picScreenBox
+    platform::ControlArray<platform::PictureBox> picScreenNum; // 1..10, inside picScreenBox
     platform::Label lblScreenNumber;
     platform::Label lblPracticeResults;
     platform::Label lblSelect;

@@ -126,6 +126,14 @@ std::vector<int> askableItems()
 // no box shows; item 14 finds the square root of 4624; item 22 (seed 24029) writes .74 as a
 // percent; item 23 asks 50% of 70, whose 35 a decoy has replaced (answered 71, wrong); item 24
 // asks the percent saved on a $128.00 camera sold for $83.20.
+// The fraction items write a built-up fraction's numerator, then its denominator, into a box:
+// item 5 (Fractions and Mixed Numbers, seed 1) asks what fraction of the pizza Cindy ate, 6 of 7
+// pieces, and the student picks 7 over 6, the reciprocal; item 6 (Reducing Fractions to Lowest
+// Terms, seed 1) reduces 42/490 to 3/35; item 7 (Adding Fractions, seed 1) adds 11/12 and 2/7,
+// whose box shows the mixed number 1 17/84; item 8 (Subtracting Fractions, seed 1) asks 2/3 - 1/2,
+// whose difference 1/6 stands in no box A to D, so box E ("None of" / "the above") is right;
+// item 9 (Multiplying Fractions, seed 1) multiplies 14/15 by 14/23 to 196/345; item 18 (Finding
+// the GCF and LCM, seed 1) asks the GCF of 294 and 276, which is 6.
 struct KnownItem {
     int item;
     const char *right; // the right answer as its box shows it
@@ -152,6 +160,12 @@ const KnownItem kKnown[] = {
     {22, "74 %", "74 %"},
     {23, "None of the above", "71"},
     {24, "35%", "35%"},
+    {5, "67", "76"},
+    {6, "335", "335"},
+    {7, "11784", "11784"},
+    {8, "None ofthe above", "None ofthe above"},
+    {9, "196345", "196345"},
+    {18, "6", "6"},
 };
 
 const KnownItem *known(int item)
@@ -250,6 +264,9 @@ TEST_F(DiagnosticEndToEnd, TheTestAsksEveryItemThatHasALessonAndLeavesItsRecordA
     EXPECT_NE(find(23).panel.find("What number is 50% of 70?"), std::string::npos);
     EXPECT_NE(find(24).panel.find("$128.00"), std::string::npos);
     EXPECT_EQ(find(10).boxes.size(), 5u) << "five places and no \"None of the above\"";
+    EXPECT_NE(find(5).panel.find("If Cindy ate 6"), std::string::npos);
+    EXPECT_NE(find(6).panel.find("490"), std::string::npos);
+    EXPECT_NE(find(18).panel.find("Find the GCF of 294 and 276."), std::string::npos);
 
     // ---- the record -----------------------------------------------------------------------------
     const std::string record = diagFile();

@@ -375,13 +375,16 @@ TEST_F(FlowTest, ScreenNumberBoxesSpreadByTheirCount)
         int first;
         int step;
     };
-    for (const Case &c : {Case{6, 27, 40}, Case{7, 27, 35}, Case{8, 20, 32}, Case{9, 13, 30}}) {
+    for (const Case &c : {Case{6, 27, 40}, Case{7, 27, 35}, Case{8, 20, 32}, Case{9, 13, 30}, Case{10, 10, 27}}) {
         gNumScreens = c.count;
         ShowNavButtons();
         for (int i = 1; i <= c.count; ++i)
             EXPECT_EQ(f.picScreenNum(i).left(), c.first + (i - 1) * c.step) << c.count << " " << i;
+        if (c.count == 9) {
+            EXPECT_EQ(f.picScreenNum(9).left(), 253);
+        }
     }
-    EXPECT_EQ(f.picScreenNum(9).left(), 253);
+    EXPECT_TRUE(f.picScreenNum(10).visible());
 }
 
 TEST_F(FlowTest, ExamplesAndExplanationsShowTheirBeginAndEndPair)
@@ -411,12 +414,12 @@ TEST_F(FlowTest, ExamplesAndExplanationsShowTheirBeginAndEndPair)
     }
 }
 
-TEST_F(FlowDeathTest, MoreThanNineConceptScreensIsRefused)
+TEST_F(FlowDeathTest, MoreThanTenConceptScreensIsRefused)
 {
     gScreenType = 9;
-    gNumScreens = 10;
+    gNumScreens = 11;
     gScreenNum = 1;
-    EXPECT_EXIT(ShowNavButtons(), testing::ExitedWithCode(1), "at most 9 concept screens");
+    EXPECT_EXIT(ShowNavButtons(), testing::ExitedWithCode(1), "at most 10 concept screens");
 }
 
 } // namespace

@@ -1,0 +1,105 @@
+// "Finding the GCF and LCM" played by the scripted student through the real lesson window in
+// sections 1 to 4: the ten concept screens, an example that factors both numbers step by step and
+// builds the answer from the common primes, practice answered wrong, tried again right and
+// explained (the same numbers), a lesson test with a problem reviewed and explained, the records;
+// and diagnostic item 18 twice with the same problem and the long LCM prompt.
+
+#include "lessons/fractions/finding_the_gcf_and_lcm.h"
+
+#include "tests/lessons/fractions/fractions_play.h"
+
+#include <cstdio>
+#include <numeric>
+#include <string>
+
+namespace {
+
+using namespace fractionsplay;
+
+// "LCM 12 18" or "GCF 210 240" from the prompt; "" when there is none.
+std::string shownProblem()
+{
+    const std::string all = panelText();
+    char kind[4] = {};
+    int a = 0, b = 0;
+    const auto at = all.find("Find the ");
+    if (at == std::string::npos)
+        return "";
+    const std::string rest = all.substr(at);
+    if (std::sscanf(rest.c_str(), "Find the %3s of %d and %d", kind, &a, &b) == 3 ||
+        std::sscanf(rest.c_str(), "Find the %3s (least common multiple) of %d and %d", kind, &a, &b) == 3)
+        return std::string(kind) + " " + std::to_string(a) + " " + std::to_string(b);
+    return "";
+}
+
+std::string answerTo(const std::string &problem)
+{
+    int a = 0, b = 0;
+    std::sscanf(problem.c_str() + 4, "%d %d", &a, &b);
+    return std::to_string(problem.rfind("GCF", 0) == 0 ? std::gcd(a, b) : std::lcm(a, b));
+}
+
+// The number the explanation ends with ("... = 36" on row 20 or 21).
+std::string finalNumber()
+{
+    std::string last;
+    for (double row : {20.0, 21.0})
+        for (const auto &r : rowRecords(row))
+            if (r.text.find("= ") != std::string::npos)
+                last = platform::Trim(r.text.substr(r.text.rfind("= ") + 2));
+    return last;
+}
+
+class GcfAndLcmTest : public LessonPlayTest {
+protected:
+    ScreenReader reader()
+    {
+        ScreenReader r;
+        r.problem = shownProblem;
+        r.box = boxText;
+        r.rightBox = [] {
+            EXPECT_EQ(boxText(5), "None of the above");
+            const int box = boxShowing(answerTo(shownProblem()));
+            return box == 0 ? 5 : box;
+        };
+        r.wrongBox = [](int box) { return box % 5 + 1; };
+        r.finalShown = finalNumber;
+        r.explanationPauses = 40;
+        return r;
+    }
+};
+
+TEST_F(GcfAndLcmTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
+{
+    WholeLessonSteps steps = wholeLessonSteps("/tmp/gcf_and_lcm", reader());
+    WholeLessonRun run;
+    scriptWholeLesson(steps, &run);
+    playRun(1, 6, Finding_the_GCF_and_LCM);
+    expectWholeLesson(run, "FINDING THE GCF AND LCM", 10, 6);
+    EXPECT_EQ(run.exampleFinal, answerTo(run.example));
+    EXPECT_EQ(run.explainedFinal, answerTo(run.p1));
+}
+
+TEST_F(GcfAndLcmTest, DiagnosticItemEighteenShowsTheSameProblemEveryTime)
+{
+    std::string first, again, firstBoxes, againBoxes;
+    for (int run = 0; run < 2; ++run) {
+        std::string *seen = run == 0 ? &first : &again;
+        std::string *boxes = run == 0 ? &firstBoxes : &againBoxes;
+        startDiagnosticItem(18);
+        student.when(atAnswerWait, [seen, boxes] {
+            *seen = shownProblem();
+            for (int k = 1; k <= 5; ++k)
+                *boxes += boxText(k) + "|";
+            const int box = boxShowing(answerTo(*seen));
+            testsupport::click(frmPR().picAnswer(box == 0 ? 5 : box));
+        }, "answer diagnostic item 18");
+        playOneCall(Finding_the_GCF_and_LCM);
+        ASSERT_TRUE(student.finished());
+    }
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(againBoxes, firstBoxes);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#pragma once
+
+// What the scripted student reads of the fraction lessons' own answer boxes: a built-up fraction
+// (numerator above the bar, denominator below), a whole number, or a mixed number (the whole
+// number on the bar's row, the fraction beside it), read as an exact value.
+
+#include "tests/support/lesson_play.h"
+#include "tests/support/rational.h"
+
+#include "platform/basic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace fractionsplay {
+
+using namespace lessonplay;
+using testsupport::Rational;
+
+// Box k as the student reads it: "3/4", "5", "1 3/4"; "none" for "None of the above".
+inline std::string boxReading(int k)
+{
+    std::vector<platform::TextRecord> recs;
+    for (const platform::TextRecord &r : boxRecords(k))
+        if (!platform::Trim(r.text).empty())
+            recs.push_back(r);
+    if (recs.empty())
+        return "";
+    std::string all;
+    for (const platform::TextRecord &r : recs)
+        all += r.text;
+    if (all.find("None of") != std::string::npos)
+        return "none";
+    std::sort(recs.begin(), recs.end(), [](const auto &a, const auto &b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
+    const int top = recs.front().y, bottom = recs.back().y;
+    if (top == bottom) {
+        std::string s;
+        for (const auto &r : recs)
+            s += platform::Trim(r.text);
+        return s;
+    }
+    std::string whole, num, den;
+    for (const auto &r : recs) {
+        const std::string t = platform::Trim(r.text);
+        if (r.y == top)
+            num += t;
+        else if (r.y == bottom)
+            den += t;
+        else
+            whole += t;
+    }
+    return (whole.empty() ? "" : whole + " ") + num + "/" + den;
+}
+
+// The box A to D whose value is `right`, checking on the way that no two of A to D are equal
+// in value and that box E says "None of the above"; 5 when none of A to D holds it.
+inline int boxOfValue(Rational right)
+{
+    EXPECT_EQ(boxReading(5), "none");
+    int box = 5, holding = 0;
+    std::vector<Rational> seen;
+    for (int k = 1; k <= 4; ++k) {
+        const std::string t = boxReading(k);
+        const Rational v = Rational::parse(t);
+        EXPECT_NE(v.den, 0) << "box " << k << " reads " << t;
+        for (const Rational &s : seen)
+            EXPECT_FALSE(s == v) << "box " << k << " " << t << " repeats a value";
+        seen.push_back(v);
+        if (v == right) {
+            box = k;
+            ++holding;
+        }
+    }
+    EXPECT_LE(holding, 1);
+    return box;
+}
+
+// The lesson-panel texts whose top is at `row` and whose left is in columns from..to, left to
+// right, joined.
+inline std::string panelAt(double row, double from = 1, double to = 41)
+{
+    const int y = int(std::lround(5 + 25 * (row - 2)));
+    std::string s;
+    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
+        if (std::abs(r.y - y) <= 1 && r.x >= cellX(from) && r.x < cellX(to))
+            s += r.text;
+    return s;
+}
+
+// The non-blank texts of the lesson panel whose top is at `row`, left to right.
+inline std::vector<platform::TextRecord> rowRecords(double row)
+{
+    const int y = int(std::lround(5 + 25 * (row - 2)));
+    std::vector<platform::TextRecord> recs;
+    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
+        if (std::abs(r.y - y) <= 1 && !platform::Trim(r.text).empty())
+            recs.push_back(r);
+    std::stable_sort(recs.begin(), recs.end(), [](const auto &a, const auto &b) { return a.x < b.x; });
+    return recs;
+}
+
+} // namespace fractionsplay
