@@ -4,7 +4,7 @@
 // right; no two choices are equal as numbers; and a seed always gives the same problem. The
 // partial products of the worked multiplication are checked apart.
 
-#include "lessons/decimals/decimal_long_multiplication.h"
+#include "lessons/wholenumbers/long_multiplication.h"
 #include "lessons/decimals/multiplying_decimal_numbers_model.h"
 
 #include "engine/flow/random.h"
@@ -109,7 +109,7 @@ TEST_F(MultiplyingDecimalNumbersModelTest, TheWrongAnswersAreTheKnownSlips)
 
 TEST_F(MultiplyingDecimalNumbersModelTest, PartialProductsLineUpForTheAddition)
 {
-    using namespace decimal_long_multiplication;
+    using namespace long_multiplication;
     EXPECT_EQ(FirstPartial("345", "27"), "2415");
     EXPECT_EQ(SecondPartial("345", "27"), "6900");
     EXPECT_EQ(FirstPartial("350", "20"), "0000");
