@@ -131,8 +131,8 @@ std::string FirstPartial(const std::string &multiplicand, const std::string &mul
 {
     const std::string p1 = Text(std::atol(multiplicand.c_str()) * (multiplier.back() - '0'));
     const std::string p2 = SecondPartial(multiplicand, multiplier);
-    const std::string padded = "000" + p1;
-    return padded.substr(padded.size() - p2.size());
+    // Zeros in front up to the second's length (a multiplier ending in 0 makes the first "0").
+    return std::string(p2.size() > p1.size() ? p2.size() - p1.size() : 0, '0') + p1;
 }
 
 std::string SecondPartial(const std::string &multiplicand, const std::string &multiplier)

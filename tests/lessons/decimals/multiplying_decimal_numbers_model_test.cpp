@@ -118,6 +118,11 @@ TEST_F(MultiplyingDecimalNumbersModelTest, PartialProductsLineUpForTheAddition)
     EXPECT_EQ(SecondPartial("550", "19"), "5500");
     EXPECT_EQ(FirstPartial("999", "99"), "08991");
     EXPECT_EQ(SecondPartial("999", "99"), "89910");
+    // A multiplier ending in 0 under a five-digit second partial product: the first is all zeros,
+    // as long as the second.
+    EXPECT_EQ(FirstPartial("250", "40"), "00000");
+    EXPECT_EQ(SecondPartial("250", "40"), "10000");
+    EXPECT_EQ(FirstPartial("999", "90"), "00000");
 }
 
 TEST_F(MultiplyingDecimalNumbersModelTest, SeedsKeepTheirProblems)
