@@ -1,5 +1,8 @@
 #include "lessons/decimals/decimal_long_multiplication.h"
 
+#include "lessons/wholenumbers/column_layout.h"
+#include "lessons/wholenumbers/long_multiplication.h"
+
 #include "engine/flow/lesson_kit.h"
 
 namespace decimal_long_multiplication {
@@ -7,12 +10,6 @@ namespace decimal_long_multiplication {
 namespace {
 
 constexpr double kSpeed = 125;
-
-void clearWorkLine()
-{
-    Locate(17, 15);
-    ovPrint(std::string(11, ' '));
-}
 
 void printAt(double row, double column, const std::string &text)
 {
@@ -32,19 +29,6 @@ void arrowOver(double column, platform::Color colr)
 
 } // namespace
 
-std::string FirstPartial(const std::string &digits1, const std::string &digits2)
-{
-    const std::string second = SecondPartial(digits1, digits2);
-    const std::string first =
-        "000" + std::to_string(std::stol(digits1) * (digits2.back() - '0'));
-    return first.substr(first.size() - second.size());
-}
-
-std::string SecondPartial(const std::string &digits1, const std::string &digits2)
-{
-    return std::to_string(std::stol(digits1) * (digits2.front() - '0') * 10);
-}
-
 void WorkMultiplication(const std::string &digits1, const std::string &digits2, const Steps &steps)
 {
     steps.say("Let's begin multiplying in the ones column.");
@@ -60,22 +44,13 @@ void WorkMultiplication(const std::string &digits1, const std::string &digits2, 
             const double D = 22 - 2 * k;
             const double C = 22 - 2 * k - 2 * (m - 1);
             if (k > 1) {
-                clearWorkLine();
+                column_layout::ClearCells(17, 15, 11);
                 arrowOver(D + 2, colors::PanelBlue);
                 arrowOver(D, colors::Yellow);
             }
             // The work line: digit times digit.
-            printAt(17, 15, std::string(1, multiplier));
-            Delay(0.7);
-            printAt(17, 17, chars::Times);
-            Delay(0.7);
-            printAt(17, 19, std::string(1, multiplicand));
-            Delay(0.7);
-            printAt(17, 21, "=");
-            Delay(0.7);
-            std::string stepResult = std::to_string((multiplier - '0') * (multiplicand - '0'));
+            std::string stepResult = long_multiplication::WorkLineProduct(multiplier, multiplicand, 0.7);
             double S = 23;
-            printAt(17, S, stepResult);
             // The carry from the last product of the row is added to this one.
             bool carryAdded = false;
             if (k > 1 && !carryDigit.empty()) {
@@ -83,20 +58,8 @@ void WorkMultiplication(const std::string &digits1, const std::string &digits2, 
                 steps.say("Now we have to add the " + carryDigit +
                           " that we carried from the last multiplication.");
                 steps.pause();
-                clearWorkLine();
-                const double L = double(stepResult.size());
-                printAt(17, 15, stepResult);
-                Delay(0.7);
-                printAt(17, 16 + L, "+");
-                Delay(0.7);
-                printAt(17, 18 + L, carryDigit);
-                Delay(0.7);
-                printAt(17, 20 + L, "=");
-                Delay(0.7);
-                stepResult = std::to_string(std::stoi(stepResult) + std::stoi(carryDigit));
-                S = 22 + L;
-                printAt(17, S, stepResult);
-                Delay(0.7);
+                S = 22 + double(stepResult.size());
+                stepResult = long_multiplication::WorkLineAddCarry(stepResult, carryDigit, 0.7);
                 carryAdded = true;
             } else if (m == 2 && k == 1) {
                 Delay(0.7);
@@ -133,7 +96,7 @@ void WorkMultiplication(const std::string &digits1, const std::string &digits2, 
         // The arrows and the carries of the row go.
         for (int r = 6; r <= 9; ++r)
             printAt(r, 16, std::string(6, ' '));
-        clearWorkLine();
+        column_layout::ClearCells(17, 15, 11);
         if (m == 1) {
             steps.say("Now let's multiply in the tens column.");
             arrowOver(20, colors::Yellow);
@@ -151,26 +114,10 @@ void WorkMultiplication(const std::string &digits1, const std::string &digits2, 
     printAt(16, 10, "+");
     ovDrawHorizLineWithColor(17, 10, 20, 2, colors::White);
     steps.pause();
-    const std::string first = FirstPartial(digits1, digits2);
-    const std::string second = SecondPartial(digits1, digits2);
-    const int columnBase = 20 - 2 * int(second.size());
-    int columnCarry = 0;
-    for (int i = int(second.size()); i >= 1; --i) {
-        const int columnSum = (first[std::size_t(i - 1)] - '0') + (second[std::size_t(i - 1)] - '0') +
-            columnCarry;
-        const double c = columnBase + 2 * i;
-        if (columnSum > 9 && i > 1) {
-            printAt(18, c, std::to_string(columnSum % 10));
-            printAt(14, c - 2, std::to_string(columnSum / 10));
-            columnCarry = columnSum / 10;
-        } else if (columnSum > 9) {
-            printAt(18, c - 1, std::to_string(columnSum));
-        } else {
-            printAt(18, c, std::to_string(columnSum));
-            columnCarry = 0;
-        }
-        Delay(0.7);
-    }
+    // A digit in every second column; the carries in the panel's colour.
+    long_multiplication::AddPartials(long_multiplication::FirstPartial(digits1, digits2),
+                                     long_multiplication::SecondPartial(digits1, digits2), 2,
+                                     std::nullopt, 0.7);
     steps.pause();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Long multiplication worked by hand on the lesson panel, as Multiplying Decimal Numbers shows it
-// (its own arrows, messages and carries; the whole-number lessons keep theirs): each digit of the
+// (its own arrows, messages, carries and column spacing; the work line, the partial products and
+// their addition are the whole-number block's, lessons/wholenumbers/long_multiplication.h): each digit of the
 // second number times each digit of the first on a work line (row 17), the two partial products
 // written under the rule (rows 13 and 14) with their carries kept above the first number (row 9),
 // then moved down and added column by column into row 18. Digits stand in every second column (ones in column 20,
@@ -24,10 +25,5 @@ struct Steps {
 // The multiplication of digits1 (three digits) by digits2 (two digits), from the first arrow
 // over the ones digit to the sum in row 18 and the pause after it.
 void WorkMultiplication(const std::string &digits1, const std::string &digits2, const Steps &steps);
-
-// The partial products as the addition reads them: the first (times the last digit of digits2)
-// padded with zeros on the left to the length of the second (times the first digit, times 10).
-std::string FirstPartial(const std::string &digits1, const std::string &digits2);
-std::string SecondPartial(const std::string &digits1, const std::string &digits2);
 
 } // namespace decimal_long_multiplication

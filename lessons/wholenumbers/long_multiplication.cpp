@@ -70,12 +70,69 @@ void ShowFactors(const std::string &prompt, const std::string &multiplicand,
     ovDrawHorizLine(12, 16, 20, 2);
 }
 
+std::string WorkLineProduct(char b, char a, double seconds)
+{
+    column_layout::PrintPiece(17, 15, std::string(1, b), seconds);
+    column_layout::PrintPiece(17, 17, chars::Times, seconds);
+    column_layout::PrintPiece(17, 19, std::string(1, a), seconds);
+    column_layout::PrintPiece(17, 21, "=", seconds);
+    const std::string v = Text((a - '0') * (b - '0'));
+    Locate(17, 23);
+    ovPrint(v);
+    return v;
+}
+
+std::string WorkLineAddCarry(const std::string &v, const std::string &c, double seconds)
+{
+    column_layout::ClearCells(17, 15, 11);
+    const int L = static_cast<int>(v.size());
+    column_layout::PrintPiece(17, 15, v, seconds);
+    column_layout::PrintPiece(17, 16 + L, "+", seconds);
+    column_layout::PrintPiece(17, 18 + L, c, seconds);
+    column_layout::PrintPiece(17, 20 + L, "=", seconds);
+    const std::string sum = Text(std::atol(v.c_str()) + std::atol(c.c_str()));
+    column_layout::PrintPiece(17, 22 + L, sum, seconds);
+    return sum;
+}
+
+void AddPartials(const std::string &first, const std::string &second, int spacing,
+                 std::optional<platform::Color> carryColour, double seconds)
+{
+    const int len = static_cast<int>(second.size());
+    const int o = 20 - spacing * len;
+    int carry = 0;
+    for (int i = len; i >= 1; --i) {
+        const int s = (first[std::size_t(i - 1)] - '0') + (second[std::size_t(i - 1)] - '0') + carry;
+        const std::string st = Text(s);
+        const int c = o + spacing * i;
+        if (s > 9 && i == 1) {
+            // The leftmost column writes its whole sum, one column further left.
+            Locate(18, c - 1);
+            ovPrint(st);
+        } else if (s > 9) {
+            Locate(18, c);
+            ovPrint(st.substr(1));
+            Locate(14, c - spacing);
+            if (carryColour)
+                ovColorPrint(st.substr(0, 1), *carryColour);
+            else
+                ovPrint(st.substr(0, 1));
+            carry = st[0] - '0';
+        } else {
+            Locate(18, c);
+            ovPrint(st);
+            carry = 0;
+        }
+        Delay(seconds);
+    }
+}
+
 std::string FirstPartial(const std::string &multiplicand, const std::string &multiplier)
 {
     const std::string p1 = Text(std::atol(multiplicand.c_str()) * (multiplier.back() - '0'));
     const std::string p2 = SecondPartial(multiplicand, multiplier);
-    const std::string padded = "000" + p1;
-    return padded.substr(padded.size() - p2.size());
+    // Zeros in front up to the second's length (a multiplier ending in 0 makes the first "0").
+    return std::string(p2.size() > p1.size() ? p2.size() - p1.size() : 0, '0') + p1;
 }
 
 std::string SecondPartial(const std::string &multiplicand, const std::string &multiplier)
@@ -105,13 +162,7 @@ void Work(const std::string &multiplicand, const std::string &multiplier,
                 pause();
                 column_layout::ClearCells(17, 15, 11);
             }
-            column_layout::PrintPiece(17, 15, std::string(1, b), kPause);
-            column_layout::PrintPiece(17, 17, chars::Times, kPause);
-            column_layout::PrintPiece(17, 19, std::string(1, a), kPause);
-            column_layout::PrintPiece(17, 21, "=", kPause);
-            std::string v = Text((a - '0') * (b - '0'));
-            Locate(17, 23);
-            ovPrint(v);
+            std::string v = WorkLineProduct(b, a, kPause);
             int c0 = 23;
             if (k == 1 || c.empty()) {
                 Delay(double(kPause));
@@ -119,15 +170,8 @@ void Work(const std::string &multiplicand, const std::string &multiplier,
                 pause();
                 Say("Now we have to add the " + c + " that we carried from the last multiplication.");
                 pause();
-                column_layout::ClearCells(17, 15, 11);
-                const int L = static_cast<int>(v.size());
-                column_layout::PrintPiece(17, 15, v, kPause);
-                column_layout::PrintPiece(17, 16 + L, "+", kPause);
-                column_layout::PrintPiece(17, 18 + L, c, kPause);
-                column_layout::PrintPiece(17, 20 + L, "=", kPause);
-                v = Text(std::atol(v.c_str()) + std::atol(c.c_str()));
-                column_layout::PrintPiece(17, 22 + L, v, kPause);
-                c0 = 22 + L;
+                c0 = 22 + static_cast<int>(v.size());
+                v = WorkLineAddCarry(v, c, kPause);
             }
             MoveIntoPlace(j, k, static_cast<int>(v.size()), c0);
             pause();
@@ -168,31 +212,8 @@ void Work(const std::string &multiplicand, const std::string &multiplier,
     ovPrint("+");
     ovDrawHorizLine(17, 16, 20, 2);
     pause();
-    const std::string p1 = FirstPartial(multiplicand, multiplier);
-    const std::string p2 = SecondPartial(multiplicand, multiplier);
-    const int len = static_cast<int>(p2.size());
-    const int o = 20 - len;
-    int carry = 0;
-    for (int i = len; i >= 1; --i) {
-        const int s = (p1[std::size_t(i - 1)] - '0') + (p2[std::size_t(i - 1)] - '0') + carry;
-        const std::string st = Text(s);
-        if (s > 9 && i == 1) {
-            // The leftmost column writes its whole sum, one column further left.
-            Locate(18, o);
-            ovPrint(st);
-        } else if (s > 9) {
-            Locate(18, o + i);
-            ovPrint(st.substr(1));
-            Locate(14, o + i - 1);
-            ovColorPrint(st.substr(0, 1), colors::Cyan);
-            carry = st[0] - '0';
-        } else {
-            Locate(18, o + i);
-            ovPrint(st);
-            carry = 0;
-        }
-        Delay(double(kPause));
-    }
+    AddPartials(FirstPartial(multiplicand, multiplier), SecondPartial(multiplicand, multiplier), 1,
+                colors::Cyan, kPause);
     pause();
 }
 

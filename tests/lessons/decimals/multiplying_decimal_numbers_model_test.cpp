@@ -4,7 +4,7 @@
 // right; no two choices are equal as numbers; and a seed always gives the same problem. The
 // partial products of the worked multiplication are checked apart.
 
-#include "lessons/decimals/decimal_long_multiplication.h"
+#include "lessons/wholenumbers/long_multiplication.h"
 #include "lessons/decimals/multiplying_decimal_numbers_model.h"
 
 #include "engine/flow/random.h"
@@ -109,7 +109,7 @@ TEST_F(MultiplyingDecimalNumbersModelTest, TheWrongAnswersAreTheKnownSlips)
 
 TEST_F(MultiplyingDecimalNumbersModelTest, PartialProductsLineUpForTheAddition)
 {
-    using namespace decimal_long_multiplication;
+    using namespace long_multiplication;
     EXPECT_EQ(FirstPartial("345", "27"), "2415");
     EXPECT_EQ(SecondPartial("345", "27"), "6900");
     EXPECT_EQ(FirstPartial("350", "20"), "0000");
@@ -118,6 +118,11 @@ TEST_F(MultiplyingDecimalNumbersModelTest, PartialProductsLineUpForTheAddition)
     EXPECT_EQ(SecondPartial("550", "19"), "5500");
     EXPECT_EQ(FirstPartial("999", "99"), "08991");
     EXPECT_EQ(SecondPartial("999", "99"), "89910");
+    // A multiplier ending in 0 under a five-digit second partial product: the first is all zeros,
+    // as long as the second.
+    EXPECT_EQ(FirstPartial("250", "40"), "00000");
+    EXPECT_EQ(SecondPartial("250", "40"), "10000");
+    EXPECT_EQ(FirstPartial("999", "90"), "00000");
 }
 
 TEST_F(MultiplyingDecimalNumbersModelTest, SeedsKeepTheirProblems)

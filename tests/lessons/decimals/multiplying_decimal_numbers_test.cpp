@@ -219,4 +219,22 @@ TEST_F(MultiplyingDecimalNumbersTest, AUnitTestExplanationWritesATwoDigitLeftmos
     EXPECT_EQ(gRestartLesson, 1);
 }
 
+// Seed 0 multiplies the digits 523 by 70: the first partial product is all zeros, as long as the
+// five-digit second one (36610), and the working still comes to its sum.
+TEST_F(MultiplyingDecimalNumbersTest, AMultiplierEndingInZeroIsWorkedToTheEnd)
+{
+    startUnitTestExplanation("Multiplying Decimal Numbers", 0);
+    std::string explained, row, said;
+    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &row, &said, "");
+
+    playOneCall(Multiplying_Decimal_Numbers);
+    dropFinishedContinues();
+    ASSERT_FALSE(explained.empty());
+    std::string digits = productOf(explained);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    EXPECT_EQ(digits, "36610") << explained;
+    EXPECT_EQ(row, productOf(explained));
+    EXPECT_NE(said.find("So our final answer is"), std::string::npos) << said;
+}
+
 } // namespace

@@ -113,9 +113,11 @@ TEST_F(MultiplyingByWholeNumbersTest, TheLongMultiplicationWorkingComesOutRight)
         const char *a, *b, *carries, *answer;
     };
     // 47 x 86 carries 4 and then 5; 999 x 99 carries 8 at every step; 12 x 89 ends with a
-    // leftmost column of 10; 305 x 14 multiplies by 0 with a carry pending.
+    // leftmost column of 10; 305 x 14 multiplies by 0 with a carry pending; 520 x 70 adds a first
+    // partial product of zeros to a five-digit second.
     for (const Case &c : {Case{"47", "86", "4,5", "4042"}, Case{"999", "99", "8,88,8,88", "98901"},
-                          Case{"12", "89", "1,1", "1068"}, Case{"305", "14", "2", "4270"}}) {
+                          Case{"12", "89", "1,1", "1068"}, Case{"305", "14", "2", "4270"},
+                          Case{"520", "70", "1", "36400"}}) {
         SCOPED_TRACE(std::string(c.a) + " x " + c.b);
         std::string carries;
         EXPECT_EQ(work(c.a, c.b, &carries, std::string("/tmp/whole_multiplying_") + c.a + ".png"),
