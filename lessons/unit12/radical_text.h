@@ -7,6 +7,11 @@
 
 namespace unit12 {
 
+// The answer boxes that show solutions: their width in lesson columns and the column where a
+// solution starts after "x =".
+constexpr double AnswerBoxColumns = 19;
+constexpr double RootColumn = 8;
+
 // A written solution: numerator and denominator texts (the denominator "" when it is 1; the
 // radical sign is code 133 and stands before the radicand, at the end of the numerator), and the
 // numbers they show: P ± K√R over N (K 0 when there is no ± part, R 1 when there is no radical).
