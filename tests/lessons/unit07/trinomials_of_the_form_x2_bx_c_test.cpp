@@ -19,12 +19,6 @@ namespace {
 using namespace factoringplay;
 namespace tx = trinomials_x2_bx_c;
 
-bool exampleScreen()
-{
-    const int t = static_cast<int>(gScreenType);
-    return t == 3 || t == 4 || t == 8 || t == 12;
-}
-
 LessonPlay lessonPlay()
 {
     LessonPlay s;

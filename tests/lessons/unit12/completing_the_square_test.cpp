@@ -21,12 +21,6 @@ using namespace quadraticplay;
 namespace cs = completing_the_square;
 namespace ra = radicalanswers;
 
-bool exampleScreen()
-{
-    const int t = static_cast<int>(gScreenType);
-    return t == 3 || t == 4 || t == 8 || t == 12;
-}
-
 // The roots of "3x^2^ + 5x - 2 = 0" as the screen writes it.
 ra::Roots rootsOf(const std::string &problem)
 {

@@ -21,12 +21,6 @@ using namespace quadraticplay;
 namespace qf = quadratic_formula;
 namespace ra = radicalanswers;
 
-bool exampleScreen()
-{
-    const int t = static_cast<int>(gScreenType);
-    return t == 3 || t == 4 || t == 8 || t == 12;
-}
-
 struct Abc {
     bool ok = false;
     long a = 0, b = 0, c = 0;
