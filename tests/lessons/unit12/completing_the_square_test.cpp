@@ -34,17 +34,6 @@ ra::Roots rootsOf(const std::string &problem)
     return ra::solve(a, b, c);
 }
 
-// What box k says: the records after its "=" as "num|den".
-std::string boxSolution(int k)
-{
-    const std::vector<platform::TextRecord> recs = boxRecords(k);
-    const auto eq = std::find_if(recs.begin(), recs.end(),
-                                 [](const platform::TextRecord &r) { return r.text == "="; });
-    if (eq == recs.end())
-        return boxMarkup(k);
-    return ra::writtenFrom({eq + 1, recs.end()}, frmPR().picAnswer(k).surface());
-}
-
 // The last solution the panel writes: the records after its last "x = ".
 std::string panelSolution()
 {
@@ -72,7 +61,7 @@ LessonPlay lessonPlay()
         const double row = exampleScreen() ? 9 : 7;
         return panelMarkup(row, row, 1, 40);
     };
-    s.box = [](int k) { return k == 5 ? boxMarkup(5) : boxSolution(k); };
+    s.box = [](int k) { return k == 5 ? boxMarkup(5) : ra::boxSolution(k); };
     s.answers = [](const std::string &problem, const std::string &box) {
         return rootsOf(problem) == ra::readWritten(box);
     };
