@@ -22,12 +22,6 @@ namespace {
 using namespace quadraticplay;
 namespace sq = solving_quadratic_equations;
 
-bool exampleScreen()
-{
-    const int t = static_cast<int>(gScreenType);
-    return t == 3 || t == 4 || t == 8 || t == 12;
-}
-
 // The roots of the equation "x^2^ + 5x + 6 = 0" as the screen writes it, found by trying whole
 // numbers; a double root twice; empty when the text is no such equation.
 std::multiset<int> rootsOf(const std::string &problem)
