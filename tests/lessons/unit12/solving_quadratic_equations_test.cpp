@@ -13,6 +13,7 @@
 #include "tests/lessons/unit06/screen_reading.h"
 
 #include "quadratic_play.h"
+#include "tests/lessons/unit07/right_pair_screen.h"
 
 #include <cstdio>
 #include <regex>
@@ -78,7 +79,8 @@ LessonPlay lessonPlay()
     return s;
 }
 
-class SolvingQuadraticEquationsTest : public QuadraticLessonTest {};
+class SolvingQuadraticEquationsTest
+    : public rightpair::RightPairScreenTest<QuadraticLessonTest> {};
 
 TEST_F(SolvingQuadraticEquationsTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
@@ -112,35 +114,8 @@ namespace {
 // arrow together; after the last screen the first example follows without a further click.
 TEST_F(SolvingQuadraticEquationsTest, ScreenSevenShowsTheSumsOneByOneThenTheRightPair)
 {
-    std::vector<int> sums;
-    std::vector<bool> label;
-    std::string caption;
-    continueThrough([] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; },
-                    60, "continue the concept screens", [&] {
-                        if (gScreenNum != 7)
-                            return;
-                        int n = 0;
-                        for (double row = 12.2; row < 16; row += 1)
-                            n += panelMarkup(row, row, 12, 24).rfind("Sum =", 0) == 0;
-                        sums.push_back(n);
-                        label.push_back(frmPR().picNotes(1).visible());
-                        if (frmPR().picNotes(1).visible())
-                            caption = frmPR().lblNotes(1).caption();
-                    });
-    std::string heading;
-    student.when([] { return atPause() && gScreenType == 4; },
-                 [&, this] {
-                     heading = panelText();
-                     clickButton(3);
-                 },
-                 "Return to Menu from the first example");
-    playRun(12, 1, Solving_Quadratic_Equations);
-    const std::vector<int> expectedSums = {0, 0, 0, 0, 1, 2, 3, 4, 4, 4};
-    EXPECT_EQ(sums, expectedSums);
-    const std::vector<bool> expectedLabel = {false, false, false, false, false,
-                                             false, false, false, true, true};
-    EXPECT_EQ(label, expectedLabel);
-    EXPECT_EQ(caption, " The Right Pair ");
+    const std::string heading =
+        playRightPairScreen(12, 1, Solving_Quadratic_Equations, 7, 12.2, 60);
     EXPECT_NE(heading.find("Let's try to solve this quadratic"), std::string::npos) << heading;
 }
 
