@@ -32,4 +32,13 @@ std::string radicalMarks(const std::string &s);
 // every number.
 long largestSquareRootFactor(long q);
 
+// The whole number k taken out of √q: 0 for q = 0, else the root of the largest square that
+// divides q (1 for q below 4).
+int rootFactor(int q);
+
+// The solution (p ± √q)/r written with k = rootFactor(q) taken out of the radical and p, k and r
+// divided by g (g negative when r is, so that the denominator is positive). With bareZero a
+// numerator whose p is 0 reads "±K√R" alone, else "0 ± K√R".
+WrittenRoots writtenRoots(int p, int q, int r, int k, int g, bool bareZero);
+
 } // namespace unit12
