@@ -14,6 +14,7 @@
 
 #include "quadratic_play.h"
 #include "tests/lessons/unit07/right_pair_screen.h"
+#include "whole_roots.h"
 
 #include <cstdio>
 #include <regex>
@@ -33,13 +34,7 @@ std::multiset<int> rootsOf(const std::string &problem)
         return {};
     b = sb == '-' ? -b : b;
     c = sc == '-' ? -c : c;
-    std::multiset<int> out;
-    for (int x = -30; x <= 30; ++x)
-        if (x * x + b * x + c == 0)
-            out.insert(x);
-    if (out.size() == 1)
-        out.insert(*out.begin());
-    return out;
+    return wholeroots::roots(b, c);
 }
 
 // The numbers of every "x = n" in a text.
