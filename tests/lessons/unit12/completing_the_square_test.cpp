@@ -35,18 +35,7 @@ ra::Roots rootsOf(const std::string &problem)
 }
 
 // The last solution the panel writes: the records after its last "x = ".
-std::string panelSolution()
-{
-    const auto &recs = frmPR().pnlLesson.surface().transcript();
-    std::size_t at = recs.size();
-    for (std::size_t i = 0; i < recs.size(); ++i)
-        if (recs[i].text == "x = ")
-            at = i;
-    if (at == recs.size())
-        return {};
-    return ra::writtenFrom({recs.begin() + static_cast<long>(at) + 1, recs.end()},
-                          frmPR().pnlLesson.surface());
-}
+std::string panelSolution() { return ra::panelWrittenAfter("x = "); }
 
 LessonPlay lessonPlay()
 {

@@ -57,18 +57,10 @@ ra::Roots rootsOf(const std::string &problem)
 // roots written after the last "=".
 std::string panelRoots()
 {
-    const auto &recs = frmPR().pnlLesson.surface().transcript();
-    std::size_t at = recs.size();
-    for (std::size_t i = 0; i < recs.size(); ++i) {
-        if (recs[i].text == "no real roots")
+    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
+        if (r.text == "no real roots")
             return "No real roots";
-        if (recs[i].text == "=")
-            at = i;
-    }
-    if (at == recs.size())
-        return {};
-    return ra::writtenFrom({recs.begin() + static_cast<long>(at) + 1, recs.end()},
-                           frmPR().pnlLesson.surface());
+    return ra::panelWrittenAfter("=");
 }
 
 LessonPlay lessonPlay()
