@@ -1,6 +1,7 @@
 #include "lessons/unit12/completing_the_square.h"
 
 #include "lessons/unit12/completing_the_square_model.h"
+#include "lessons/unit12/root_choices.h"
 
 #include "engine/flow/lesson_kit.h"
 
@@ -151,28 +152,7 @@ void CompletingTheSquare::ShowProblem()
 
 void CompletingTheSquare::AskProblem()
 {
-    gChoiceCount = 5;
-    picAnswerSetParameters(3, 12, 1, 22, 0, AnswerBoxColumns, 92, 20);
-    picAnswerArrange();
-    for (int k = 1; k <= 4; ++k) {
-        const unit12::WrittenRoots &w = problem.candidate[static_cast<std::size_t>(choiceOrder(k))];
-        picAnswerLocate(k, 2.2, 4);
-        picAnswerovPrint(k, "x");
-        picAnswerLocate(k, 2.3, 6);
-        picAnswerovPrint(k, "=");
-        const std::string num = SuperscriptCodesToCarets(unit12::radicalMarks(w.num));
-        if (!w.den.empty()) {
-            picAnswerLocate(k, 2.35, SolutionColumn);
-            picAnswerPrintRadicalFraction(k, num, SuperscriptCodesToCarets(unit12::radicalMarks(w.den)));
-        } else {
-            picAnswerLocate(k, 2.2, SolutionColumn);
-            picAnswerPrintRadicalExpression(k, num);
-        }
-    }
-    picAnswerSetFont(5, "Times New Roman", -1, 18);
-    picAnswerLocate(5, 2.2, 4.2);
-    picAnswerovPrint(5, "None of the above");
-    picAnswerRestoreZemboFont(5);
+    unit12::ShowRootChoices(problem.candidate, choiceOrder, "None of the above");
     rp = 7;
     AnswerCheckOwnBoxes();
 }

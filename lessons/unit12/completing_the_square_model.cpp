@@ -3,7 +3,6 @@
 #include "engine/flow/random.h"
 #include "engine/flow/utilities.h"
 
-#include "platform/chars.h"
 #include "platform/runtime.h"
 
 #include <cmath>
@@ -45,37 +44,13 @@ int CommonDivisor(int x, int y)
 
 unit12::WrittenRoots SolutionText(int p, int q, int r)
 {
-    int k = 1;
-    if (q >= 4)
-        k = static_cast<int>(unit12::largestSquareRootFactor(q));
-    if (q == 0)
-        k = 0;
+    const int k = unit12::rootFactor(q);
     int g = 1;
     if (k >= 2)
         g = CommonDivisor(CommonDivisor(k, std::abs(p)), std::abs(r));
     if (r < 0)
         g = -g;
-
-    unit12::WrittenRoots w;
-    w.p = p / g;
-    w.n = r / g;
-    w.num = NumStr(p / g);
-    if (q != 0) {
-        w.num += " " + platform::chars::PlusOrMinus + " ";
-        const int coefficient = std::abs(k / g);
-        const bool rootLeft = q > 0 && q / (k * k) > 1;
-        if (coefficient != 1 || !rootLeft)
-            w.num += NumStr(coefficient);
-        w.k = coefficient;
-        if (rootLeft) {
-            w.r = q / (k * k);
-            w.num += platform::chars::SquareRoot + NumStr(w.r);
-        }
-    } else {
-        w.k = 0;
-    }
-    w.den = w.n == 1 ? "" : NumStr(w.n);
-    return w;
+    return unit12::writtenRoots(p, q, r, k, g, false);
 }
 
 std::string equationText(int a, int b, int c)

@@ -15,9 +15,8 @@
 
 namespace completing_the_square {
 
-// The answer boxes' width in lesson columns and the column where a solution starts in a box.
-constexpr double AnswerBoxColumns = 19;
-constexpr double SolutionColumn = 8;
+using unit12::AnswerBoxColumns;
+using unit12::RootColumn;
 
 struct Problem {
     int a = 0, b = 0, c = 0;

@@ -1,6 +1,7 @@
 #include "lessons/unit12/quadratic_formula.h"
 
 #include "lessons/unit12/quadratic_formula_model.h"
+#include "lessons/unit12/root_choices.h"
 
 #include "engine/flow/lesson_kit.h"
 
@@ -289,28 +290,7 @@ void QuadraticFormula::ShowProblem()
 
 void QuadraticFormula::AskProblem()
 {
-    gChoiceCount = 5;
-    picAnswerSetParameters(3, 12, 1, 22, 0, AnswerBoxColumns, 92, 20);
-    picAnswerArrange();
-    for (int k = 1; k <= 4; ++k) {
-        const unit12::WrittenRoots &w = problem.choice[static_cast<std::size_t>(choiceOrder(k))];
-        picAnswerLocate(k, 2.2, 4);
-        picAnswerovPrint(k, "x");
-        picAnswerLocate(k, 2.3, 6);
-        picAnswerovPrint(k, "=");
-        const std::string num = SuperscriptCodesToCarets(unit12::radicalMarks(w.num));
-        if (!w.den.empty()) {
-            picAnswerLocate(k, 2.35, RootColumn);
-            picAnswerPrintRadicalFraction(k, num, SuperscriptCodesToCarets(unit12::radicalMarks(w.den)));
-        } else {
-            picAnswerLocate(k, 2.2, RootColumn);
-            picAnswerPrintRadicalExpression(k, num);
-        }
-    }
-    picAnswerSetFont(5, "Times New Roman", -1, 18);
-    picAnswerLocate(5, 2.2, 4.2);
-    picAnswerovPrint(5, "No real roots");
-    picAnswerRestoreZemboFont(5);
+    unit12::ShowRootChoices(problem.choice, choiceOrder, "No real roots");
     AnswerCheckOwnBoxes();
 }
 

@@ -17,9 +17,8 @@
 
 namespace quadratic_formula {
 
-// The answer boxes' width in lesson columns and the column where a root starts in a box.
-constexpr double AnswerBoxColumns = 19;
-constexpr double RootColumn = 8;
+using unit12::AnswerBoxColumns;
+using unit12::RootColumn;
 
 struct Equation {
     int a = 0, b = 0, c = 0;

@@ -7,6 +7,11 @@
 
 namespace unit12 {
 
+// The answer boxes that show solutions: their width in lesson columns and the column where a
+// solution starts after "x =".
+constexpr double AnswerBoxColumns = 19;
+constexpr double RootColumn = 8;
+
 // A written solution: numerator and denominator texts (the denominator "" when it is 1; the
 // radical sign is code 133 and stands before the radicand, at the end of the numerator), and the
 // numbers they show: P ± K√R over N (K 0 when there is no ± part, R 1 when there is no radical).
@@ -26,5 +31,14 @@ std::string radicalMarks(const std::string &s);
 // The whole-number square root of the largest square that divides q (q >= 1), by trying
 // every number.
 long largestSquareRootFactor(long q);
+
+// The whole number k taken out of √q: 0 for q = 0, else the root of the largest square that
+// divides q (1 for q below 4).
+int rootFactor(int q);
+
+// The solution (p ± √q)/r written with k = rootFactor(q) taken out of the radical and p, k and r
+// divided by g (g negative when r is, so that the denominator is positive). With bareZero a
+// numerator whose p is 0 reads "±K√R" alone, else "0 ± K√R".
+WrittenRoots writtenRoots(int p, int q, int r, int k, int g, bool bareZero);
 
 } // namespace unit12

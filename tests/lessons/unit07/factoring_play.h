@@ -7,7 +7,7 @@
 // explains.
 
 #include "tests/lessons/unit05/unit05_play.h"
-#include "tests/support/lesson_play.h"
+#include "tests/support/box_lesson_play.h"
 
 #include "tests/support/polynomial.h"
 
@@ -32,6 +32,8 @@ struct LessonPlay {
     std::string boxE; // what box E says
     // The problem as the screen shows it (markup).
     std::function<std::string()> problem;
+    // What answer box k says.
+    std::function<std::string(int k)> box = boxMarkup;
     // Whether a box's text answers that problem.
     std::function<bool(const std::string &problem, const std::string &box)> answers;
     // What an explanation's pause shows of the answer, and whether that answers the problem.
@@ -39,23 +41,19 @@ struct LessonPlay {
     std::function<bool(const std::string &problem, const std::string &final)> finalRight;
 };
 
-class FactoringLessonTest : public LessonPlayTest {
+class FactoringLessonTest : public BoxLessonTest<LessonPlay> {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(7, 7);
-    }
+    FactoringLessonTest() : BoxLessonTest(7, 7) {}
 
     // The box that answers the problem on the screen, checked on the way: at most one of A to D
     // answers it, no two of A to D are one polynomial, box E says what it should.
-    int rightBox(const LessonPlay &s)
+    int rightBox(const LessonPlay &s) override
     {
         const std::string problem = s.problem();
         int box = 5, holding = 0;
         std::set<polytest::Poly> seen;
         for (int k = 1; k <= 4; ++k) {
-            const std::string t = boxMarkup(k);
+            const std::string t = s.box(k);
             const polytest::Poly poly = polytest::read(t);
             EXPECT_TRUE(poly.readable) << t;
             EXPECT_TRUE(seen.insert(poly).second) << "box " << k << " " << t << " repeats a polynomial";
@@ -65,57 +63,8 @@ protected:
             }
         }
         EXPECT_LE(holding, 1) << problem;
-        EXPECT_EQ(boxMarkup(5), s.boxE);
+        EXPECT_EQ(s.box(5), s.boxE);
         return box;
-    }
-
-    // How the student reads the lesson's screens (rightBox checks the boxes on the way); a wrong
-    // answer is the box after the right one, counting round from E to A.
-    ScreenReader reader(const LessonPlay &s)
-    {
-        ScreenReader r;
-        r.problem = s.problem;
-        r.box = boxMarkup;
-        r.rightBox = [this, s] { return rightBox(s); };
-        r.wrongBox = [](int box) { return box % 5 + 1; };
-        r.finalShown = s.finalShown;
-        r.explanationPauses = 60;
-        return r;
-    }
-
-    WholeLessonSteps wholeLessonSteps(const LessonPlay &s)
-    {
-        return LessonPlayTest::wholeLessonSteps(s.png, reader(s));
-    }
-
-    // The concept screens, an example, practice answered wrong, tried again right and explained,
-    // a lesson test of five (three right) with a problem reviewed and explained, the records.
-    void playWholeLesson(const LessonPlay &s)
-    {
-        WholeLessonRun run;
-        scriptWholeLesson(wholeLessonSteps(s), &run);
-        playRun(7, s.lesson, s.main);
-        expectWholeLesson(run, s.title, s.screens, s.lesson);
-        EXPECT_TRUE(s.finalRight(run.example, run.exampleFinal)) << run.exampleFinal << " for " << run.example;
-        EXPECT_TRUE(s.finalRight(run.p1, run.explainedFinal)) << run.explainedFinal << " for " << run.p1;
-    }
-
-    // Explanations of unit-test items from the given seeds, each played to its end and ending in
-    // an answer to its problem; with png, each one's last pause saved as png_<seed>.png.
-    void explainUnitTestItems(const LessonPlay &s, const std::vector<int> &seeds,
-                              const std::string &png = {})
-    {
-        for (int seed : seeds) {
-            SCOPED_TRACE("seed " + std::to_string(seed));
-            startUnitTestExplanation(s.title, seed);
-            std::string problem, final;
-            explainThrough(reader(s), 12, [] { return gChapterTestReviewItem == 0; }, &problem,
-                           &final, png.empty() ? png : png + "_" + std::to_string(seed) + ".png");
-            playOneCall(s.main);
-            dropFinishedContinues();
-            EXPECT_FALSE(problem.empty());
-            EXPECT_TRUE(s.finalRight(problem, final)) << final << " for " << problem;
-        }
     }
 };
 

@@ -21,12 +21,6 @@ namespace pst = perfect_square_trinomials;
 using polytest::read;
 using polytest::Poly;
 
-bool exampleScreen()
-{
-    const int t = static_cast<int>(gScreenType);
-    return t == 3 || t == 4 || t == 8 || t == 12;
-}
-
 bool isSquareOfABinomial(const Poly &t)
 {
     for (int a = 1; a <= 11; ++a)

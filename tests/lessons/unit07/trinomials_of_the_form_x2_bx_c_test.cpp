@@ -13,17 +13,12 @@
 #include "tests/lessons/unit06/screen_reading.h"
 
 #include "factoring_play.h"
+#include "right_pair_screen.h"
 
 namespace {
 
 using namespace factoringplay;
 namespace tx = trinomials_x2_bx_c;
-
-bool exampleScreen()
-{
-    const int t = static_cast<int>(gScreenType);
-    return t == 3 || t == 4 || t == 8 || t == 12;
-}
 
 LessonPlay lessonPlay()
 {
@@ -61,7 +56,7 @@ LessonPlay lessonPlay()
     return s;
 }
 
-class TrinomialsX2Test : public FactoringLessonTest {};
+class TrinomialsX2Test : public rightpair::RightPairScreenTest<FactoringLessonTest> {};
 
 TEST_F(TrinomialsX2Test, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
@@ -91,35 +86,8 @@ TEST_F(TrinomialsX2Test, ExplanationsOfEveryKindEndInTheFactors)
 // arrow together; after screen 4 the first example follows without a further click.
 TEST_F(TrinomialsX2Test, ScreenThreeShowsTheSumsOneByOneThenTheRightPair)
 {
-    std::vector<int> sums;
-    std::vector<bool> label;
-    std::string caption;
-    continueThrough([] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; },
-                    40, "continue the concept screens", [&] {
-                        if (gScreenNum != 3)
-                            return;
-                        int n = 0;
-                        for (int row = 12; row <= 15; ++row)
-                            n += panelMarkup(row, row, 12, 24).rfind("Sum =", 0) == 0;
-                        sums.push_back(n);
-                        label.push_back(frmPR().picNotes(1).visible());
-                        if (frmPR().picNotes(1).visible())
-                            caption = frmPR().lblNotes(1).caption();
-                    });
-    std::string heading;
-    student.when([] { return atPause() && gScreenType == 4; },
-                 [&, this] {
-                     heading = panelText();
-                     clickButton(3);
-                 },
-                 "Return to Menu from the first example");
-    playRun(7, 3, Trinomials_of_the_Form_x2_bx_c);
-    const std::vector<int> expectedSums = {0, 0, 0, 0, 1, 2, 3, 4, 4, 4};
-    EXPECT_EQ(sums, expectedSums);
-    const std::vector<bool> expectedLabel = {false, false, false, false, false,
-                                             false, false, false, true, true};
-    EXPECT_EQ(label, expectedLabel);
-    EXPECT_EQ(caption, " The Right Pair ");
+    const std::string heading =
+        playRightPairScreen(7, 3, Trinomials_of_the_Form_x2_bx_c, 3, 12, 40);
     EXPECT_NE(heading.find("Here's an example"), std::string::npos) << heading;
 }
 

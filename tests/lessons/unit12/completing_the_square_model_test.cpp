@@ -79,7 +79,7 @@ TEST_F(CompletingTheSquareModelTest, TheSolutionStandsInExactlyOneBoxAndNoTwoCan
             values.push_back(v);
             const int width = std::max(writtenWidth(w.num), writtenWidth(w.den));
             widest = std::max(widest, width);
-            EXPECT_LE(SolutionColumn + width - 1, AnswerBoxColumns - 0.5) << w.num;
+            EXPECT_LE(RootColumn + width - 1, AnswerBoxColumns - 0.5) << w.num;
         }
         EXPECT_TRUE(values[0] == right) << p.candidate[1].num << " / " << p.candidate[1].den;
         EXPECT_TRUE(ra::lowestTerms(values[0])) << p.candidate[1].num << " / " << p.candidate[1].den;

@@ -21,12 +21,6 @@ using namespace quadraticplay;
 namespace cs = completing_the_square;
 namespace ra = radicalanswers;
 
-bool exampleScreen()
-{
-    const int t = static_cast<int>(gScreenType);
-    return t == 3 || t == 4 || t == 8 || t == 12;
-}
-
 // The roots of "3x^2^ + 5x - 2 = 0" as the screen writes it.
 ra::Roots rootsOf(const std::string &problem)
 {
@@ -40,30 +34,8 @@ ra::Roots rootsOf(const std::string &problem)
     return ra::solve(a, b, c);
 }
 
-// What box k says: the records after its "=" as "num|den".
-std::string boxSolution(int k)
-{
-    const std::vector<platform::TextRecord> recs = boxRecords(k);
-    const auto eq = std::find_if(recs.begin(), recs.end(),
-                                 [](const platform::TextRecord &r) { return r.text == "="; });
-    if (eq == recs.end())
-        return boxMarkup(k);
-    return ra::writtenFrom({eq + 1, recs.end()}, frmPR().picAnswer(k).surface());
-}
-
 // The last solution the panel writes: the records after its last "x = ".
-std::string panelSolution()
-{
-    const auto &recs = frmPR().pnlLesson.surface().transcript();
-    std::size_t at = recs.size();
-    for (std::size_t i = 0; i < recs.size(); ++i)
-        if (recs[i].text == "x = ")
-            at = i;
-    if (at == recs.size())
-        return {};
-    return ra::writtenFrom({recs.begin() + static_cast<long>(at) + 1, recs.end()},
-                          frmPR().pnlLesson.surface());
-}
+std::string panelSolution() { return ra::panelWrittenAfter("x = "); }
 
 LessonPlay lessonPlay()
 {
@@ -78,7 +50,7 @@ LessonPlay lessonPlay()
         const double row = exampleScreen() ? 9 : 7;
         return panelMarkup(row, row, 1, 40);
     };
-    s.box = [](int k) { return k == 5 ? boxMarkup(5) : boxSolution(k); };
+    s.box = [](int k) { return k == 5 ? boxMarkup(5) : ra::boxSolution(k); };
     s.answers = [](const std::string &problem, const std::string &box) {
         return rootsOf(problem) == ra::readWritten(box);
     };

@@ -21,12 +21,6 @@ using namespace quadraticplay;
 namespace qf = quadratic_formula;
 namespace ra = radicalanswers;
 
-bool exampleScreen()
-{
-    const int t = static_cast<int>(gScreenType);
-    return t == 3 || t == 4 || t == 8 || t == 12;
-}
-
 struct Abc {
     bool ok = false;
     long a = 0, b = 0, c = 0;
@@ -59,32 +53,14 @@ ra::Roots rootsOf(const std::string &problem)
     return ra::solve(e.a, e.b, e.c);
 }
 
-std::string boxSolution(int k)
-{
-    const std::vector<platform::TextRecord> recs = boxRecords(k);
-    const auto eq = std::find_if(recs.begin(), recs.end(),
-                                 [](const platform::TextRecord &r) { return r.text == "="; });
-    if (eq == recs.end())
-        return boxMarkup(k);
-    return ra::writtenFrom({eq + 1, recs.end()}, frmPR().picAnswer(k).surface());
-}
-
 // The end of the worked example: "No real roots" after the sentence that says so, else the
 // roots written after the last "=".
 std::string panelRoots()
 {
-    const auto &recs = frmPR().pnlLesson.surface().transcript();
-    std::size_t at = recs.size();
-    for (std::size_t i = 0; i < recs.size(); ++i) {
-        if (recs[i].text == "no real roots")
+    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript())
+        if (r.text == "no real roots")
             return "No real roots";
-        if (recs[i].text == "=")
-            at = i;
-    }
-    if (at == recs.size())
-        return {};
-    return ra::writtenFrom({recs.begin() + static_cast<long>(at) + 1, recs.end()},
-                           frmPR().pnlLesson.surface());
+    return ra::panelWrittenAfter("=");
 }
 
 LessonPlay lessonPlay()
@@ -100,7 +76,7 @@ LessonPlay lessonPlay()
         const double row = exampleScreen() ? 6 : 7;
         return panelMarkup(row, row, 1, 40);
     };
-    s.box = [](int k) { return k == 5 ? boxMarkup(5) : boxSolution(k); };
+    s.box = [](int k) { return k == 5 ? boxMarkup(5) : ra::boxSolution(k); };
     s.answers = [](const std::string &problem, const std::string &box) {
         return rootsOf(problem) == ra::readWritten(box);
     };

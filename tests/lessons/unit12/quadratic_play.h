@@ -7,7 +7,7 @@
 // in the answer to the problem it explains.
 
 #include "tests/lessons/unit05/unit05_play.h"
-#include "tests/support/lesson_play.h"
+#include "tests/support/box_lesson_play.h"
 
 #include <functional>
 #include <set>
@@ -40,16 +40,12 @@ struct LessonPlay {
     std::function<bool(const std::string &problem, const std::string &final)> finalRight;
 };
 
-class QuadraticLessonTest : public LessonPlayTest {
+class QuadraticLessonTest : public BoxLessonTest<LessonPlay> {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(12, 3);
-    }
+    QuadraticLessonTest() : BoxLessonTest(12, 3) {}
 
     // The box that answers the problem on the screen, checked on the way.
-    int rightBox(const LessonPlay &s)
+    int rightBox(const LessonPlay &s) override
     {
         const std::string problem = s.problem();
         int box = 5, holding = 0;
@@ -70,50 +66,6 @@ protected:
         }
         EXPECT_LE(holding, 1) << problem;
         return box;
-    }
-
-    ScreenReader reader(const LessonPlay &s)
-    {
-        ScreenReader r;
-        r.problem = s.problem;
-        r.box = s.box;
-        r.rightBox = [this, s] { return rightBox(s); };
-        r.wrongBox = [](int box) { return box % 5 + 1; };
-        r.finalShown = s.finalShown;
-        r.explanationPauses = 60;
-        return r;
-    }
-
-    // The concept screens, an example, practice answered wrong, tried again right and explained,
-    // a lesson test of five (three right) with a problem reviewed and explained, the records.
-    void playWholeLesson(const LessonPlay &s)
-    {
-        WholeLessonRun run;
-        scriptWholeLesson(LessonPlayTest::wholeLessonSteps(s.png, reader(s)), &run);
-        playRun(12, s.lesson, s.main);
-        expectWholeLesson(run, s.title, s.screens, s.lesson);
-        EXPECT_TRUE(s.finalRight(run.example, run.exampleFinal))
-            << run.exampleFinal << " for " << run.example;
-        EXPECT_TRUE(s.finalRight(run.p1, run.explainedFinal))
-            << run.explainedFinal << " for " << run.p1;
-    }
-
-    // Explanations of unit-test items from the given seeds, each played to its end and ending in
-    // the answer to its problem; with png, each one's last pause saved as png_<seed>.png.
-    void explainUnitTestItems(const LessonPlay &s, const std::vector<int> &seeds,
-                              const std::string &png = {})
-    {
-        for (int seed : seeds) {
-            SCOPED_TRACE("seed " + std::to_string(seed));
-            startUnitTestExplanation(s.title, seed);
-            std::string problem, final;
-            explainThrough(reader(s), 12, [] { return gChapterTestReviewItem == 0; }, &problem,
-                           &final, png.empty() ? png : png + "_" + std::to_string(seed) + ".png");
-            playOneCall(s.main);
-            dropFinishedContinues();
-            EXPECT_FALSE(problem.empty());
-            EXPECT_TRUE(s.finalRight(problem, final)) << final << " for " << problem;
-        }
     }
 };
 

@@ -82,6 +82,9 @@ inline bool lowestTerms(const Roots &x)
 
 // ---- reading a written solution off the screen ---------------------------------------------------
 
+#include "tests/lessons/unit05/unit05_play.h"
+#include "tests/support/lesson_play.h"
+
 #include "platform/surface.h"
 
 #include <algorithm>
@@ -159,6 +162,33 @@ inline Roots readWritten(const std::string &written)
     if (bar == std::string::npos)
         return {};
     return read(written.substr(0, bar), written.substr(bar + 1));
+}
+
+// The last solution the lesson panel writes: the records after the last one that reads `marker`,
+// as "num|den" ("" when none reads it).
+inline std::string panelWrittenAfter(const std::string &marker)
+{
+    const auto &recs = frmPR().pnlLesson.surface().transcript();
+    std::size_t at = recs.size();
+    for (std::size_t i = 0; i < recs.size(); ++i)
+        if (recs[i].text == marker)
+            at = i;
+    if (at == recs.size())
+        return {};
+    return writtenFrom({recs.begin() + static_cast<long>(at) + 1, recs.end()},
+                       frmPR().pnlLesson.surface());
+}
+
+// What answer box k says: the solution after its "=" as "num|den" (its markup when it has no
+// "=").
+inline std::string boxSolution(int k)
+{
+    const std::vector<platform::TextRecord> recs = lessonplay::boxRecords(k);
+    const auto eq = std::find_if(recs.begin(), recs.end(),
+                                 [](const platform::TextRecord &r) { return r.text == "="; });
+    if (eq == recs.end())
+        return unit05play::boxMarkup(k);
+    return writtenFrom({eq + 1, recs.end()}, frmPR().picAnswer(k).surface());
 }
 
 } // namespace radicalanswers

@@ -11,6 +11,8 @@
 #include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
 
+#include "whole_roots.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,17 +36,7 @@ std::pair<int, int> readEquation(const std::string &text)
     return {sb == '-' ? -b : b, sc == '-' ? -c : c};
 }
 
-// The roots of x² + bx + c = 0 found by trying whole numbers; a double root twice.
-std::multiset<int> roots(int b, int c)
-{
-    std::multiset<int> out;
-    for (int x = -30; x <= 30; ++x)
-        if (x * x + b * x + c == 0)
-            out.insert(x);
-    if (out.size() == 1)
-        out.insert(*out.begin());
-    return out;
-}
+using wholeroots::roots;
 
 // The two roots an answer "x = -2, x = 3" names.
 std::multiset<int> named(const std::string &answer)

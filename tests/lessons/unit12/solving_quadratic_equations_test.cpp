@@ -13,6 +13,8 @@
 #include "tests/lessons/unit06/screen_reading.h"
 
 #include "quadratic_play.h"
+#include "tests/lessons/unit07/right_pair_screen.h"
+#include "whole_roots.h"
 
 #include <cstdio>
 #include <regex>
@@ -21,12 +23,6 @@ namespace {
 
 using namespace quadraticplay;
 namespace sq = solving_quadratic_equations;
-
-bool exampleScreen()
-{
-    const int t = static_cast<int>(gScreenType);
-    return t == 3 || t == 4 || t == 8 || t == 12;
-}
 
 // The roots of the equation "x^2^ + 5x + 6 = 0" as the screen writes it, found by trying whole
 // numbers; a double root twice; empty when the text is no such equation.
@@ -38,13 +34,7 @@ std::multiset<int> rootsOf(const std::string &problem)
         return {};
     b = sb == '-' ? -b : b;
     c = sc == '-' ? -c : c;
-    std::multiset<int> out;
-    for (int x = -30; x <= 30; ++x)
-        if (x * x + b * x + c == 0)
-            out.insert(x);
-    if (out.size() == 1)
-        out.insert(*out.begin());
-    return out;
+    return wholeroots::roots(b, c);
 }
 
 // The numbers of every "x = n" in a text.
@@ -84,7 +74,8 @@ LessonPlay lessonPlay()
     return s;
 }
 
-class SolvingQuadraticEquationsTest : public QuadraticLessonTest {};
+class SolvingQuadraticEquationsTest
+    : public rightpair::RightPairScreenTest<QuadraticLessonTest> {};
 
 TEST_F(SolvingQuadraticEquationsTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
@@ -118,35 +109,8 @@ namespace {
 // arrow together; after the last screen the first example follows without a further click.
 TEST_F(SolvingQuadraticEquationsTest, ScreenSevenShowsTheSumsOneByOneThenTheRightPair)
 {
-    std::vector<int> sums;
-    std::vector<bool> label;
-    std::string caption;
-    continueThrough([] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; },
-                    60, "continue the concept screens", [&] {
-                        if (gScreenNum != 7)
-                            return;
-                        int n = 0;
-                        for (double row = 12.2; row < 16; row += 1)
-                            n += panelMarkup(row, row, 12, 24).rfind("Sum =", 0) == 0;
-                        sums.push_back(n);
-                        label.push_back(frmPR().picNotes(1).visible());
-                        if (frmPR().picNotes(1).visible())
-                            caption = frmPR().lblNotes(1).caption();
-                    });
-    std::string heading;
-    student.when([] { return atPause() && gScreenType == 4; },
-                 [&, this] {
-                     heading = panelText();
-                     clickButton(3);
-                 },
-                 "Return to Menu from the first example");
-    playRun(12, 1, Solving_Quadratic_Equations);
-    const std::vector<int> expectedSums = {0, 0, 0, 0, 1, 2, 3, 4, 4, 4};
-    EXPECT_EQ(sums, expectedSums);
-    const std::vector<bool> expectedLabel = {false, false, false, false, false,
-                                             false, false, false, true, true};
-    EXPECT_EQ(label, expectedLabel);
-    EXPECT_EQ(caption, " The Right Pair ");
+    const std::string heading =
+        playRightPairScreen(12, 1, Solving_Quadratic_Equations, 7, 12.2, 60);
     EXPECT_NE(heading.find("Let's try to solve this quadratic"), std::string::npos) << heading;
 }
 
