@@ -14,6 +14,8 @@
 #include "tests/lessons/unit06/screen_reading.h"
 #include "tests/support/lesson_play.h"
 
+#include "case_seeds.h"
+
 #include <cstdlib>
 #include <utility>
 #include <string>
@@ -233,12 +235,7 @@ TEST_F(SlopeOfALineTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 TEST_F(SlopeOfALineTest, ExplanationsSolveForTheMissingCoordinateOnEveryPath)
 {
     using namespace slope_of_a_line;
-    struct Want {
-        const char *what;
-        std::function<bool(const Problem &)> fits;
-        int seed = -1;
-    };
-    std::vector<Want> wants = {
+    std::vector<caseseeds::Case<Problem>> wants = {
         {"graph question", [](const Problem &p) { return p.kind == GraphQuestion; }},
         {"y2 hidden", [](const Problem &p) { return p.hiddenCoord == 4; }},
         {"y1 hidden, y2 negative", [](const Problem &p) { return p.hiddenCoord == 2 && p.coord[4] < 0; }},
@@ -253,19 +250,8 @@ TEST_F(SlopeOfALineTest, ExplanationsSolveForTheMissingCoordinateOnEveryPath)
         {"y hidden, change in x 10", [](const Problem &p) { return (p.hiddenCoord == 2 || p.hiddenCoord == 4) && std::abs(deltaX(p)) == 10; }},
         {"moved term 0", [](const Problem &p) { return (p.hiddenCoord == 4 && p.coord[2] == 0) || (p.hiddenCoord == 3 && p.coord[1] == 0); }},
     };
-    for (int seed = 0; seed < 32767; ++seed) {
-        UseRandomSeed(seed);
-        const Problem p = drawProblem();
-        bool open = false;
-        for (Want &w : wants) {
-            if (w.seed < 0 && w.fits(p))
-                w.seed = seed;
-            open = open || w.seed < 0;
-        }
-        if (!open)
-            break;
-    }
-    for (const Want &w : wants) {
+    caseseeds::findSeeds(wants, drawProblem);
+    for (const auto &w : wants) {
         SCOPED_TRACE(w.what);
         ASSERT_GE(w.seed, 0);
         startUnitTestExplanation(kTitle, w.seed);
