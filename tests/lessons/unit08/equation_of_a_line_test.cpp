@@ -15,6 +15,7 @@
 #include "tests/support/lesson_play.h"
 
 #include "case_seeds.h"
+#include "unit8_lesson_test.h"
 
 #include <functional>
 #include <string>
@@ -69,14 +70,8 @@ void expectAssembled(const std::string &problem, const std::string &final)
     EXPECT_EQ(final, equationcheck::equationOf(givenOf(problem).line)) << problem;
 }
 
-class EquationOfALineTest : public LessonPlayTest {
+class EquationOfALineTest : public unit8play::Unit8LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, 5);
-    }
-
     // The box whose equation is the line asked for, checked on the way: at most one of A to D
     // holds it, no two are one line, box E says "None of the above".
     static int rightBox()

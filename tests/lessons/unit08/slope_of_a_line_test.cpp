@@ -15,6 +15,7 @@
 #include "tests/support/lesson_play.h"
 
 #include "case_seeds.h"
+#include "unit8_lesson_test.h"
 
 #include <cstdlib>
 #include <utility>
@@ -128,14 +129,8 @@ void expectExplained(const std::string &problem, const std::string &final)
     EXPECT_EQ(rows[4], "= " + linecheck::text(q.answer) + ".");
 }
 
-class SlopeOfALineTest : public LessonPlayTest {
+class SlopeOfALineTest : public unit8play::Unit8LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, 5);
-    }
-
     // The box that answers the question on the screen, checked on the way: at most one of A to D
     // stands for the answer, no two for one value, box E says "None of the above".
     static int rightBox()
