@@ -10,6 +10,7 @@
 
 namespace {
 
+using platform::Len;
 using namespace equation_of_a_line;
 using unit08_lines::HideGraph;
 
@@ -40,11 +41,6 @@ private:
     Problem problem;
     int numChoices = 0;
 };
-
-int len(const std::string &s)
-{
-    return static_cast<int>(s.size());
-}
 
 void EquationOfALine::PrintAt(double row, double column, const std::string &s)
 {
@@ -172,7 +168,7 @@ void EquationOfALine::SlopeFromPoints()
     PlotLineStep();
     PrintAt(14, 24, "= " + problem.slopeText + ".");
     Pause();
-    const int Lm = len(problem.slopeText);
+    const int Lm = Len(problem.slopeText);
     AnimStep(13, 26, Lm + 1, 3, 3, 21, 0, er);
     AnimStep(14, 1, 39, 1, 1, 1, 0, 1);
     rp = 13;
@@ -186,13 +182,13 @@ void EquationOfALine::BFromPoints()
     Pause();
     PrintAt(15, 19, "= " + NumStr(problem.b()) + ".");
     Pause();
-    AnimStep(15, 21, len(problem.bText) + 1, 1, 3, 16, 0, er);
+    AnimStep(15, 21, Len(problem.bText) + 1, 1, 3, 16, 0, er);
 }
 
 // m and b move into the letters of "The equation is y=mx+b" on row 17.
 void EquationOfALine::Assemble()
 {
-    const int Lm = len(problem.slopeText), Lb = len(problem.bText);
+    const int Lm = Len(problem.slopeText), Lb = Len(problem.bText);
     const bool wholeSlope = problem.slopeText.find('/') == std::string::npos;
     const int w = wholeSlope ? Lm : Lm + 2;
     // b: a copy one row up, across to the "+b" of the equation, and down into it.

@@ -10,6 +10,7 @@
 
 namespace {
 
+using platform::Len;
 using namespace slope_of_a_line;
 using unit08_lines::HideGraph;
 
@@ -71,11 +72,6 @@ void printInGraph(double x, double y, const std::string &s)
     graph().setCurrentX(x);
     graph().setCurrentY(y);
     graph().print(s);
-}
-
-int len(const std::string &s)
-{
-    return static_cast<int>(s.size());
 }
 
 // ---- blocks -------------------------------------------------------------------------------------
@@ -292,21 +288,21 @@ void SlopeOfALine::Explain()
     for (int i = 1; i <= 4; ++i) {
         const std::string &t = p.coordText[static_cast<std::size_t>(i)];
         const int end = i <= 2 ? 12 : 21;
-        PrintAt(i % 2 == 1 ? 21 : 22, end + 1 - len(t), t);
+        PrintAt(i % 2 == 1 ? 21 : 22, end + 1 - Len(t), t);
         Pause();
     }
     dxText = subtraction(p, 3, 1);
-    PrintAt(21, 31 - len(dxText), dxText);
+    PrintAt(21, 31 - Len(dxText), dxText);
     Pause();
     dyText = subtraction(p, 4, 2);
-    PrintAt(22, 31 - len(dyText), dyText);
+    PrintAt(22, 31 - Len(dyText), dyText);
     Pause();
 
     StepHeading(3, kStep3, kStep2);
     Pause();
     // The change in x becomes the denominator.
     dxText = changeInX(p);
-    Lx = len(dxText);
+    Lx = Len(dxText);
     PrintAt(21, 32, "= " + dxText);
     Pause();
     PrintAt(21, 32, " ");
@@ -315,7 +311,7 @@ void SlopeOfALine::Explain()
     Pause();
     // The change in y becomes the numerator.
     dyText = changeInY(p);
-    Ly = len(dyText);
+    Ly = Len(dyText);
     PrintAt(22, 32, "= " + dyText);
     Pause();
     PrintAt(22, 32, " ");
@@ -323,7 +319,7 @@ void SlopeOfALine::Explain()
     Move(15, 34, Ly, 3, 15);
     // The bar shrinks to the width of the fraction, and the slope follows it.
     W = std::max(Lx, Ly);
-    Lm = len(p.slopeText);
+    Lm = Len(p.slopeText);
     Move(16, 30, 1, 3, 11 - W);
     PrintAt(16, 19 + W, " = " + p.slopeText + ".");
     Pause();
@@ -403,7 +399,7 @@ void SlopeOfALine::SolveXPath()
     const int x2 = p.coord[3];
     const bool x1Hidden = p.hiddenCoord == 1;
     const std::string V = NumStr(deltaX(p));
-    const int v = len(V);
+    const int v = Len(V);
     const bool negative = deltaX(p) < 0;
     // The slope becomes the denominator under the change in y.
     Move(21, 22 + W, Lm + 2, 2, 1);

@@ -88,30 +88,14 @@ void SolvingSystemsByElimination::Screen2()
 
 void SolvingSystemsByElimination::Screen3()
 {
-    Locate(3, 1);
-    WordWrap38("The \\ymethod of elimination\\z uses three steps:");
-    Pause();
-    const struct {
-        const char *step;
-        float row;
-        const char *text;
-    } steps[] = {
+    static const systems_script::MethodStep steps[] = {
         {"Step 1", 6, "Use the two equations to form a new equation that has just one of the two "
                       "variables."},
         {"Step 2", 11, "Solve the new equation for the variable."},
         {"Step 3", 15, "Substitute the value obtained in Step 2 into one of the two original "
                        "equations.  Solve the equation for the other variable."},
     };
-    for (const auto &s : steps) {
-        std::string heading = s.step;
-        PrintNiceHeading(0, heading, s.row, 1, "", -1, 0, 24, colors::Yellow, colors::Yellow, 0, 0);
-        Locate(s.row + 1.5, 1);
-        WordWrap38(s.text);
-        Pause();
-    }
-    Locate(22, 1);
-    WordWrap38("Let's use the method of elimination now.");
-    Pause();
+    systems_script::ShowMethodSteps("elimination", steps, [this] { Pause(); });
 }
 
 void SolvingSystemsByElimination::Screen4()
@@ -212,18 +196,9 @@ void SolvingSystemsByElimination::WalkThrough(bool onConceptScreen)
     Locate(16, eqPos - 2);
     WordWrap("\\c" + s.xSolution + "\\z");
     Pause();
-    Wiper("We now know that \\r" + s.xSolution + "\\z is part of the solution of our system of "
-          "equations.  We will now solve for " + quotedY + ".");
-    Pause();
-
     // Solving for y.
+    systems_script::TurnToY(s.xSolution, s.xValue, [this] { Pause(); });
     const std::string x = NumStr(s.xValue);
-    Wiper("To solve for " + quotedY + " we can substitute " + x + " for " + quotedX +
-          " in either of the two original equations.  We can then solve the resulting equation "
-          "for " + quotedY + ".");
-    Pause();
-    Wiper("We will substitute " + x + " for " + quotedX + " in the first equation.");
-    Pause();
     Anim(16, 1, 41, 1, 1, 5, 100, 1);
     Anim(11, eqPos - 2, 10, 1, 4, 1, 100, 1);
     const struct {
@@ -248,15 +223,7 @@ void SolvingSystemsByElimination::WalkThrough(bool onConceptScreen)
     Caption("Multiplying both sides by " + reciprocalText(plan.orig1[1]), 16.1, 22);
     Pause();
 
-    Wiper("We now know both the x and y values of the solution of our system of equations:");
-    wbLocate(4.5, 1);
-    wbWordWrap("   \\rx = " + NumStr(problem.solX) + "\\z");
-    wbWordWrap("   \\ry = " + NumStr(problem.solY) + "\\z");
-    Pause();
-    Wiper(systems_script::orderedPairText(problem.solX, problem.solY));
-    Pause();
-    Wiper(systems_script::checkReminderText());
-    Pause();
+    systems_script::ShowSolution(problem.solX, problem.solY, [this] { Pause(); });
 }
 
 // ---- examples and problems ----------------------------------------------------------------------
@@ -269,12 +236,7 @@ void SolvingSystemsByElimination::ExampleProblem()
 
 void SolvingSystemsByElimination::ShowProblem()
 {
-    Locate(4, 1);
-    WordWrap38("Use the elimination method to determine which ordered pair below is a solution "
-               "of the following system of linear equations:");
-    Locate(9.5, 1);
-    ovPrint(std::string(12, ' ') + problem.equation1);
-    ovPrint(std::string(12, ' ') + problem.equation2);
+    systems_script::ShowMethodProblem("elimination", problem.equation1, problem.equation2);
 }
 
 void SolvingSystemsByElimination::AskProblem()

@@ -50,12 +50,7 @@ void generateSystem(Problem &p)
     p.attempts = 0;
     do {
         ++p.attempts;
-        p.solX = systems::drawBelow(9) - 4;
-        p.solY = systems::drawBelow(9) - 4;
-        p.b1 = systems::drawBelow(9) - 4;
-        p.b2 = systems::drawBelow(9) - 4;
-        p.a1 = p.b1 * (systems::drawBelow(7) - 3);
-        p.a2 = p.b2 * (systems::drawBelow(7) - 3);
+        systems::drawSystemOfMultiples(p);
     } while (!checkSystem(p));
 }
 

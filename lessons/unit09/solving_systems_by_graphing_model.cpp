@@ -142,12 +142,7 @@ void generateSystem(Problem &p)
     p.attempts = 0;
     do {
         ++p.attempts;
-        p.solX = systems::drawBelow(9) - 4;
-        p.solY = systems::drawBelow(9) - 4;
-        p.b1 = systems::drawBelow(9) - 4;
-        p.b2 = systems::drawBelow(9) - 4;
-        p.a1 = p.b1 * (systems::drawBelow(7) - 3);
-        p.a2 = p.b2 * (systems::drawBelow(7) - 3);
+        systems::drawSystemOfMultiples(p);
         p.c1 = p.a1 * p.solX + p.b1 * p.solY;
         p.c2 = p.a2 * p.solX + p.b2 * p.solY;
     } while (!acceptSystem(p));

@@ -73,28 +73,12 @@ void SolvingSystemsBySubstitution::Screen1()
 
 void SolvingSystemsBySubstitution::Screen2()
 {
-    Locate(3, 1);
-    WordWrap38("The \\ymethod of substitution\\z uses three steps:");
-    Pause();
-    const struct {
-        const char *step;
-        float row;
-        const char *text;
-    } steps[] = {
+    static const systems_script::MethodStep steps[] = {
         {"Step 1", 6, "Solve one equation for one of the variables."},
         {"Step 2", 11, "Substitute this expression in the other equation and solve."},
         {"Step 3", 16, "Use the solution obtained in Step 2 to solve for the other variable."},
     };
-    for (const auto &s : steps) {
-        std::string heading = s.step;
-        PrintNiceHeading(0, heading, s.row, 1, "", -1, 0, 24, colors::Yellow, colors::Yellow, 0, 0);
-        Locate(s.row + 1.5, 1);
-        WordWrap38(s.text);
-        Pause();
-    }
-    Locate(22, 1);
-    WordWrap38("Let's use the method of substitution now.");
-    Pause();
+    systems_script::ShowMethodSteps("substitution", steps, [this] { Pause(); });
 }
 
 void SolvingSystemsBySubstitution::Screen3()
@@ -188,16 +172,8 @@ void SolvingSystemsBySubstitution::ExplainSolution()
     ArrowAndHeading(16, xArrowTip > 21 ? 21.5 : 21, "Multiplying both sides by " + e.factor, 16,
                     xArrowTip);
     Pause();
-    Wiper("We now know that \\r" + e.xLine + "\\z is part of the solution of our system of "
-          "equations.  We will now solve for " + quotedY + ".");
-    Pause();
+    systems_script::TurnToY(e.xLine, e.xValue, [this] { Pause(); });
     const std::string x = NumStr(e.xValue);
-    Wiper("To solve for " + quotedY + " we can substitute " + x + " for " + quotedX +
-          " in either of the two original equations.  We can then solve the resulting equation "
-          "for " + quotedY + ".");
-    Pause();
-    Wiper("We will substitute " + x + " for " + quotedX + " in the first equation.");
-    Pause();
 
     // The x line slides up to row 10.5 and left to column 1; the rows it passes are cleared.
     // The blanks reach the panel's last column, where the widest heading ends (one line, not
@@ -226,15 +202,7 @@ void SolvingSystemsBySubstitution::ExplainSolution()
     ovDrawBoxInverse(15, 10, 15, 11 + static_cast<int>(e.yLine.size()));
     ArrowAndHeading(15, 19, "Adding " + NumStr(e.addingForY) + " to both sides");
     Pause();
-    Wiper("We now know both the x and y values of the solution of our system of equations:");
-    wbLocate(4.5, 1);
-    wbWordWrap("   \\rx = " + NumStr(problem.x0) + "\\z");
-    wbWordWrap("   \\ry = " + NumStr(problem.y0) + "\\z");
-    Pause();
-    Wiper(systems_script::orderedPairText(problem.x0, problem.y0));
-    Pause();
-    Wiper(systems_script::checkReminderText());
-    Pause();
+    systems_script::ShowSolution(problem.x0, problem.y0, [this] { Pause(); });
 }
 
 // ---- examples and problems ----------------------------------------------------------------------
@@ -247,12 +215,7 @@ void SolvingSystemsBySubstitution::ExampleProblem()
 
 void SolvingSystemsBySubstitution::ShowProblem()
 {
-    Locate(4, 1);
-    WordWrap38("Use the substitution method to determine which ordered pair below is a solution "
-               "of the following system of linear equations:");
-    Locate(9.5, 1);
-    ovPrint(std::string(12, ' ') + problem.eq1);
-    ovPrint(std::string(12, ' ') + problem.eq2);
+    systems_script::ShowMethodProblem("substitution", problem.eq1, problem.eq2);
 }
 
 void SolvingSystemsBySubstitution::AskProblem()

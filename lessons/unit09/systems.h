@@ -16,6 +16,20 @@ int drawBelow(int n);
 // A sign draw then a size draw: (-1)^Int(2 Rnd) x Int(Rnd x n).
 int drawSigned(int n);
 
+// One draw of a system as graphing and elimination draw it, into p's solX, solY, b1, b2, a1, a2 in
+// that order: the solution and the y coefficients from -4 to 4, each x coefficient a whole
+// multiple (-3 to 3) of its y coefficient. Testing the draw is the lesson's.
+template <class System>
+void drawSystemOfMultiples(System &p)
+{
+    p.solX = drawBelow(9) - 4;
+    p.solY = drawBelow(9) - 4;
+    p.b1 = drawBelow(9) - 4;
+    p.b2 = drawBelow(9) - 4;
+    p.a1 = p.b1 * (drawBelow(7) - 3);
+    p.a2 = p.b2 * (drawBelow(7) - 3);
+}
+
 // The texts of the coefficients in an equation: the x term that leads ("" for 1, "-" for -1, "-3"),
 // the y term that follows (" + " for 1, " - " for -1, " + 2", " - 4"), and the whole equation
 // ("4x + 2y = -2", "-x + y = 0").

@@ -1,6 +1,7 @@
 #include "lessons/unit10/simple_inequalities.h"
 
 #include "lessons/unit10/simple_inequalities_model.h"
+#include "lessons/unit10/problem_screens.h"
 
 #include "engine/flow/lesson_kit.h"
 
@@ -100,16 +101,9 @@ void SimpleInequalities::Screen2()
 // screen, at the top of an example or explanation.
 void SimpleInequalities::ShowGraph()
 {
-    switch (gScreenType) {
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-    case 10:
-    case 11:
+    if (unit10_screens::UnderHeading()) {
         picGraph2DPrepare(1, 5, 3, 33, 2.9);
-        break;
-    default:
+    } else {
         picGraph2DPrepare(1, 3, 4, 33, 2.9);
     }
     DrawNumberLine(1, "noarrows", 2);

@@ -1,6 +1,7 @@
 #include "lessons/unit10/solving_inequalities.h"
 
 #include "lessons/unit10/solving_inequalities_model.h"
+#include "lessons/unit10/problem_screens.h"
 
 #include "engine/flow/lesson_kit.h"
 
@@ -161,21 +162,14 @@ void SolvingInequalities::ShowInequality()
 
 void SolvingInequalities::ShowProblem()
 {
-    switch (gScreenType) {
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-    case 10:
-    case 11:
+    if (unit10_screens::UnderHeading()) {
         rp = 7;
         ShowInequality();
         rp = 4;
         cp = 1;
         LocateAt();
         ovPrint(prompt(problem));
-        break;
-    default:
+    } else {
         rp = 5;
         ShowInequality();
         rp = 2;

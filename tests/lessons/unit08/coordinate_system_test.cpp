@@ -10,6 +10,8 @@
 #include "tests/support/graph_box.h"
 #include "tests/support/lesson_play.h"
 
+#include "unit8_lesson_test.h"
+
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -60,14 +62,8 @@ std::string rowText(double row, double fromColumn)
     return s;
 }
 
-class CoordinateSystemTest : public LessonPlayTest {
+class CoordinateSystemTest : public unit8play::Unit8LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, 5);
-    }
-
     ScreenReader reader()
     {
         ScreenReader r;

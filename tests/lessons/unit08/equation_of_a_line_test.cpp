@@ -14,6 +14,9 @@
 #include "tests/lessons/unit06/screen_reading.h"
 #include "tests/support/lesson_play.h"
 
+#include "case_seeds.h"
+#include "unit8_lesson_test.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,14 +70,8 @@ void expectAssembled(const std::string &problem, const std::string &final)
     EXPECT_EQ(final, equationcheck::equationOf(givenOf(problem).line)) << problem;
 }
 
-class EquationOfALineTest : public LessonPlayTest {
+class EquationOfALineTest : public unit8play::Unit8LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, 5);
-    }
-
     // The box whose equation is the line asked for, checked on the way: at most one of A to D
     // holds it, no two are one line, box E says "None of the above".
     static int rightBox()
@@ -145,13 +142,8 @@ TEST_F(EquationOfALineTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 // line's equation on row 17.
 TEST_F(EquationOfALineTest, ExplanationsAssembleTheEquationOfEveryKindOfLine)
 {
-    struct Want {
-        const char *what;
-        std::function<bool(const eq::Problem &)> fits;
-        int seed = -1;
-    };
     const auto slope = [](const eq::Problem &p) { return p.slopeText; };
-    std::vector<Want> wants = {
+    std::vector<caseseeds::Case<eq::Problem>> wants = {
         {"given, fraction, b > 0", [&](const eq::Problem &p) { return p.kind == 0 && slope(p).find('/') != std::string::npos && p.b() > 0; }},
         {"given, whole, b < 0", [&](const eq::Problem &p) { return p.kind == 0 && slope(p).find('/') == std::string::npos && slope(p).size() > 1 && slope(p) != "-1" && p.b() < 0; }},
         {"given, slope 1", [&](const eq::Problem &p) { return p.kind == 0 && slope(p) == "1"; }},
@@ -159,19 +151,8 @@ TEST_F(EquationOfALineTest, ExplanationsAssembleTheEquationOfEveryKindOfLine)
         {"points, fraction, b < 0", [&](const eq::Problem &p) { return p.kind == 1 && slope(p).find('/') != std::string::npos && p.b() < 0 && slope(p)[0] == '-'; }},
         {"points, whole, b > 0", [&](const eq::Problem &p) { return p.kind == 1 && slope(p).find('/') == std::string::npos && slope(p) != "1" && slope(p) != "-1" && p.b() > 0; }},
     };
-    for (int seed = 0; seed < 32767; ++seed) {
-        UseRandomSeed(seed);
-        const eq::Problem p = eq::generateProblem();
-        bool open = false;
-        for (Want &w : wants) {
-            if (w.seed < 0 && w.fits(p))
-                w.seed = seed;
-            open = open || w.seed < 0;
-        }
-        if (!open)
-            break;
-    }
-    for (const Want &w : wants) {
+    caseseeds::findSeeds(wants, [] { return eq::generateProblem(); });
+    for (const auto &w : wants) {
         SCOPED_TRACE(w.what);
         ASSERT_GE(w.seed, 0);
         startUnitTestExplanation(kTitle, w.seed);

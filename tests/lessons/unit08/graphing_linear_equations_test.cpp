@@ -9,6 +9,8 @@
 
 #include "tests/support/graph_box.h"
 #include "tests/support/lesson_play.h"
+
+#include "unit8_lesson_test.h"
 #include "tests/support/polynomial.h"
 
 #include <cmath>
@@ -76,14 +78,8 @@ double number(const std::string &s)
     return std::atof(s.c_str());
 }
 
-class GraphingLinearEquationsTest : public LessonPlayTest {
+class GraphingLinearEquationsTest : public unit8play::Unit8LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, 5);
-    }
-
     ScreenReader reader()
     {
         ScreenReader r;

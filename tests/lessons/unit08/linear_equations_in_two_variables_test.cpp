@@ -9,6 +9,8 @@
 #include "platform/basic.h"
 
 #include "tests/support/lesson_play.h"
+
+#include "unit8_lesson_test.h"
 #include "tests/support/polynomial.h"
 
 #include <cstdio>
@@ -63,14 +65,8 @@ std::string text(const Shown &s)
     return "(" + std::to_string(s.x) + "," + std::to_string(s.y) + ") " + s.equation;
 }
 
-class LinearEquationsInTwoVariablesTest : public LessonPlayTest {
+class LinearEquationsInTwoVariablesTest : public unit8play::Unit8LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, 5);
-    }
-
     ScreenReader reader()
     {
         ScreenReader r;

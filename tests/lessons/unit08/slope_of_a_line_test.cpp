@@ -14,6 +14,9 @@
 #include "tests/lessons/unit06/screen_reading.h"
 #include "tests/support/lesson_play.h"
 
+#include "case_seeds.h"
+#include "unit8_lesson_test.h"
+
 #include <cstdlib>
 #include <utility>
 #include <string>
@@ -126,14 +129,8 @@ void expectExplained(const std::string &problem, const std::string &final)
     EXPECT_EQ(rows[4], "= " + linecheck::text(q.answer) + ".");
 }
 
-class SlopeOfALineTest : public LessonPlayTest {
+class SlopeOfALineTest : public unit8play::Unit8LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, 5);
-    }
-
     // The box that answers the question on the screen, checked on the way: at most one of A to D
     // stands for the answer, no two for one value, box E says "None of the above".
     static int rightBox()
@@ -233,12 +230,7 @@ TEST_F(SlopeOfALineTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 TEST_F(SlopeOfALineTest, ExplanationsSolveForTheMissingCoordinateOnEveryPath)
 {
     using namespace slope_of_a_line;
-    struct Want {
-        const char *what;
-        std::function<bool(const Problem &)> fits;
-        int seed = -1;
-    };
-    std::vector<Want> wants = {
+    std::vector<caseseeds::Case<Problem>> wants = {
         {"graph question", [](const Problem &p) { return p.kind == GraphQuestion; }},
         {"y2 hidden", [](const Problem &p) { return p.hiddenCoord == 4; }},
         {"y1 hidden, y2 negative", [](const Problem &p) { return p.hiddenCoord == 2 && p.coord[4] < 0; }},
@@ -253,19 +245,8 @@ TEST_F(SlopeOfALineTest, ExplanationsSolveForTheMissingCoordinateOnEveryPath)
         {"y hidden, change in x 10", [](const Problem &p) { return (p.hiddenCoord == 2 || p.hiddenCoord == 4) && std::abs(deltaX(p)) == 10; }},
         {"moved term 0", [](const Problem &p) { return (p.hiddenCoord == 4 && p.coord[2] == 0) || (p.hiddenCoord == 3 && p.coord[1] == 0); }},
     };
-    for (int seed = 0; seed < 32767; ++seed) {
-        UseRandomSeed(seed);
-        const Problem p = drawProblem();
-        bool open = false;
-        for (Want &w : wants) {
-            if (w.seed < 0 && w.fits(p))
-                w.seed = seed;
-            open = open || w.seed < 0;
-        }
-        if (!open)
-            break;
-    }
-    for (const Want &w : wants) {
+    caseseeds::findSeeds(wants, drawProblem);
+    for (const auto &w : wants) {
         SCOPED_TRACE(w.what);
         ASSERT_GE(w.seed, 0);
         startUnitTestExplanation(kTitle, w.seed);

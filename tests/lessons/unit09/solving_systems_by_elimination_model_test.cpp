@@ -85,29 +85,16 @@ TEST_F(SolvingSystemsByEliminationModelTest, EveryAcceptedSystemHasOneWholeSolut
 {
     std::map<int, int> plans;
     int accepted = 0;
-    for (int x = -4; x <= 4; ++x)
-        for (int y = -4; y <= 4; ++y)
-            for (int b1 = -4; b1 <= 4; ++b1)
-                for (int b2 = -4; b2 <= 4; ++b2)
-                    for (int k1 = -3; k1 <= 3; ++k1)
-                        for (int k2 = -3; k2 <= 3; ++k2) {
-                            el::Problem p;
-                            p.solX = x;
-                            p.solY = y;
-                            p.b1 = b1;
-                            p.b2 = b2;
-                            p.a1 = b1 * k1;
-                            p.a2 = b2 * k2;
-                            if (!el::checkSystem(p))
-                                continue;
-                            ++accepted;
-                            p.equation1 = systems::equationText(p.a1, p.b1, p.c1);
-                            p.equation2 = systems::equationText(p.a2, p.b2, p.c2);
-                            SCOPED_TRACE(p.equation1 + " / " + p.equation2);
-                            ++plans[expectSoundWalkThrough(p)];
-                            if (HasFailure())
-                                return;
-                        }
+    forEveryDrawableSystem<el::Problem>([&](el::Problem &p) {
+        if (!el::checkSystem(p))
+            return true;
+        ++accepted;
+        p.equation1 = systems::equationText(p.a1, p.b1, p.c1);
+        p.equation2 = systems::equationText(p.a2, p.b2, p.c2);
+        SCOPED_TRACE(p.equation1 + " / " + p.equation2);
+        ++plans[expectSoundWalkThrough(p)];
+        return !HasFailure();
+    });
     EXPECT_GT(accepted, 1000);
     EXPECT_EQ(plans.size(), 5u) << "plans 2 to 6 all occur";
 }

@@ -79,28 +79,19 @@ TEST_F(SolvingSystemsByGraphingModelTest, EveryAcceptedSystemHasALabelRowAndOnly
     table.fill();
     std::set<int> rows;
     int accepted = 0;
-    for (int x = -4; x <= 4; ++x)
-        for (int y = -4; y <= 4; ++y)
-            for (int b1 = -4; b1 <= 4; ++b1)
-                for (int b2 = -4; b2 <= 4; ++b2)
-                    for (int k1 = -3; k1 <= 3; ++k1)
-                        for (int k2 = -3; k2 <= 3; ++k2) {
-                            g::Problem p;
-                            p.solX = x;
-                            p.solY = y;
-                            p.b1 = b1;
-                            p.b2 = b2;
-                            p.a1 = b1 * k1;
-                            p.a2 = b2 * k2;
-                            p.c1 = p.a1 * x + b1 * y;
-                            p.c2 = p.a2 * x + b2 * y;
-                            if (!g::acceptSystem(p))
-                                continue;
-                            ++accepted;
-                            const auto found = table.findLabelPositions(x, y, p.keySlope1, p.keySlope2);
-                            ASSERT_TRUE(found.has_value()) << x << "," << y;
-                            rows.insert(found->row);
-                        }
+    forEveryDrawableSystem<g::Problem>([&](g::Problem &p) {
+        p.c1 = p.a1 * p.solX + p.b1 * p.solY;
+        p.c2 = p.a2 * p.solX + p.b2 * p.solY;
+        if (!g::acceptSystem(p))
+            return true;
+        ++accepted;
+        const auto found = table.findLabelPositions(p.solX, p.solY, p.keySlope1, p.keySlope2);
+        EXPECT_TRUE(found.has_value()) << p.solX << "," << p.solY;
+        if (!found)
+            return false;
+        rows.insert(found->row);
+        return true;
+    });
     EXPECT_GT(accepted, 0);
     const std::set<int> reachable{1,  2,  3,  4,  5,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                                   21, 25, 26, 27, 28, 29, 30, 31, 32, 35, 36, 37, 39, 41, 43, 46, 48,

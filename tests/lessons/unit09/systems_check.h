@@ -16,6 +16,30 @@
 
 namespace systemscheck {
 
+// Every system that systems::drawSystemOfMultiples can draw (graphing's and elimination's): the
+// solution and the y coefficients from -4 to 4, each x coefficient a multiple (-3 to 3) of its y
+// coefficient, set in a fresh System and handed to `each` until it returns false.
+template <class System, class Each>
+void forEveryDrawableSystem(Each each)
+{
+    for (int x = -4; x <= 4; ++x)
+        for (int y = -4; y <= 4; ++y)
+            for (int b1 = -4; b1 <= 4; ++b1)
+                for (int b2 = -4; b2 <= 4; ++b2)
+                    for (int k1 = -3; k1 <= 3; ++k1)
+                        for (int k2 = -3; k2 <= 3; ++k2) {
+                            System p;
+                            p.solX = x;
+                            p.solY = y;
+                            p.b1 = b1;
+                            p.b2 = b2;
+                            p.a1 = b1 * k1;
+                            p.a2 = b2 * k2;
+                            if (!each(p))
+                                return;
+                        }
+}
+
 struct Equation {
     long a = 0, b = 0, c = 0; // a x + b y = c
 };
