@@ -160,7 +160,7 @@ void DocsScript::Pause()
 void DocsScript::WaitForClick()
 {
     gContinue = 0;
-    gScreenStartTime = platform::timer();
+    gScreenStartTime = platform::monotonicSeconds();
     platform::waitUntil([] { return gContinue != 0; });
     if (gReturnToMenu == 1 || gRestartLesson == 1)
         Leave();

@@ -30,7 +30,7 @@ LessonPlay lessonPlay()
     s.screens = 1;
     s.png = "/tmp/u4_work";
     // Wrapped at 38 columns in a problem and at 40 in an explanation: blanks as one.
-    s.problem = [] { return plain(panelLines(2, 9.5)); };
+    s.problem = [] { return plain(panelLines(2, 10.5)); };
     s.isRight = [](const std::string &problem, const std::string &box) {
         return plain(box) == answerOf(problem);
     };

@@ -12,6 +12,7 @@
 
 #include "unit8_lesson_test.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -52,13 +53,27 @@ std::string read(std::string s)
     return s;
 }
 
-// The texts of the lesson panel on a row from a column on, joined.
+// The texts of the lesson panel on a row from a column on, joined. The short minus (code 130) is
+// drawn by the panel itself and leaves no text: an inked one-cell gap between two runs of text
+// is read as that minus.
 std::string rowText(double row, double fromColumn)
 {
-    std::string s;
+    std::vector<platform::TextRecord> recs;
     for (const platform::TextRecord &r : textsAtY(cellY(row)))
         if (r.x >= cellX(fromColumn))
-            s += r.text;
+            recs.push_back(r);
+    std::sort(recs.begin(), recs.end(), [](const auto &a, const auto &b) { return a.x < b.x; });
+    std::string s;
+    int end = -1;
+    for (const platform::TextRecord &r : recs) {
+        if (end >= 0 && r.x - end == 16) {
+            const double column = 1 + (end - 16) / 16.0;
+            if (countPanelPixels(cellsOfRow(row, column, column), r.color) > 0)
+                s += '-';
+        }
+        s += r.text;
+        end = r.x + 16 * int(r.text.size());
+    }
     return s;
 }
 

@@ -128,10 +128,16 @@ inline std::string writtenFrom(std::vector<platform::TextRecord> recs,
             return s;
         int signs = 0;
         const auto sign = [&] { s += signs++ == 0 ? "\xBF" : "`"; };
+        // Up to two drawn cells may stand before the first piece ("±√42" with no P before them).
         const std::size_t lead = mine.front().text.find_first_not_of(' ');
-        if (lead != std::string::npos &&
-            inked(mine.front().x + 16 * static_cast<int>(lead) - 16, mine.front().y))
-            sign();
+        if (lead != std::string::npos) {
+            const int first = mine.front().x + 16 * static_cast<int>(lead);
+            const bool one = inked(first - 16, mine.front().y);
+            if (one && inked(first - 32, mine.front().y))
+                sign();
+            if (one)
+                sign();
+        }
         int end = mine.front().x;
         for (const auto &r : mine) {
             for (int cells = (r.x - end + 8) / 16; cells > 0; --cells)
