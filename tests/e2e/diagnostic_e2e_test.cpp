@@ -188,6 +188,7 @@ int boxWith(const std::vector<std::string> &boxes, const std::string &text)
 TEST_F(DiagnosticEndToEnd, TheTestAsksEveryItemThatHasALessonAndLeavesItsRecordAndReport)
 {
     const std::vector<int> askable = askableItems();
+    EXPECT_EQ(askable.size(), 30u) << "every item has its lesson";
     for (const KnownItem &k : kKnown)
         EXPECT_NE(std::find(askable.begin(), askable.end(), k.item), askable.end()) << k.item;
 
