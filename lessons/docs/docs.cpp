@@ -15,7 +15,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 
 namespace {
 
@@ -71,6 +70,42 @@ void clearTestMode()
     gTestInProgress = 0;
 }
 
+// Blanks, an optional sign, digits with at most one decimal point (at least one digit), an
+// optional exponent (e or d, optional sign, digits), blanks; nothing else.
+bool IsPlainNumber(const std::string &s)
+{
+    std::size_t i = 0;
+    const auto blanks = [&] {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+            ++i;
+    };
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+            ++i;
+        return i - from;
+    };
+    blanks();
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::size_t mantissa = digits();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    blanks();
+    return i == s.size();
+}
+
 } // namespace
 
 DocsMenuChoice ReadDocsMenuEntry(const std::optional<std::string> &entry)
@@ -80,8 +115,7 @@ DocsMenuChoice ReadDocsMenuEntry(const std::optional<std::string> &entry)
         return {Kind::Leave, 16, {}};
     // A number as a comparison with a number reads it: blanks around it, a sign, digits with one
     // decimal point, an exponent; nothing else.
-    static const std::regex number(R"(^[ \t]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eEdD][+-]?[0-9]+)?[ \t]*$)");
-    if (!std::regex_match(*entry, number))
+    if (!IsPlainNumber(*entry))
         return {Kind::MenuAgain, -1, DocsMenuEntryMessage};
     std::string text = *entry;
     for (char &c : text)
