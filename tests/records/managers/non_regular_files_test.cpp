@@ -20,7 +20,7 @@ using platform::MsgResult;
 
 namespace {
 
-class SpecialFilesTest : public RecordsFixture {
+class NonRegularFilesTest : public RecordsFixture {
 protected:
     void TearDown() override
     {
@@ -29,7 +29,7 @@ protected:
     }
 
     // Puts a pipe, a link to a real file, or a folder under `name`.
-    void putSpecial(const std::string &kind, const std::string &name)
+    void putNonRegular(const std::string &kind, const std::string &name)
     {
         const std::string at = folder + name;
         std::filesystem::remove_all(at);
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(SpecialFilesTest, ReadersRefuseAnythingButARegularFileWithoutBlocking)
+TEST_F(NonRegularFilesTest, ReadersRefuseAnythingButARegularFileWithoutBlocking)
 {
     writeRoster({{"Ann Lee", 1}});
     write("elsewhere.dat", std::string(25, '9') + std::string(72, '9'));
@@ -65,7 +65,7 @@ TEST_F(SpecialFilesTest, ReadersRefuseAnythingButARegularFileWithoutBlocking)
     for (const std::string kind : {"pipe", "link", "folder"}) {
         for (const Reader &r : readers) {
             SCOPED_TRACE(kind + " " + r.file + " " + r.message);
-            putSpecial(kind, r.file);
+            putNonRegular(kind, r.file);
             dialogs.clear();
             dialogs.answerMessage(MsgResult::Ok, r.message);
             const double before = clock.pausedSeconds();
@@ -80,9 +80,9 @@ TEST_F(SpecialFilesTest, ReadersRefuseAnythingButARegularFileWithoutBlocking)
     EXPECT_EQ(read("elsewhere.dat"), std::string(25, '9') + std::string(72, '9'));
 }
 
-using SpecialFilesDeathTest = SpecialFilesTest;
+using NonRegularFilesDeathTest = NonRegularFilesTest;
 
-TEST_F(SpecialFilesDeathTest, TheNetworkLoginRefusesAPipeInPlaceOfItsFiles)
+TEST_F(NonRegularFilesDeathTest, TheNetworkLoginRefusesAPipeInPlaceOfItsFiles)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     gversion = 3;
@@ -91,7 +91,7 @@ TEST_F(SpecialFilesDeathTest, TheNetworkLoginRefusesAPipeInPlaceOfItsFiles)
         std::filesystem::remove(folder + "classes.dat"); // the pipe of the round before
         write("classes.dat", PadField("Period 2", 25) + "zz 7002");
         write("students.dat", "");
-        putSpecial("pipe", name);
+        putNonRegular("pipe", name);
         EXPECT_EXIT(
             {
                 ::alarm(20);
