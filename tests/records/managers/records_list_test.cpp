@@ -394,8 +394,8 @@ TEST_F(RecordsListTest, CourseTitles)
 
 namespace {
 
-// Bytes the program has taken from the heap now.
-std::size_t heapInUse()
+// Bytes the program has taken from the heap now (unused under the sanitizers, which skip the test).
+[[maybe_unused]] std::size_t heapInUse()
 {
     const struct mallinfo2 m = ::mallinfo2();
     return m.uordblks + m.hblkhd;
