@@ -1,5 +1,6 @@
 #include "lessons/decimals/adding_decimal_numbers.h"
 
+#include "lessons/decimals/decimal_lesson.h"
 #include "lessons/decimals/adding_decimal_numbers_model.h"
 
 #include "engine/flow/lesson_kit.h"
@@ -8,7 +9,7 @@ namespace {
 
 using namespace adding_decimal_numbers;
 
-class AddingDecimalNumbers : public LessonScript {
+class AddingDecimalNumbers : public DecimalLessonScript {
 public:
     AddingDecimalNumbers() { ListConceptScreens({&AddingDecimalNumbers::Screen1}); }
 
@@ -27,7 +28,6 @@ protected:
 private:
     void Screen1();
     static void clearWorkArea();
-    static void say(const std::string &text);
 
     Problem problem;
 };
@@ -63,12 +63,6 @@ void AddingDecimalNumbers::clearWorkArea()
         Locate(r, 1);
         ovPrint(std::string(40, ' '));
     }
-}
-
-void AddingDecimalNumbers::say(const std::string &text)
-{
-    wbWipe();
-    wbWordWrap(text);
 }
 
 void AddingDecimalNumbers::Explain()

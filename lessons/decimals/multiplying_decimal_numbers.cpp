@@ -1,6 +1,7 @@
 #include "lessons/decimals/multiplying_decimal_numbers.h"
 
 #include "lessons/decimals/decimal_long_multiplication.h"
+#include "lessons/decimals/decimal_lesson.h"
 #include "lessons/decimals/multiplying_decimal_numbers_model.h"
 
 #include "engine/flow/lesson_kit.h"
@@ -9,7 +10,7 @@ namespace {
 
 using namespace multiplying_decimal_numbers;
 
-class MultiplyingDecimalNumbers : public LessonScript {
+class MultiplyingDecimalNumbers : public DecimalLessonScript {
 public:
     MultiplyingDecimalNumbers() { ListConceptScreens({&MultiplyingDecimalNumbers::Screen1}); }
 
@@ -28,11 +29,6 @@ protected:
 
 private:
     void Screen1();
-    void say(const std::string &text)
-    {
-        wbWipe();
-        wbWordWrap(text);
-    }
 
     Problem problem;
 };

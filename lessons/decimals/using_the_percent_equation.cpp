@@ -1,5 +1,6 @@
 #include "lessons/decimals/using_the_percent_equation.h"
 
+#include "lessons/decimals/decimal_lesson.h"
 #include "lessons/decimals/using_the_percent_equation_model.h"
 
 #include "engine/flow/lesson_kit.h"
@@ -16,7 +17,7 @@ std::string padded(const std::string &s, std::size_t width = 40)
     return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
 }
 
-class UsingThePercentEquation : public LessonScript {
+class UsingThePercentEquation : public DecimalLessonScript {
 public:
     UsingThePercentEquation()
     {
