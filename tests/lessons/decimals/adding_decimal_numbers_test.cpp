@@ -134,4 +134,15 @@ TEST_F(AddingDecimalNumbersTest, AUnitTestExplanationWritesASumOfTenOrMoreWithou
     EXPECT_EQ(gRestartLesson, 1);
 }
 
+// Over many seeds the answer row and the last sentence give the sum.
+TEST_F(AddingDecimalNumbersTest, ExplanationsOfManySeedsEndAtTheSum)
+{
+    explainSeeds("Adding Decimal Numbers", Adding_Decimal_Numbers, 100, 5, [](const Explained &e) {
+        ASSERT_FALSE(e.problem.empty());
+        EXPECT_NE(e.said.find("The final answer is " + sumOf(e.problem) + "."), std::string::npos)
+            << e.said;
+        EXPECT_EQ(e.row, answerRowFor(sumOf(e.problem))) << e.problem;
+    });
+}
+
 } // namespace

@@ -108,8 +108,8 @@ protected:
     // An example explained (screen type 4) until the lesson offers another, which the student
     // declines; then practice and a lesson test as scriptPracticeAndLessonTest plays them, the
     // missed problem explained (screen type 3); the lesson `main` played from its start into
-    // *run. Pictures of the example and of the first problem go to <png>_example.png and
-    // <png>_problem.png.
+    // *run. Pictures of the example, of the first problem and of the explanation of the missed one
+    // go to <png>_example.png, <png>_problem.png and <png>_explanation.png.
     void playExampleAndPractice(void (*main)(), const std::string &png, Run *run)
     {
         explainThrough(4, [this] { return !dialogs.requests().empty(); }, &run->example,
@@ -120,7 +120,10 @@ protected:
                  [this, run](int type, Answer a, PracticeStep step, const std::string &what) {
                      answer(type, a, seenAt(step, &run->p1, &run->p1again), what);
                  },
-             .explain = [this, run] { explainThrough(3, feedbackShown, &run->explained, ""); },
+             .explain =
+                 [this, run, png] {
+                     explainThrough(3, feedbackShown, &run->explained, png + "_explanation.png");
+                 },
              .problemPng = png + "_problem.png"},
             &run->practice);
         playRun(kUnit, kLesson, main);
@@ -134,6 +137,22 @@ protected:
         EXPECT_EQ(run.explained.problem, run.p1)
             << "the explanation explains the problem the student saw";
         expectPracticeAndLessonTest(run.practice, kUnit, kLesson);
+    }
+
+    // Item 1 of a unit test explained to its end for each seed from `first` on (`count` of them);
+    // check(e) sees what each explanation showed.
+    void explainSeeds(const std::string &title, void (*main)(), int first, int count,
+                      const std::function<void(const Explained &e)> &check)
+    {
+        for (int seed = first; seed < first + count; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            startUnitTestExplanation(title, seed);
+            Explained e;
+            explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &e, "");
+            playOneCall(main);
+            dropFinishedContinues();
+            check(e);
+        }
     }
 
     // Diagnostic item `item` (the lesson `title`, played by `main`) asked twice with its fixed

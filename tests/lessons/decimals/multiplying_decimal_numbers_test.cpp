@@ -187,4 +187,20 @@ TEST_F(MultiplyingDecimalNumbersTest, AMultiplierEndingInZeroIsWorkedToTheEnd)
     EXPECT_NE(e.said.find("So our final answer is"), std::string::npos) << e.said;
 }
 
+// Over further seeds row 18 and the last sentence give the product.
+TEST_F(MultiplyingDecimalNumbersTest, ExplanationsOfFurtherSeedsEndAtTheProduct)
+{
+    explainSeeds("Multiplying Decimal Numbers", Multiplying_Decimal_Numbers, 100, 2,
+                 [](const Explained &e) {
+                     ASSERT_FALSE(e.problem.empty());
+                     EXPECT_EQ(e.row, productOf(e.problem));
+                     const std::string said = e.said.substr(0, e.said.find_last_not_of(' ') + 1);
+                     const std::size_t is = said.rfind("is ");
+                     ASSERT_NE(is, std::string::npos) << said;
+                     EXPECT_TRUE(decimal_text::sameValue(said.substr(is + 3, said.size() - is - 4),
+                                                         productOf(e.problem)))
+                         << said;
+                 });
+}
+
 } // namespace

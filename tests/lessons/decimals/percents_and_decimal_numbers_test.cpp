@@ -139,4 +139,14 @@ TEST_F(PercentsAndDecimalNumbersTest, AUnitTestExplanationOfAWholePercentShowsIt
     EXPECT_EQ(said, "Our answer is: .33");
 }
 
+// Over many seeds the last sentence gives the converted number.
+TEST_F(PercentsAndDecimalNumbersTest, ExplanationsOfManySeedsEndAtTheAnswer)
+{
+    explainSeeds("Percents and Decimal Numbers", Percents_and_Decimal_Numbers, 100, 12,
+                 [](const Explained &e) {
+                     ASSERT_NE(e.problem.kind, 0);
+                     EXPECT_EQ(e.said, "Our answer is:" + convertedOf(e.problem));
+                 });
+}
+
 } // namespace

@@ -154,4 +154,14 @@ TEST_F(PlaceValueAndDecimalNumbersTest, AUnitTestExplanationTracesADigitUpToItsP
     EXPECT_NE(e.said.find("The 2 is found in the tens place."), std::string::npos) << e.said;
 }
 
+// Over many seeds the last sentence names the digit or the place asked for.
+TEST_F(PlaceValueAndDecimalNumbersTest, ExplanationsOfManySeedsEndAtTheAnswer)
+{
+    explainSeeds("Place Value and Decimal Numbers", Place_Value_and_Decimal_Numbers, 100, 12,
+                 [](const Explained &e) {
+                     ASSERT_FALSE(e.problem.number.empty());
+                     EXPECT_NE(e.said.find(conclusion(e.problem)), std::string::npos) << e.said;
+                 });
+}
+
 } // namespace

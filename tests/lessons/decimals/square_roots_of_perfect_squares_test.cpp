@@ -145,4 +145,14 @@ TEST_F(SquareRootsOfPerfectSquaresTest, AUnitTestExplanationOfASquareEndingIn5Tr
     EXPECT_EQ(gRestartLesson, 1);
 }
 
+// Over many seeds the trials and the last sentence reach the root.
+TEST_F(SquareRootsOfPerfectSquaresTest, ExplanationsOfManySeedsEndAtTheRoot)
+{
+    explainSeeds("Square Roots of Perfect Squares", Square_Roots_Of_Perfect_Squares, 100, 12,
+                 [](const Explained &e) {
+                     ASSERT_NE(e.problem, 0);
+                     expectExplains(e);
+                 });
+}
+
 } // namespace

@@ -128,4 +128,14 @@ TEST_F(UsingThePercentEquationTest, AUnitTestExplanationFindsTheAmount)
     EXPECT_NE(all.find("So, we are solving for AMOUNT."), std::string::npos);
 }
 
+// Over many seeds the answer line beside the label gives the number asked for.
+TEST_F(UsingThePercentEquationTest, ExplanationsOfManySeedsEndAtTheAnswer)
+{
+    explainSeeds("Using the Percent Equation", Using_the_Percent_Equation, 100, 8,
+                 [](const Explained &e) {
+                     EXPECT_TRUE(e.labelled) << e.problem;
+                     EXPECT_EQ(e.answer, expectedAnswerLine(e.problem));
+                 });
+}
+
 } // namespace

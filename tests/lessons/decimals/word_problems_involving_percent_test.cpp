@@ -116,4 +116,11 @@ TEST_F(WordProblemsInvolvingPercentTest, AUnitTestExplanationOfThePercentSaved)
     EXPECT_NE(e.said.find("Andrei saved 35% on the camera."), std::string::npos) << e.said;
 }
 
+// Over many seeds the last sentence gives the price paid or the percent saved.
+TEST_F(WordProblemsInvolvingPercentTest, ExplanationsOfManySeedsEndAtTheAnswer)
+{
+    explainSeeds("Word Problems Involving Percent", Word_Problems_Involving_Percent, 100, 8,
+                 [](const Explained &e) { expectExplains(e); });
+}
+
 } // namespace
