@@ -9,18 +9,12 @@ namespace {
 
 using namespace adding_decimal_numbers;
 
-class AddingDecimalNumbers : public DecimalLessonScript {
+class AddingDecimalNumbers : public DecimalLessonScript<Problem, generateProblem, makeChoices> {
 public:
     AddingDecimalNumbers() { ListConceptScreens({&AddingDecimalNumbers::Screen1}); }
 
 protected:
     std::string LessonTitle() const override { return "Adding Decimal Numbers"; }
-    void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choice, problem.rightChoice);
-    }
     void ShowProblem() override;
     void Explain() override;
     void AskProblem() override;
@@ -28,8 +22,6 @@ protected:
 private:
     void Screen1();
     static void clearWorkArea();
-
-    Problem problem;
 };
 
 void AddingDecimalNumbers::Screen1()

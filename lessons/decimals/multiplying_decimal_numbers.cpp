@@ -10,18 +10,13 @@ namespace {
 
 using namespace multiplying_decimal_numbers;
 
-class MultiplyingDecimalNumbers : public DecimalLessonScript {
+class MultiplyingDecimalNumbers
+    : public DecimalLessonScript<Problem, generateProblem, makeChoices> {
 public:
     MultiplyingDecimalNumbers() { ListConceptScreens({&MultiplyingDecimalNumbers::Screen1}); }
 
 protected:
     std::string LessonTitle() const override { return "Multiplying Decimal Numbers"; }
-    void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choice, problem.rightChoice);
-    }
     void ShowProblem() override;
     void ExampleProblem() override;
     void Explain() override;
@@ -29,8 +24,6 @@ protected:
 
 private:
     void Screen1();
-
-    Problem problem;
 };
 
 void MultiplyingDecimalNumbers::Screen1()

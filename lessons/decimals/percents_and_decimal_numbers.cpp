@@ -9,7 +9,8 @@ namespace {
 
 using namespace percents_and_decimal_numbers;
 
-class PercentsAndDecimalNumbers : public DecimalLessonScript {
+class PercentsAndDecimalNumbers
+    : public DecimalLessonScript<Problem, generateProblem, makeChoices> {
 public:
     PercentsAndDecimalNumbers()
     {
@@ -18,12 +19,6 @@ public:
 
 protected:
     std::string LessonTitle() const override { return "Percents and Decimal Numbers"; }
-    void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choice, problem.rightChoice);
-    }
     void ShowProblem() override;
     void Explain() override;
     void AskProblem() override;
@@ -48,8 +43,6 @@ private:
         Anim(12, direction == 4 ? from + 4 : from - 4, 1, 1, 1, 1, 255, 1);
         Pause();
     }
-
-    Problem problem;
 };
 
 void PercentsAndDecimalNumbers::Screen1()

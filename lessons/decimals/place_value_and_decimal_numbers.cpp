@@ -9,7 +9,8 @@ namespace {
 
 using namespace place_value_and_decimal_numbers;
 
-class PlaceValueAndDecimalNumbers : public DecimalLessonScript {
+class PlaceValueAndDecimalNumbers
+    : public DecimalLessonScript<Problem, generateProblem, makeChoices> {
 public:
     PlaceValueAndDecimalNumbers()
     {
@@ -21,12 +22,6 @@ protected:
     std::string LessonTitle() const override { return "Place Value and Decimal Numbers"; }
     // The labelling arrows of the screens and the explanation need the small heads.
     void StartUp() override { gSmallArrowheads = -1; }
-    void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choice, problem.rightChoice);
-    }
     void ShowProblem() override;
     void ExampleProblem() override;
     void Explain() override;
@@ -50,8 +45,6 @@ private:
     // Every place's label and arrow, whole places from the ones leftwards, then the decimal
     // places from the tenths rightwards, each followed by a pause.
     void labelAllPlaces();
-
-    Problem problem;
 };
 
 // ---- the place layout --------------------------------------------------------------------------

@@ -9,7 +9,8 @@ namespace {
 
 using namespace square_roots_of_perfect_squares;
 
-class SquareRootsOfPerfectSquares : public DecimalLessonScript {
+class SquareRootsOfPerfectSquares
+    : public DecimalLessonScript<Problem, generateProblem, makeChoices> {
 public:
     SquareRootsOfPerfectSquares()
     {
@@ -18,12 +19,6 @@ public:
 
 protected:
     std::string LessonTitle() const override { return "Square Roots of Perfect Squares"; }
-    void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choice, problem.rightChoice);
-    }
     void ShowProblem() override;
     void Explain() override;
     void AskProblem() override;
@@ -45,8 +40,6 @@ private:
     }
     // One trial line typed piece by piece into the wiper box: "54 x 54 = 2916".
     static void trial(double row, int candidate);
-
-    Problem problem;
 };
 
 void SquareRootsOfPerfectSquares::Screen1()

@@ -11,7 +11,8 @@ using namespace word_problems_involving_percent;
 
 const std::string kQuote = "\"";
 
-class WordProblemsInvolvingPercent : public DecimalLessonScript {
+class WordProblemsInvolvingPercent
+    : public DecimalLessonScript<Problem, generateProblem, makeChoices> {
 public:
     WordProblemsInvolvingPercent()
     {
@@ -21,12 +22,6 @@ public:
 
 protected:
     std::string LessonTitle() const override { return "Word Problems Involving Percent"; }
-    void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choice, problem.rightChoice);
-    }
     void ShowProblem() override;
     void Explain() override;
     void AskProblem() override;
@@ -50,8 +45,6 @@ private:
     }
     void explainPricePaid();
     void explainPercentSaved();
-
-    Problem problem;
 };
 
 // ---- concept screens ----------------------------------------------------------------------
