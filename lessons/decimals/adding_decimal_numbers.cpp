@@ -1,5 +1,6 @@
 #include "lessons/decimals/adding_decimal_numbers.h"
 
+#include "lessons/decimals/decimal_lesson.h"
 #include "lessons/decimals/adding_decimal_numbers_model.h"
 
 #include "engine/flow/lesson_kit.h"
@@ -8,18 +9,12 @@ namespace {
 
 using namespace adding_decimal_numbers;
 
-class AddingDecimalNumbers : public LessonScript {
+class AddingDecimalNumbers : public DecimalLessonScript<Problem, generateProblem, makeChoices> {
 public:
     AddingDecimalNumbers() { ListConceptScreens({&AddingDecimalNumbers::Screen1}); }
 
 protected:
     std::string LessonTitle() const override { return "Adding Decimal Numbers"; }
-    void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choice, problem.rightChoice);
-    }
     void ShowProblem() override;
     void Explain() override;
     void AskProblem() override;
@@ -27,9 +22,6 @@ protected:
 private:
     void Screen1();
     static void clearWorkArea();
-    static void say(const std::string &text);
-
-    Problem problem;
 };
 
 void AddingDecimalNumbers::Screen1()
@@ -63,12 +55,6 @@ void AddingDecimalNumbers::clearWorkArea()
         Locate(r, 1);
         ovPrint(std::string(40, ' '));
     }
-}
-
-void AddingDecimalNumbers::say(const std::string &text)
-{
-    wbWipe();
-    wbWordWrap(text);
 }
 
 void AddingDecimalNumbers::Explain()

@@ -1,6 +1,7 @@
 #include "lessons/decimals/multiplying_decimal_numbers.h"
 
 #include "lessons/decimals/decimal_long_multiplication.h"
+#include "lessons/decimals/decimal_lesson.h"
 #include "lessons/decimals/multiplying_decimal_numbers_model.h"
 
 #include "engine/flow/lesson_kit.h"
@@ -9,18 +10,13 @@ namespace {
 
 using namespace multiplying_decimal_numbers;
 
-class MultiplyingDecimalNumbers : public LessonScript {
+class MultiplyingDecimalNumbers
+    : public DecimalLessonScript<Problem, generateProblem, makeChoices> {
 public:
     MultiplyingDecimalNumbers() { ListConceptScreens({&MultiplyingDecimalNumbers::Screen1}); }
 
 protected:
     std::string LessonTitle() const override { return "Multiplying Decimal Numbers"; }
-    void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choice, problem.rightChoice);
-    }
     void ShowProblem() override;
     void ExampleProblem() override;
     void Explain() override;
@@ -28,13 +24,6 @@ protected:
 
 private:
     void Screen1();
-    void say(const std::string &text)
-    {
-        wbWipe();
-        wbWordWrap(text);
-    }
-
-    Problem problem;
 };
 
 void MultiplyingDecimalNumbers::Screen1()

@@ -1,5 +1,6 @@
 #include "lessons/decimals/percents_and_decimal_numbers.h"
 
+#include "lessons/decimals/decimal_lesson.h"
 #include "lessons/decimals/percents_and_decimal_numbers_model.h"
 
 #include "engine/flow/lesson_kit.h"
@@ -8,7 +9,8 @@ namespace {
 
 using namespace percents_and_decimal_numbers;
 
-class PercentsAndDecimalNumbers : public LessonScript {
+class PercentsAndDecimalNumbers
+    : public DecimalLessonScript<Problem, generateProblem, makeChoices> {
 public:
     PercentsAndDecimalNumbers()
     {
@@ -17,12 +19,6 @@ public:
 
 protected:
     std::string LessonTitle() const override { return "Percents and Decimal Numbers"; }
-    void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choice, problem.rightChoice);
-    }
     void ShowProblem() override;
     void Explain() override;
     void AskProblem() override;
@@ -39,12 +35,6 @@ private:
             ovPrint(t);
         Pause();
     }
-    void say(const std::string &text)
-    {
-        wbWipe();
-        wbWordWrap(text);
-        Pause();
-    }
     // The point of the copy on row 11 travels two digit places: down a row, along, up again.
     void movePoint(double from, double direction)
     {
@@ -53,8 +43,6 @@ private:
         Anim(12, direction == 4 ? from + 4 : from - 4, 1, 1, 1, 1, 255, 1);
         Pause();
     }
-
-    Problem problem;
 };
 
 void PercentsAndDecimalNumbers::Screen1()
@@ -146,29 +134,28 @@ void PercentsAndDecimalNumbers::Explain()
         Anim(11, 19, 1, 1, 4, 2, 255, 1);
         Locate(11, 18);
         ovPrint(".0");
-        wbWipe();
-        wbWordWrap("Notice that we have indicated the position of the decimal point.");
+        say("Notice that we have indicated the position of the decimal point.");
     }
     Pause();
     const double pointCol = 18 - 2 * problem.shownPlaces;
     if (problem.convertKind == 1) {
-        say("To write a decimal number as a percent, first multiply by 100 by moving the decimal "
+        sayAndPause("To write a decimal number as a percent, first multiply by 100 by moving the decimal "
             "point two places to the right.");
         movePoint(pointCol, 4);
-        say("Now add a percent sign.");
+        sayAndPause("Now add a percent sign.");
         Locate(11, 19);
         ovPrint(problem.shownPlaces == 2 ? " %" : "%");
         Pause();
     } else {
-        say("To write a percent as a decimal number, first divide by 100 by moving the decimal "
+        sayAndPause("To write a percent as a decimal number, first divide by 100 by moving the decimal "
             "point two places to the left.");
         movePoint(pointCol, 3);
-        say("Now drop the percent sign.");
+        sayAndPause("Now drop the percent sign.");
         Locate(11, problem.shownPlaces == 0 ? 21 : 19);
         ovPrint("  ");
         Pause();
     }
-    say("Our answer is:" + answerText(problem));
+    sayAndPause("Our answer is:" + answerText(problem));
 }
 
 } // namespace

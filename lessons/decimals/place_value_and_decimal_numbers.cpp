@@ -1,5 +1,6 @@
 #include "lessons/decimals/place_value_and_decimal_numbers.h"
 
+#include "lessons/decimals/decimal_lesson.h"
 #include "lessons/decimals/place_value_and_decimal_numbers_model.h"
 
 #include "engine/flow/lesson_kit.h"
@@ -8,7 +9,8 @@ namespace {
 
 using namespace place_value_and_decimal_numbers;
 
-class PlaceValueAndDecimalNumbers : public LessonScript {
+class PlaceValueAndDecimalNumbers
+    : public DecimalLessonScript<Problem, generateProblem, makeChoices> {
 public:
     PlaceValueAndDecimalNumbers()
     {
@@ -20,12 +22,6 @@ protected:
     std::string LessonTitle() const override { return "Place Value and Decimal Numbers"; }
     // The labelling arrows of the screens and the explanation need the small heads.
     void StartUp() override { gSmallArrowheads = -1; }
-    void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choice, problem.rightChoice);
-    }
     void ShowProblem() override;
     void ExampleProblem() override;
     void Explain() override;
@@ -49,8 +45,6 @@ private:
     // Every place's label and arrow, whole places from the ones leftwards, then the decimal
     // places from the tenths rightwards, each followed by a pause.
     void labelAllPlaces();
-
-    Problem problem;
 };
 
 // ---- the place layout --------------------------------------------------------------------------
@@ -156,14 +150,12 @@ void PlaceValueAndDecimalNumbers::Screen3()
                "at the number below, which has both a whole part and a " + "fractional part.");
     printNumber();
     Pause();
-    wbWipe();
-    wbWordWrap("Let's identify the position of each of the digits, starting at the decimal point.");
+    say("Let's identify the position of each of the digits, starting at the decimal point.");
     Pause();
     labelAllPlaces();
 
     // Labels, arrows and number slide left until the number starts at column 1.
-    wbWipe();
-    wbWordWrap("Now let's identify the value of each of the digits.");
+    say("Now let's identify the value of each of the digits.");
     AnimStep(9, 11 - X(), 27, 9, 3, 10 - X(), 50, 1);
     Pause();
 
@@ -179,8 +171,7 @@ void PlaceValueAndDecimalNumbers::Screen3()
         const std::string digit = NumStr(problem.placeDigit[std::size_t(p)]);
         Locate(labelRow(p), equalsColumn(p));
         ovPrint("=");
-        wbWipe();
-        wbWordWrap("Since " + digit + " is in the " + name + " place," +
+        say("Since " + digit + " is in the " + name + " place," +
                    " the value of that place is " + digit + hb + chars::Dot + hb +
                    placeValueText(p) + hb + "=" + hb + digitValueText(problem, p) + ".");
         Pause();
@@ -206,14 +197,12 @@ void PlaceValueAndDecimalNumbers::Screen3()
         ovPrint(" ");
     }
     Pause();
-    wbWipe();
-    wbWordWrap("Now, add the values of each of the places.");
+    say("Now, add the values of each of the places.");
     Pause();
     Locate(15, 35);
     ovPrint(problem.numberText);
     Pause();
-    wbWipe();
-    wbWordWrap("This value is the same as the original value.");
+    say("This value is the same as the original value.");
     ovDrawArrow1Segment(15, X() + Y() + 2, 15, 39 - X() - Y(), colors::Yellow, "A", "A");
     Pause();
 }
@@ -269,15 +258,13 @@ void PlaceValueAndDecimalNumbers::Explain()
         Pause();
         drawArrow(problem.askedPlace, colors::Yellow);
         Pause();
-        wbWipe();
-        wbWordWrap("The digit in the " + name + " place is, therefore, " + digit + ".");
+        say("The digit in the " + name + " place is, therefore, " + digit + ".");
     } else {
         wbWordWrap("Now, just trace up from the " + digit + ".");
         Pause();
         drawArrow(problem.askedPlace, colors::Yellow);
         Pause();
-        wbWipe();
-        wbWordWrap("The " + digit + " is found in the " + name + " place.");
+        say("The " + digit + " is found in the " + name + " place.");
     }
     Pause();
 }

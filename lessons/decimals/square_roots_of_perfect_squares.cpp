@@ -1,5 +1,6 @@
 #include "lessons/decimals/square_roots_of_perfect_squares.h"
 
+#include "lessons/decimals/decimal_lesson.h"
 #include "lessons/decimals/square_roots_of_perfect_squares_model.h"
 
 #include "engine/flow/lesson_kit.h"
@@ -8,7 +9,8 @@ namespace {
 
 using namespace square_roots_of_perfect_squares;
 
-class SquareRootsOfPerfectSquares : public LessonScript {
+class SquareRootsOfPerfectSquares
+    : public DecimalLessonScript<Problem, generateProblem, makeChoices> {
 public:
     SquareRootsOfPerfectSquares()
     {
@@ -17,12 +19,6 @@ public:
 
 protected:
     std::string LessonTitle() const override { return "Square Roots of Perfect Squares"; }
-    void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choice, problem.rightChoice);
-    }
     void ShowProblem() override;
     void Explain() override;
     void AskProblem() override;
@@ -36,12 +32,6 @@ private:
         WordWrap(text);
         Pause();
     }
-    void say(const std::string &text)
-    {
-        wbWipe();
-        wbWordWrap(text);
-        Pause();
-    }
     void summary(double row, const std::string &text)
     {
         Locate(row, 4);
@@ -50,8 +40,6 @@ private:
     }
     // One trial line typed piece by piece into the wiper box: "54 x 54 = 2916".
     static void trial(double row, int candidate);
-
-    Problem problem;
 };
 
 void SquareRootsOfPerfectSquares::Screen1()
@@ -113,22 +101,22 @@ void SquareRootsOfPerfectSquares::Explain()
     wbShow();
     wbWordWrap("We'll start by finding the two tens that the square root of " + sq + " lies between.");
     Pause();
-    say("The square root of " + sq + " is smaller than " + U + " because " + U + "^2^ = " +
+    sayAndPause("The square root of " + sq + " is smaller than " + U + " because " + U + "^2^ = " +
         NumStr(problem.upperTen * problem.upperTen) + ".");
     summary(8, "The square root is \\ysmaller\\z than " + U);
-    say("The square root of " + sq + " is larger than " + L + " because " + L + "^2^ = " +
+    sayAndPause("The square root of " + sq + " is larger than " + L + " because " + L + "^2^ = " +
         NumStr(problem.lowerTen * problem.lowerTen) + ".");
     summary(10, "The square root is \\ylarger\\z than " + L);
-    say("So the square root of " + sq + " lies between " + L + " and " + U + ".");
-    say("Since the square root lies between " + L + " and " + U + ", the first digit must be " +
+    sayAndPause("So the square root of " + sq + " lies between " + L + " and " + U + ".");
+    sayAndPause("Since the square root lies between " + L + " and " + U + ", the first digit must be " +
         firstDigit + ".");
     summary(12, "The first digit is " + firstDigit);
 
     const DigitCase dc = digitCase(problem.squareLastDigit);
-    say("The last digit of " + sq + dc.tail);
+    sayAndPause("The last digit of " + sq + dc.tail);
     summary(14, dc.line);
-    say(dc.why);
-    say(dc.third);
+    sayAndPause(dc.why);
+    sayAndPause(dc.third);
     const int first = problem.lowerTen + dc.first;
     trial(4, first);
     if (dc.second != 0)
@@ -141,7 +129,7 @@ void SquareRootsOfPerfectSquares::Explain()
         wbovPrint(first == problem.root ? "<-- No" : "<-- Yes");
         Pause();
     }
-    say("We can see that the square root of " + sq + " is " + NumStr(problem.root) + ".");
+    sayAndPause("We can see that the square root of " + sq + " is " + NumStr(problem.root) + ".");
 }
 
 } // namespace

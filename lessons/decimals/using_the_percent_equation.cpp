@@ -1,5 +1,6 @@
 #include "lessons/decimals/using_the_percent_equation.h"
 
+#include "lessons/decimals/decimal_lesson.h"
 #include "lessons/decimals/using_the_percent_equation_model.h"
 
 #include "engine/flow/lesson_kit.h"
@@ -16,7 +17,7 @@ std::string padded(const std::string &s, std::size_t width = 40)
     return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
 }
 
-class UsingThePercentEquation : public LessonScript {
+class UsingThePercentEquation : public DecimalLessonScript<Problem, generateProblem, makeChoices> {
 public:
     UsingThePercentEquation()
     {
@@ -25,12 +26,6 @@ public:
 
 protected:
     std::string LessonTitle() const override { return "Using the Percent Equation"; }
-    void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choice, problem.rightChoice);
-    }
     void ShowProblem() override;
     void Explain() override;
     void AskProblem() override;
@@ -59,7 +54,6 @@ private:
     void MoveIntoEquation(double R);
     void ourAnswer(double row);
 
-    Problem problem;
     std::string questionPrefix;
     int knownPart = 0;
 };

@@ -1,5 +1,6 @@
 #include "lessons/decimals/word_problems_involving_percent.h"
 
+#include "lessons/decimals/decimal_lesson.h"
 #include "lessons/decimals/word_problems_involving_percent_model.h"
 
 #include "engine/flow/lesson_kit.h"
@@ -10,7 +11,8 @@ using namespace word_problems_involving_percent;
 
 const std::string kQuote = "\"";
 
-class WordProblemsInvolvingPercent : public LessonScript {
+class WordProblemsInvolvingPercent
+    : public DecimalLessonScript<Problem, generateProblem, makeChoices> {
 public:
     WordProblemsInvolvingPercent()
     {
@@ -20,12 +22,6 @@ public:
 
 protected:
     std::string LessonTitle() const override { return "Word Problems Involving Percent"; }
-    void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choice, problem.rightChoice);
-    }
     void ShowProblem() override;
     void Explain() override;
     void AskProblem() override;
@@ -41,12 +37,6 @@ private:
         cp = 1;
         LocateAt();
     }
-    void say(const std::string &text)
-    {
-        wbWipe();
-        wbWordWrap(text);
-        Pause();
-    }
     // Rows 14 to 16 (or row 15 alone) move up over the lines above them.
     void moveUp(double row, double height, double rows)
     {
@@ -55,8 +45,6 @@ private:
     }
     void explainPricePaid();
     void explainPercentSaved();
-
-    Problem problem;
 };
 
 // ---- concept screens ----------------------------------------------------------------------
@@ -161,16 +149,16 @@ void WordProblemsInvolvingPercent::explainPricePaid()
     wbWordWrap("In order to solve this problem, we must first figure out how much " +
                problem.buyerName + " saved.");
     Pause();
-    say("We want to find the amount that is " + percent + "% of the base " + regular + ".");
+    sayAndPause("We want to find the amount that is " + percent + "% of the base " + regular + ".");
     Locate(11, 12);
     ovPrint(percent + "%");
     Pause();
-    say("Convert the percent to a ratio.");
+    sayAndPause("Convert the percent to a ratio.");
     Locate(11, 12 + double(percent.size()) + 2);
     ovPrints("= ");
     PrintFraction(percent, "100");
     Pause();
-    say(regular + " is the base, and " + kQuote + "n" + kQuote +
+    sayAndPause(regular + " is the base, and " + kQuote + "n" + kQuote +
         " is the unknown amount.  We set up a proportion.");
     Locate(15, 12);
     PrintFraction(percent, "100");
@@ -178,7 +166,7 @@ void WordProblemsInvolvingPercent::explainPricePaid()
     PrintFraction("n", regular);
     Pause();
     moveUp(14, 3, 4);
-    say("Multiply both sides of the equation by " + regular + " to remove it from the denominator.");
+    sayAndPause("Multiply both sides of the equation by " + regular + " to remove it from the denominator.");
     Locate(15, left);
     ovPrints(regular + x);
     PrintFraction(percent, "100");
@@ -186,13 +174,13 @@ void WordProblemsInvolvingPercent::explainPricePaid()
     PrintFraction("n", regular);
     Pause();
     moveUp(14, 3, 4);
-    say("Now simplify.");
+    sayAndPause("Now simplify.");
     Locate(15, 12);
     ovPrint(saved + " = n");
     Pause();
     moveUp(15, 1, 5);
     rp = 10;
-    say("We can subtract the amount saved from the original cost to find the amount " +
+    sayAndPause("We can subtract the amount saved from the original cost to find the amount " +
         problem.buyerName + " paid.");
     Locate(12, left);
     ovPrint(regular + " - " + saved + " = Amount Paid");
@@ -200,7 +188,7 @@ void WordProblemsInvolvingPercent::explainPricePaid()
     Locate(14, left);
     ovPrint(regular + " - " + saved + " = " + dollars(problem.paidCents()));
     Pause();
-    say(problem.buyerName + " paid " + dollars(problem.paidCents()) + " for the " + problem.itemName + ".");
+    sayAndPause(problem.buyerName + " paid " + dollars(problem.paidCents()) + " for the " + problem.itemName + ".");
 }
 
 void WordProblemsInvolvingPercent::explainPercentSaved()
@@ -214,12 +202,12 @@ void WordProblemsInvolvingPercent::explainPercentSaved()
     Locate(10, 8);
     ovPrint(regular + " - " + dollars(problem.saleCents) + " = " + saved);
     Pause();
-    say("Use the values for the amount and base in the percent equation.");
+    sayAndPause("Use the values for the amount and base in the percent equation.");
     Locate(13, 1);
     ovPrints("Percent saved (as decimal) = ");
     PrintFraction(saved, regular);
     Pause();
-    say("Divide the amount by the base.");
+    sayAndPause("Divide the amount by the base.");
     Locate(16, 1);
     ovPrint("Percent saved (as decimal) = " + NumStr(decimalSaved));
     Pause();
@@ -229,12 +217,12 @@ void WordProblemsInvolvingPercent::explainPercentSaved()
     ovDrawHorizLineWithColor(11.5f, 1, 40, 1, colors::PanelBlue);
     rp = 12;
     Pause();
-    say("Convert the decimal into a percent.");
+    sayAndPause("Convert the decimal into a percent.");
     const std::string percent = NumStr(100 * decimalSaved);
     Locate(14, 14);
     ovPrint("Percent saved = " + percent + "%");
     Pause();
-    say(problem.buyerName + " saved " + percent + "% on the " + problem.itemName + ".");
+    sayAndPause(problem.buyerName + " saved " + percent + "% on the " + problem.itemName + ".");
 }
 
 } // namespace

@@ -7,18 +7,14 @@
 
 #include "lessons/lessons.h"
 
-#include "tests/lessons/decimals/decimal_text.h"
-#include "tests/support/lesson_play.h"
+#include "tests/lessons/decimals/decimal_student.h"
 
 #include <cstdio>
 #include <string>
 
 namespace {
 
-using namespace lessonplay;
-
-constexpr int kUnit = 1;
-constexpr int kLesson = 1;
+using namespace decimalplay;
 
 // "Add: 2.25 + 0.35" on the lesson panel; "" when none.
 std::string shownProblem()
@@ -40,14 +36,6 @@ std::string sumOf(const std::string &problem)
                                2);
 }
 
-std::string wiperText()
-{
-    std::string text;
-    for (const platform::TextRecord &r : frmPR().picWiperBox.surface().transcript())
-        text += r.text + " ";
-    return text;
-}
-
 // The answer row of the vertical form as the student sees it, columns 17 to 23: "#" for a cell
 // with ink, "." for a blank one (the digits get there by moves, so pixels tell, not texts).
 std::string answerRow()
@@ -66,39 +54,36 @@ std::string answerRowFor(const std::string &sum)
     return std::string(tens ? "#" : ".") + ".###.#";
 }
 
-class AddingDecimalNumbersTest : public LessonPlayTest {
-protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, kLesson);
-    }
+// What an example or explanation showed at its last pause.
+struct Explained {
+    std::string problem, said, row; // the problem, the final sentence, answerRow()
+    bool notCarried = false;        // it said that a column's sum is not carried
+};
 
-    void answer(int type, Answer a, std::string *shown, const std::string &what)
+class AddingDecimalNumbersTest : public DecimalLessonTest<std::string, Explained> {
+protected:
+    void answer(int type, Answer a, std::string *shown, const std::string &what) override
     {
         answerWhenAsked(type, a, [=] {
             const std::string s = shownProblem();
             if (shown)
                 *shown = s;
-            EXPECT_EQ(boxText(5), "None of the above");
-            const BoxesHolding h = boxesHolding([](int k) { return boxText(k); }, sumOf(s));
-            EXPECT_EQ(h.count, 1) << s;
-            return h.box;
+            return boxOfAnswer(sumOf(s), true, sameText, s);
         }, what);
     }
 
-    // CONTINUE through an example or explanation until `done`: the problem, the final sentence
-    // and the answer row as they stand at the last pause.
-    void explainThrough(int type, std::function<bool()> done, std::string *explained,
-                        std::string *said, std::string *row, const std::string &png)
+    void explainThrough(int type, std::function<bool()> done, Explained *e,
+                        const std::string &png) override
     {
         continueThrough([type] { return atPause() && gScreenType == type; }, done, 30,
                         "continue the addition", [=] {
-                            if (explained->empty())
-                                *explained = shownProblem();
+                            if (e->problem.empty())
+                                e->problem = shownProblem();
+                            e->notCarried = e->notCarried ||
+                                wiperText().find("we will not carry") != std::string::npos;
                             if (wiperText().find("The final answer is") != std::string::npos) {
-                                *said = wiperText();
-                                *row = answerRow();
+                                e->said = wiperText();
+                                e->row = answerRow();
                                 if (!png.empty())
                                     testsupport::savePng(frmPR(), QString::fromStdString(png));
                             }
@@ -109,63 +94,28 @@ protected:
 TEST_F(AddingDecimalNumbersTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     int pauses = 0;
-    continueThrough([] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; },
-                    5, "continue the lesson screen", [&] {
-                        ++pauses;
-                        EXPECT_EQ(frmPR().caption(), "Adding Decimal Numbers");
-                        EXPECT_EQ(frmPR().lblScreenNumber.caption(),
-                                  "Lesson\rConcept\rScreen\r1 of 1");
-                    });
-
-    std::string example, exampleSaid, exampleRow;
-    explainThrough(4, [this] { return !dialogs.requests().empty(); }, &example, &exampleSaid,
-                   &exampleRow, "/tmp/dec_adding_example.png");
-    dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
-
-    std::string p1, p1again, explained, explainedSaid, explainedRow;
-    PracticeRun run;
-    scriptPracticeAndLessonTest(
-        {.answer =
-             [&](int type, Answer a, PracticeStep step, const std::string &what) {
-                 answer(type, a, seenAt(step, &p1, &p1again), what);
-             },
-         .explain =
-             [&] {
-                 explainThrough(3, feedbackShown, &explained, &explainedSaid, &explainedRow, "");
-             },
-         .problemPng = "/tmp/dec_adding_problem.png"},
-        &run);
-
-    playRun(kUnit, kLesson, Adding_Decimal_Numbers);
+    continueLessonScreens("Adding Decimal Numbers", 1, 5, &pauses);
+    Run run;
+    playExampleAndPractice(Adding_Decimal_Numbers, "/tmp/dec_adding", &run);
 
     EXPECT_EQ(pauses, 1);
+    const std::string example = run.example.problem;
     ASSERT_FALSE(example.empty());
-    EXPECT_NE(exampleSaid.find("The final answer is " + sumOf(example) + "."), std::string::npos)
-        << exampleSaid;
+    EXPECT_NE(run.example.said.find("The final answer is " + sumOf(example) + "."),
+              std::string::npos)
+        << run.example.said;
     // The answer row keeps the hundredths digit (2.60 for 2.6) and a tens digit left of the ones.
-    EXPECT_EQ(exampleRow, answerRowFor(sumOf(example))) << sumOf(example);
-    EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(explained, p1) << "the explanation explains the problem the student saw";
-    EXPECT_NE(explainedSaid.find(sumOf(p1)), std::string::npos) << explainedSaid;
-    EXPECT_EQ(explainedRow, answerRowFor(sumOf(p1))) << sumOf(p1);
-    expectPracticeAndLessonTest(run, kUnit, kLesson);
+    EXPECT_EQ(run.example.row, answerRowFor(sumOf(example))) << sumOf(example);
+    EXPECT_NE(run.explained.said.find(sumOf(run.p1)), std::string::npos) << run.explained.said;
+    EXPECT_EQ(run.explained.row, answerRowFor(sumOf(run.p1))) << sumOf(run.p1);
+    expectPractice(run);
 }
 
 TEST_F(AddingDecimalNumbersTest, DiagnosticItem11AsksTheSameProblemOfEveryStudent)
 {
-    ASSERT_EQ(FindLessonMain("ADDING DECIMAL NUMBERS"), Adding_Decimal_Numbers);
-    std::string first, second;
-    for (std::string *s : {&first, &second}) {
-        startDiagnosticItem(11);
-        answer(13, Answer::Right, s, "answer diagnostic item 11");
-        playOneCall(Adding_Decimal_Numbers);
-        EXPECT_EQ(gRestartLesson, 1);
-        EXPECT_EQ(gDiagnosticItem, 12);
-        EXPECT_EQ(gDiagnosticItems(11, 3), gDiagnosticItems(11, 4));
-    }
-    EXPECT_EQ(gDiagnosticItems(11, 2), "1");
+    std::string first;
+    expectDiagnosticItem(11, "Adding Decimal Numbers", Adding_Decimal_Numbers, "1", &first);
     EXPECT_FALSE(first.empty());
-    EXPECT_EQ(first, second);
 }
 
 // Seed 1 adds 8.55 + 5.4: the ones column sums to 14, which is not carried; its 1 moves left of
@@ -173,26 +123,26 @@ TEST_F(AddingDecimalNumbersTest, DiagnosticItem11AsksTheSameProblemOfEveryStuden
 TEST_F(AddingDecimalNumbersTest, AUnitTestExplanationWritesASumOfTenOrMoreWithoutACarry)
 {
     startUnitTestExplanation("Adding Decimal Numbers", 1);
-    std::string explained, said, row;
-    bool notCarried = false;
-    continueThrough([] { return atPause() && gScreenType == 12; },
-                    [] { return gChapterTestReviewItem == 0; }, 30, "continue the addition", [&] {
-                        if (explained.empty())
-                            explained = shownProblem();
-                        notCarried = notCarried ||
-                            wiperText().find("we will not carry") != std::string::npos;
-                        if (wiperText().find("The final answer is") != std::string::npos) {
-                            said = wiperText();
-                            row = answerRow();
-                        }
-                    });
+    Explained e;
+    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &e, "");
     playOneCall(Adding_Decimal_Numbers);
     dropFinishedContinues();
-    EXPECT_EQ(explained, "Add: 8.55 + 5.4");
-    EXPECT_TRUE(notCarried);
-    EXPECT_EQ(row, "#.###.#");
-    EXPECT_NE(said.find("The final answer is 13.95."), std::string::npos) << said;
+    EXPECT_EQ(e.problem, "Add: 8.55 + 5.4");
+    EXPECT_TRUE(e.notCarried);
+    EXPECT_EQ(e.row, "#.###.#");
+    EXPECT_NE(e.said.find("The final answer is 13.95."), std::string::npos) << e.said;
     EXPECT_EQ(gRestartLesson, 1);
+}
+
+// Over many seeds the answer row and the last sentence give the sum.
+TEST_F(AddingDecimalNumbersTest, ExplanationsOfManySeedsEndAtTheSum)
+{
+    explainSeeds("Adding Decimal Numbers", Adding_Decimal_Numbers, 100, 5, [](const Explained &e) {
+        ASSERT_FALSE(e.problem.empty());
+        EXPECT_NE(e.said.find("The final answer is " + sumOf(e.problem) + "."), std::string::npos)
+            << e.said;
+        EXPECT_EQ(e.row, answerRowFor(sumOf(e.problem))) << e.problem;
+    });
 }
 
 } // namespace

@@ -8,8 +8,7 @@
 
 #include "lessons/lessons.h"
 
-#include "tests/lessons/decimals/decimal_text.h"
-#include "tests/support/lesson_play.h"
+#include "tests/lessons/decimals/decimal_student.h"
 
 #include <algorithm>
 #include <regex>
@@ -17,10 +16,7 @@
 
 namespace {
 
-using namespace lessonplay;
-
-constexpr int kUnit = 1;
-constexpr int kLesson = 1;
+using namespace decimalplay;
 
 std::string withoutBlanks(const std::string &s)
 {
@@ -67,14 +63,6 @@ std::string productOf(const std::string &problem)
     return scale == 0 ? digits : digits.insert(digits.size() - scale, ".");
 }
 
-std::string wiperText()
-{
-    std::string text;
-    for (const platform::TextRecord &r : frmPR().picWiperBox.surface().transcript())
-        text += r.text + " ";
-    return text;
-}
-
 // Which cells of the carry row (9) and of the moved partial products (rows 15 and 16), columns 12
 // to 20, hold ink: "#" or ".", a blank between the rows.
 std::string inkCells()
@@ -88,134 +76,103 @@ std::string inkCells()
     return s;
 }
 
-class MultiplyingDecimalNumbersTest : public LessonPlayTest {
-protected:
-    std::string lastCells; // inkCells() at the final sentence
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, kLesson);
-    }
+// What an example or explanation showed at its final sentence.
+struct Explained {
+    std::string problem, row, said; // the factors, row 18's digits, the final sentence
+    std::string cells;              // inkCells()
+};
 
-    void answer(int type, Answer a, std::string *shown, const std::string &what)
+class MultiplyingDecimalNumbersTest : public DecimalLessonTest<std::string, Explained> {
+protected:
+    void answer(int type, Answer a, std::string *shown, const std::string &what) override
     {
         answerWhenAsked(type, a, [=] {
             const std::string s = shownProblem();
             if (shown)
                 *shown = s;
-            EXPECT_EQ(boxText(5), "None of the above");
-            const std::string right = productOf(s);
-            int holding = 0, box = 5;
-            for (int k = 1; k <= 4; ++k)
-                if (decimal_text::sameValue(boxText(k), right)) {
-                    ++holding;
-                    box = k;
-                }
-            EXPECT_LE(holding, 1) << s;
-            return box;
+            return boxOfAnswer(productOf(s), false, decimal_text::sameValue, s);
         }, what);
     }
 
     // CONTINUE through an example or explanation until `done`: the problem, the sum row with its
     // point, and the final sentence.
-    void explainThrough(int type, std::function<bool()> done, std::string *explained,
-                        std::string *row, std::string *said, const std::string &png)
+    void explainThrough(int type, std::function<bool()> done, Explained *e,
+                        const std::string &png) override
     {
         continueThrough([type] { return atPause() && gScreenType == type; }, done, 40,
-                        "continue the multiplication", [=, this] {
-                            if (explained->empty())
-                                *explained = shownProblem();
+                        "continue the multiplication", [=] {
+                            if (e->problem.empty())
+                                e->problem = shownProblem();
                             if (wiperText().find("So our final answer is") != std::string::npos) {
-                                *said = wiperText();
-                                *row = rowDigits(18, 10, 21);
-                                lastCells = inkCells();
+                                e->said = wiperText();
+                                e->row = rowDigits(18, 10, 21);
+                                e->cells = inkCells();
                                 if (!png.empty())
                                     testsupport::savePng(frmPR(), QString::fromStdString(png));
                             }
                         });
+    }
+
+    // Unit-test item 1 with `seed` explained to its end.
+    Explained explainUnitTestItem(int seed)
+    {
+        startUnitTestExplanation("Multiplying Decimal Numbers", seed);
+        Explained e;
+        explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &e, "");
+        playOneCall(Multiplying_Decimal_Numbers);
+        dropFinishedContinues();
+        return e;
     }
 };
 
 TEST_F(MultiplyingDecimalNumbersTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     int pauses = 0;
-    continueThrough([] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; },
-                    5, "continue the lesson screen", [&] {
-                        ++pauses;
-                        EXPECT_EQ(frmPR().caption(), "Multiplying Decimal Numbers");
-                    });
-
-    std::string example, exampleRow, exampleSaid;
-    explainThrough(4, [this] { return !dialogs.requests().empty(); }, &example, &exampleRow,
-                   &exampleSaid, "/tmp/dec_multiplying_example.png");
-    dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
-
-    std::string p1, p1again, explained, explainedRow, explainedSaid;
-    PracticeRun run;
-    scriptPracticeAndLessonTest(
-        {.answer =
-             [&](int type, Answer a, PracticeStep step, const std::string &what) {
-                 answer(type, a, seenAt(step, &p1, &p1again), what);
-             },
-         .explain =
-             [&] {
-                 explainThrough(3, feedbackShown, &explained, &explainedRow, &explainedSaid, "");
-             },
-         .problemPng = "/tmp/dec_multiplying_problem.png"},
-        &run);
-
-    playRun(kUnit, kLesson, Multiplying_Decimal_Numbers);
+    continueLessonScreens("Multiplying Decimal Numbers", 1, 5, &pauses);
+    Run run;
+    playExampleAndPractice(Multiplying_Decimal_Numbers, "/tmp/dec_multiplying", &run);
 
     EXPECT_EQ(pauses, 1);
+    const std::string example = run.example.problem, exampleSaid = run.example.said;
     ASSERT_FALSE(example.empty());
     // Row 18 holds the product's digits with the point counted off, trailing zeros kept.
-    EXPECT_EQ(exampleRow, productOf(example));
+    EXPECT_EQ(run.example.row, productOf(example));
     EXPECT_TRUE(decimal_text::sameValue(
         exampleSaid.substr(exampleSaid.find("is ") + 3,
                            exampleSaid.find('.', exampleSaid.size() - 3) - exampleSaid.find("is ") - 3),
         productOf(example)))
         << exampleSaid;
-    EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(explained, p1) << "the explanation explains the problem the student saw";
-    EXPECT_EQ(explainedRow, productOf(p1));
-    expectPracticeAndLessonTest(run, kUnit, kLesson);
+    EXPECT_EQ(run.explained.row, productOf(run.p1));
+    expectPractice(run);
 }
 
 TEST_F(MultiplyingDecimalNumbersTest, DiagnosticItem12AsksTheSameProblemOfEveryStudent)
 {
-    ASSERT_EQ(FindLessonMain("MULTIPLYING DECIMAL NUMBERS"), Multiplying_Decimal_Numbers);
-    std::string first, second;
-    for (std::string *s : {&first, &second}) {
-        startDiagnosticItem(12);
-        answer(13, Answer::Right, s, "answer diagnostic item 12");
-        playOneCall(Multiplying_Decimal_Numbers);
-        EXPECT_EQ(gRestartLesson, 1);
-        EXPECT_EQ(gDiagnosticItem, 13);
-        EXPECT_EQ(gDiagnosticItems(12, 3), gDiagnosticItems(12, 4));
-    }
-    EXPECT_EQ(gDiagnosticItems(12, 2), "1");
+    std::string first;
+    expectDiagnosticItem(12, "Multiplying Decimal Numbers", Multiplying_Decimal_Numbers, "1",
+                         &first);
     EXPECT_FALSE(first.empty());
-    EXPECT_EQ(first, second);
+}
+
+// The product's digits without its point.
+std::string productDigits(const std::string &problem)
+{
+    std::string digits = productOf(problem);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    return digits;
 }
 
 // Seed 6 multiplies the digits 617 by 17: the leftmost column of the addition sums to 10, whose
 // two digits stand side by side; row 18 then holds every digit of 10489 and the point.
 TEST_F(MultiplyingDecimalNumbersTest, AUnitTestExplanationWritesATwoDigitLeftmostColumn)
 {
-    startUnitTestExplanation("Multiplying Decimal Numbers", 6);
-    std::string explained, row, said;
-    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &row, &said, "");
-
-    playOneCall(Multiplying_Decimal_Numbers);
-    dropFinishedContinues();
-    ASSERT_FALSE(explained.empty());
-    std::string digits = productOf(explained);
-    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-    EXPECT_EQ(digits, "10489") << explained;
+    const Explained e = explainUnitTestItem(6);
+    ASSERT_FALSE(e.problem.empty());
+    EXPECT_EQ(productDigits(e.problem), "10489") << e.problem;
     // The carries are gone; 4319 stands in columns 14 to 20 and 617 in 14 to 18, a digit in every
     // second column.
-    EXPECT_EQ(lastCells, "......... ..#.#.#.# ..#.#.#.. ");
-    EXPECT_EQ(row, productOf(explained));
+    EXPECT_EQ(e.cells, "......... ..#.#.#.# ..#.#.#.. ");
+    EXPECT_EQ(e.row, productOf(e.problem));
     EXPECT_EQ(gRestartLesson, 1);
 }
 
@@ -223,18 +180,27 @@ TEST_F(MultiplyingDecimalNumbersTest, AUnitTestExplanationWritesATwoDigitLeftmos
 // five-digit second one (36610), and the working still comes to its sum.
 TEST_F(MultiplyingDecimalNumbersTest, AMultiplierEndingInZeroIsWorkedToTheEnd)
 {
-    startUnitTestExplanation("Multiplying Decimal Numbers", 0);
-    std::string explained, row, said;
-    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &row, &said, "");
+    const Explained e = explainUnitTestItem(0);
+    ASSERT_FALSE(e.problem.empty());
+    EXPECT_EQ(productDigits(e.problem), "36610") << e.problem;
+    EXPECT_EQ(e.row, productOf(e.problem));
+    EXPECT_NE(e.said.find("So our final answer is"), std::string::npos) << e.said;
+}
 
-    playOneCall(Multiplying_Decimal_Numbers);
-    dropFinishedContinues();
-    ASSERT_FALSE(explained.empty());
-    std::string digits = productOf(explained);
-    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-    EXPECT_EQ(digits, "36610") << explained;
-    EXPECT_EQ(row, productOf(explained));
-    EXPECT_NE(said.find("So our final answer is"), std::string::npos) << said;
+// Over further seeds row 18 and the last sentence give the product.
+TEST_F(MultiplyingDecimalNumbersTest, ExplanationsOfFurtherSeedsEndAtTheProduct)
+{
+    explainSeeds("Multiplying Decimal Numbers", Multiplying_Decimal_Numbers, 100, 2,
+                 [](const Explained &e) {
+                     ASSERT_FALSE(e.problem.empty());
+                     EXPECT_EQ(e.row, productOf(e.problem));
+                     const std::string said = e.said.substr(0, e.said.find_last_not_of(' ') + 1);
+                     const std::size_t is = said.rfind("is ");
+                     ASSERT_NE(is, std::string::npos) << said;
+                     EXPECT_TRUE(decimal_text::sameValue(said.substr(is + 3, said.size() - is - 4),
+                                                         productOf(e.problem)))
+                         << said;
+                 });
 }
 
 } // namespace

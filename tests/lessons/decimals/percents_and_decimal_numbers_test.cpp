@@ -8,17 +8,13 @@
 
 #include "lessons/lessons.h"
 
-#include "tests/lessons/decimals/decimal_text.h"
-#include "tests/support/lesson_play.h"
+#include "tests/lessons/decimals/decimal_student.h"
 
 #include <string>
 
 namespace {
 
-using namespace lessonplay;
-
-constexpr int kUnit = 1;
-constexpr int kLesson = 1;
+using namespace decimalplay;
 
 struct Shown {
     int kind = 0; // 1 decimal to percent, 2 percent to decimal
@@ -55,23 +51,17 @@ std::string convertedOf(const Shown &s)
     return " " + decimal_text::write(v.units, v.scale + 2);
 }
 
-std::string wiperText()
-{
-    std::string text;
-    for (const platform::TextRecord &r : frmPR().picWiperBox.surface().transcript())
-        text += r.text;
-    return text;
-}
+// The wiper box's texts run together.
+std::string wiperSays() { return wiperText(""); }
 
-class PercentsAndDecimalNumbersTest : public LessonPlayTest {
+struct Explained {
+    Shown problem;
+    std::string said; // the wiper box at "Our answer is:"
+};
+
+class PercentsAndDecimalNumbersTest : public DecimalLessonTest<Shown, Explained> {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, kLesson);
-    }
-
-    void answer(int type, Answer a, Shown *shown, const std::string &what)
+    void answer(int type, Answer a, Shown *shown, const std::string &what) override
     {
         answerWhenAsked(type, a, [=] {
             const Shown s = shownProblem();
@@ -79,22 +69,19 @@ protected:
                 *shown = s;
             if (type == 13)
                 testsupport::savePng(frmPR(), "/tmp/dec_percents_item22.png");
-            EXPECT_EQ(boxText(5), "None of the above");
-            const BoxesHolding h = boxesHolding([](int k) { return boxText(k); }, convertedOf(s));
-            EXPECT_EQ(h.count, 1) << s.number;
-            return h.box;
+            return boxOfAnswer(convertedOf(s), true, sameText, s.number);
         }, what);
     }
 
-    void explainThrough(int type, std::function<bool()> done, Shown *explained, std::string *said,
-                        const std::string &png)
+    void explainThrough(int type, std::function<bool()> done, Explained *e,
+                        const std::string &png) override
     {
         continueThrough([type] { return atPause() && gScreenType == type; }, done, 20,
                         "continue the explanation", [=] {
-                            if (explained->kind == 0)
-                                *explained = shownProblem();
-                            if (wiperText().find("Our answer is:") != std::string::npos) {
-                                *said = wiperText();
+                            if (e->problem.kind == 0)
+                                e->problem = shownProblem();
+                            if (wiperSays().find("Our answer is:") != std::string::npos) {
+                                e->said = wiperSays();
                                 if (!png.empty())
                                     testsupport::savePng(frmPR(), QString::fromStdString(png));
                             }
@@ -105,61 +92,27 @@ protected:
 TEST_F(PercentsAndDecimalNumbersTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     int pauses = 0;
-    continueThrough([] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; },
-                    20, "continue the lesson screens", [&] {
-                        ++pauses;
-                        if (pauses == 1) {
-                            EXPECT_EQ(frmPR().caption(), "Percents and Decimal Numbers");
-                        }
-                        if (pauses == 9)
-                            testsupport::savePng(frmPR(), "/tmp/dec_percents_concept1.png");
-                    });
-
-    Shown example;
-    std::string exampleSaid;
-    explainThrough(4, [this] { return !dialogs.requests().empty(); }, &example, &exampleSaid,
-                   "/tmp/dec_percents_example.png");
-    dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
-
-    Shown p1, p1again, explained;
-    std::string explainedSaid;
-    PracticeRun run;
-    scriptPracticeAndLessonTest(
-        {.answer =
-             [&](int type, Answer a, PracticeStep step, const std::string &what) {
-                 answer(type, a, seenAt(step, &p1, &p1again), what);
-             },
-         .explain = [&] { explainThrough(3, feedbackShown, &explained, &explainedSaid, ""); },
-         .problemPng = "/tmp/dec_percents_problem.png"},
-        &run);
-
-    playRun(kUnit, kLesson, Percents_and_Decimal_Numbers);
+    continueLessonScreens("Percents and Decimal Numbers", 2, 20, &pauses, [](int pause) {
+        if (pause == 9)
+            testsupport::savePng(frmPR(), "/tmp/dec_percents_concept1.png");
+    });
+    Run run;
+    playExampleAndPractice(Percents_and_Decimal_Numbers, "/tmp/dec_percents", &run);
 
     EXPECT_EQ(pauses, 16);
-    ASSERT_NE(example.kind, 0);
-    EXPECT_EQ(exampleSaid, "Our answer is:" + convertedOf(example));
-    EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(explained, p1) << "the explanation explains the problem the student saw";
-    EXPECT_EQ(explainedSaid, "Our answer is:" + convertedOf(p1));
-    expectPracticeAndLessonTest(run, kUnit, kLesson);
+    ASSERT_NE(run.example.problem.kind, 0);
+    EXPECT_EQ(run.example.said, "Our answer is:" + convertedOf(run.example.problem));
+    EXPECT_EQ(run.explained.said, "Our answer is:" + convertedOf(run.p1));
+    expectPractice(run);
 }
 
 TEST_F(PercentsAndDecimalNumbersTest, DiagnosticItem22AsksTheSameProblemOfEveryStudent)
 {
-    ASSERT_EQ(FindLessonMain("PERCENTS AND DECIMAL NUMBERS"), Percents_and_Decimal_Numbers);
-    Shown first, second;
-    for (Shown *s : {&first, &second}) {
-        startDiagnosticItem(22);
-        answer(13, Answer::Right, s, "answer diagnostic item 22");
-        playOneCall(Percents_and_Decimal_Numbers);
-        EXPECT_EQ(gRestartLesson, 1);
-        EXPECT_EQ(gDiagnosticItem, 23);
-        EXPECT_EQ(gDiagnosticItems(22, 3), gDiagnosticItems(22, 4));
-    }
-    EXPECT_EQ(gDiagnosticItems(22, 2), "24029");
+    Shown first;
+    expectDiagnosticItem(22, "Percents and Decimal Numbers", Percents_and_Decimal_Numbers, "24029",
+                         &first);
     EXPECT_NE(first.kind, 0);
     EXPECT_FALSE(first.number.empty());
-    EXPECT_EQ(first, second);
 }
 
 // Seed 4 writes 33 % as a decimal: the copy first gains the point it did not show, and the answer
@@ -175,15 +128,25 @@ TEST_F(PercentsAndDecimalNumbersTest, AUnitTestExplanationOfAWholePercentShowsIt
                         if (e.kind == 0)
                             e = shownProblem();
                         pointShown = pointShown ||
-                            wiperText().find("Notice that we have indicated") != std::string::npos;
-                        if (wiperText().find("Our answer is:") != std::string::npos)
-                            said = wiperText();
+                            wiperSays().find("Notice that we have indicated") != std::string::npos;
+                        if (wiperSays().find("Our answer is:") != std::string::npos)
+                            said = wiperSays();
                     });
     playOneCall(Percents_and_Decimal_Numbers);
     dropFinishedContinues();
     EXPECT_EQ(e, (Shown{2, "33"}));
     EXPECT_TRUE(pointShown);
     EXPECT_EQ(said, "Our answer is: .33");
+}
+
+// Over many seeds the last sentence gives the converted number.
+TEST_F(PercentsAndDecimalNumbersTest, ExplanationsOfManySeedsEndAtTheAnswer)
+{
+    explainSeeds("Percents and Decimal Numbers", Percents_and_Decimal_Numbers, 100, 12,
+                 [](const Explained &e) {
+                     ASSERT_NE(e.problem.kind, 0);
+                     EXPECT_EQ(e.said, "Our answer is:" + convertedOf(e.problem));
+                 });
 }
 
 } // namespace

@@ -9,20 +9,15 @@
 #include "engine/flow/random.h"
 #include "lessons/lessons.h"
 
+#include "tests/lessons/decimals/decimal_student.h"
 #include "tests/lessons/decimals/place_reading.h"
-#include "tests/support/lesson_play.h"
 
 #include <regex>
 #include <string>
 
 namespace {
 
-using namespace lessonplay;
-namespace colors = platform::colors;
-
-// The lesson stands in no unit; its records carry the unit and entry the run is given.
-constexpr int kUnit = 1;
-constexpr int kLesson = 1;
+using namespace decimalplay;
 
 struct Shown {
     std::string prompt, number;
@@ -57,16 +52,15 @@ std::string rowText(double row)
     return s;
 }
 
-class PlaceValueAndDecimalNumbersTest : public LessonPlayTest {
-protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, kLesson);
-    }
+struct Explained {
+    Shown problem;
+    std::string said; // the wiper box's last sentence
+};
 
+class PlaceValueAndDecimalNumbersTest : public DecimalLessonTest<Shown, Explained> {
+protected:
     // When the boxes wait on a screen of `type`: read the question, answer it.
-    void answer(int type, Answer a, Shown *shown, const std::string &what)
+    void answer(int type, Answer a, Shown *shown, const std::string &what) override
     {
         answerWhenAsked(type, a, [=] {
             const Shown s = shownProblem();
@@ -84,22 +78,17 @@ protected:
         }, what);
     }
 
-    // CONTINUE through an example or explanation of `type` until `done`; the wiper box's last
-    // sentence into *said.
-    void explainThrough(int type, std::function<bool()> done, Shown *explained, std::string *said,
-                        const std::string &png)
+    void explainThrough(int type, std::function<bool()> done, Explained *e,
+                        const std::string &png) override
     {
         continueThrough([type] { return atPause() && gScreenType == type; }, done, 20,
                         "continue the explanation", [=] {
-                            if (explained && explained->number.empty())
-                                *explained = shownProblem();
-                            std::string text;
-                            for (const platform::TextRecord &r :
-                                 frmPR().picWiperBox.surface().transcript())
-                                text += r.text + " ";
+                            if (e->problem.number.empty())
+                                e->problem = shownProblem();
+                            const std::string text = wiperText();
                             if (text.find("therefore") != std::string::npos ||
                                 text.find("is found in") != std::string::npos) {
-                                *said = text;
+                                e->said = text;
                                 if (!png.empty())
                                     testsupport::savePng(frmPR(), QString::fromStdString(png));
                             }
@@ -118,77 +107,37 @@ std::string conclusion(const Shown &s)
 
 TEST_F(PlaceValueAndDecimalNumbersTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
-    // ---- concept screens ----------------------------------------------------------------------
     int pauses = 0;
     bool valuesLinedUp = false;
-    continueThrough([] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; },
-                    40, "continue the concept screens", [&] {
-                        ++pauses;
-                        if (pauses == 1) {
-                            EXPECT_EQ(frmPR().caption(), "Place Value and Decimal Numbers");
-                            EXPECT_EQ(frmPR().lblScreenNumber.caption(),
-                                      "Lesson\rConcept\rScreen\r1 of 4");
-                        }
-                        if (gScreenNum == 2 && pauses == 9)
-                            testsupport::savePng(frmPR(), "/tmp/dec_place_concept2.png");
-                        if (gScreenNum == 3 && panelText().find("value\n") != std::string::npos &&
-                            rowText(15).find("954.27") != std::string::npos &&
-                            rowText(15).size() > 6) {
-                            // The values stand with their points in column 38 and add up to
-                            // the number itself.
-                            valuesLinedUp = rowText(9).find("900.") != std::string::npos &&
-                                rowText(13).find(".07") != std::string::npos;
-                            testsupport::savePng(frmPR(), "/tmp/dec_place_concept3.png");
-                        }
-                    });
-
-    // ---- an example ----------------------------------------------------------------------------
-    Shown example;
-    std::string exampleSaid;
-    explainThrough(4, [this] { return !dialogs.requests().empty(); }, &example, &exampleSaid,
-                   "/tmp/dec_place_example.png");
-    dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
-
-    // ---- practice and the lesson test ------------------------------------------------------------
-    Shown p1, p1again, explained;
-    std::string explainedSaid;
-    PracticeRun run;
-    scriptPracticeAndLessonTest(
-        {.answer =
-             [&](int type, Answer a, PracticeStep step, const std::string &what) {
-                 answer(type, a, seenAt(step, &p1, &p1again), what);
-             },
-         .explain = [&] { explainThrough(3, feedbackShown, &explained, &explainedSaid, ""); },
-         .problemPng = "/tmp/dec_place_problem.png"},
-        &run);
-
-    playRun(kUnit, kLesson, Place_Value_and_Decimal_Numbers);
+    continueLessonScreens("Place Value and Decimal Numbers", 4, 40, &pauses, [&](int pause) {
+        if (gScreenNum == 2 && pause == 9)
+            testsupport::savePng(frmPR(), "/tmp/dec_place_concept2.png");
+        if (gScreenNum == 3 && panelText().find("value\n") != std::string::npos &&
+            rowText(15).find("954.27") != std::string::npos && rowText(15).size() > 6) {
+            // The values stand with their points in column 38 and add up to the number itself.
+            valuesLinedUp = rowText(9).find("900.") != std::string::npos &&
+                rowText(13).find(".07") != std::string::npos;
+            testsupport::savePng(frmPR(), "/tmp/dec_place_concept3.png");
+        }
+    });
+    Run run;
+    playExampleAndPractice(Place_Value_and_Decimal_Numbers, "/tmp/dec_place", &run);
 
     EXPECT_EQ(pauses, 32);
     EXPECT_TRUE(valuesLinedUp);
-    EXPECT_FALSE(example.number.empty());
-    EXPECT_NE(exampleSaid.find(conclusion(example)), std::string::npos) << exampleSaid;
-    EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(explained, p1) << "the explanation explains the problem the student saw";
-    EXPECT_NE(explainedSaid.find(conclusion(p1)), std::string::npos) << explainedSaid;
-    expectPracticeAndLessonTest(run, kUnit, kLesson);
+    EXPECT_FALSE(run.example.problem.number.empty());
+    EXPECT_NE(run.example.said.find(conclusion(run.example.problem)), std::string::npos)
+        << run.example.said;
+    EXPECT_NE(run.explained.said.find(conclusion(run.p1)), std::string::npos) << run.explained.said;
+    expectPractice(run);
 }
 
 TEST_F(PlaceValueAndDecimalNumbersTest, DiagnosticItem10AsksTheSameProblemOfEveryStudent)
 {
-    ASSERT_EQ(FindLessonMain("PLACE VALUE AND DECIMAL NUMBERS"), Place_Value_and_Decimal_Numbers);
-    Shown first, second;
-    for (Shown *s : {&first, &second}) {
-        startDiagnosticItem(10);
-        answer(13, Answer::Right, s, "answer diagnostic item 10");
-        playOneCall(Place_Value_and_Decimal_Numbers);
-        EXPECT_EQ(gRestartLesson, 1) << "the dispatcher moves on to the next item";
-        EXPECT_EQ(gDiagnosticItem, 11);
-        EXPECT_EQ(gDiagnosticItems(10, 3), gDiagnosticItems(10, 4));
-    }
-    EXPECT_EQ(gDiagnosticItems(10, 2), "32258");
+    Shown first;
+    expectDiagnosticItem(10, "Place Value and Decimal Numbers", Place_Value_and_Decimal_Numbers,
+                         "32258", &first);
     EXPECT_FALSE(first.number.empty());
-    EXPECT_EQ(first, second);
 }
 
 // Seed 32258 asks the place of the 2 in 526.19: every arrow runs up from a digit to its label, and
@@ -196,15 +145,23 @@ TEST_F(PlaceValueAndDecimalNumbersTest, DiagnosticItem10AsksTheSameProblemOfEver
 TEST_F(PlaceValueAndDecimalNumbersTest, AUnitTestExplanationTracesADigitUpToItsPlace)
 {
     startUnitTestExplanation("Place Value and Decimal Numbers", 32258);
-    Shown explained;
-    std::string said;
-    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &said,
-                   "/tmp/dec_place_trace_up.png");
+    Explained e;
+    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &e, "/tmp/dec_place_trace_up.png");
     playOneCall(Place_Value_and_Decimal_Numbers);
     dropFinishedContinues();
-    EXPECT_EQ(explained.prompt, "In what place is the digit '2'?");
-    EXPECT_EQ(explained.number, "526.19");
-    EXPECT_NE(said.find("The 2 is found in the tens place."), std::string::npos) << said;
+    EXPECT_EQ(e.problem.prompt, "In what place is the digit '2'?");
+    EXPECT_EQ(e.problem.number, "526.19");
+    EXPECT_NE(e.said.find("The 2 is found in the tens place."), std::string::npos) << e.said;
+}
+
+// Over many seeds the last sentence names the digit or the place asked for.
+TEST_F(PlaceValueAndDecimalNumbersTest, ExplanationsOfManySeedsEndAtTheAnswer)
+{
+    explainSeeds("Place Value and Decimal Numbers", Place_Value_and_Decimal_Numbers, 100, 12,
+                 [](const Explained &e) {
+                     ASSERT_FALSE(e.problem.number.empty());
+                     EXPECT_NE(e.said.find(conclusion(e.problem)), std::string::npos) << e.said;
+                 });
 }
 
 } // namespace

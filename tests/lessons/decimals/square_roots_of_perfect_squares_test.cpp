@@ -8,7 +8,7 @@
 
 #include "lessons/lessons.h"
 
-#include "tests/support/lesson_play.h"
+#include "tests/lessons/decimals/decimal_student.h"
 
 #include <cstdio>
 #include <regex>
@@ -16,10 +16,7 @@
 
 namespace {
 
-using namespace lessonplay;
-
-constexpr int kUnit = 1;
-constexpr int kLesson = 1;
+using namespace decimalplay;
 
 // The square of "Find the square root of N."; 0 when none.
 int shownSquare()
@@ -40,14 +37,6 @@ int rootOf(int square)
     return r;
 }
 
-std::string wiperText()
-{
-    std::string text;
-    for (const platform::TextRecord &r : frmPR().picWiperBox.surface().transcript())
-        text += r.text + " ";
-    return text;
-}
-
 // The trial line marked "<-- Yes" in the wiper box starts with this candidate; 0 when no mark.
 int markedYes()
 {
@@ -61,41 +50,32 @@ int markedYes()
 }
 
 struct Explained {
-    int square = 0;
+    int problem = 0; // the square
     std::string said;
     int yes = 0;
     std::string summary;
     std::string trial; // the wiper box once the trial lines are typed
 };
 
-class SquareRootsOfPerfectSquaresTest : public LessonPlayTest {
+class SquareRootsOfPerfectSquaresTest : public DecimalLessonTest<int, Explained> {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, kLesson);
-    }
-
-    void answer(int type, Answer a, int *shown, const std::string &what)
+    void answer(int type, Answer a, int *shown, const std::string &what) override
     {
         answerWhenAsked(type, a, [=] {
             const int sq = shownSquare();
             if (shown)
                 *shown = sq;
-            EXPECT_EQ(boxText(5), "None of the above");
-            const BoxesHolding h =
-                boxesHolding([](int k) { return boxText(k); }, std::to_string(rootOf(sq)));
-            EXPECT_EQ(h.count, 1) << sq;
-            return h.box;
+            return boxOfAnswer(std::to_string(rootOf(sq)), true, sameText, std::to_string(sq));
         }, what);
     }
 
-    void explainThrough(int type, std::function<bool()> done, Explained *e, const std::string &png)
+    void explainThrough(int type, std::function<bool()> done, Explained *e,
+                        const std::string &png) override
     {
         continueThrough([type] { return atPause() && gScreenType == type; }, done, 30,
                         "continue the explanation", [=] {
-                            if (e->square == 0)
-                                e->square = shownSquare();
+                            if (e->problem == 0)
+                                e->problem = shownSquare();
                             if (markedYes())
                                 e->yes = markedYes();
                             if (wiperText().find(" = ") != std::string::npos &&
@@ -113,11 +93,11 @@ protected:
 
 void expectExplains(const Explained &e)
 {
-    const int root = rootOf(e.square);
+    const int root = rootOf(e.problem);
     EXPECT_NE(e.said.find("is " + std::to_string(root) + "."), std::string::npos) << e.said;
     EXPECT_NE(e.summary.find("The first digit is " + std::to_string(root / 10)), std::string::npos);
     EXPECT_NE(e.summary.find("than " + std::to_string(root / 10 * 10 + 10)), std::string::npos);
-    if (e.square % 10 != 5) {
+    if (e.problem % 10 != 5) {
         EXPECT_EQ(e.yes, root) << "the trial of the root is marked Yes";
     }
 }
@@ -125,61 +105,28 @@ void expectExplains(const Explained &e)
 TEST_F(SquareRootsOfPerfectSquaresTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     int pauses = 0;
-    continueThrough([] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; },
-                    12, "continue the lesson screens", [&] {
-                        ++pauses;
-                        if (pauses == 1) {
-                            EXPECT_EQ(frmPR().caption(), "Square Roots of Perfect Squares");
-                        }
-                        if (pauses == 9) {
-                            EXPECT_NE(panelText().find("\"tens\""), std::string::npos);
-                            testsupport::savePng(frmPR(), "/tmp/dec_roots_concept2.png");
-                        }
-                    });
-
-    Explained example;
-    explainThrough(4, [this] { return !dialogs.requests().empty(); }, &example,
-                   "/tmp/dec_roots_example.png");
-    dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
-
-    int p1 = 0, p1again = 0;
-    Explained explained;
-    PracticeRun run;
-    scriptPracticeAndLessonTest(
-        {.answer =
-             [&](int type, Answer a, PracticeStep step, const std::string &what) {
-                 answer(type, a, seenAt(step, &p1, &p1again), what);
-             },
-         .explain = [&] { explainThrough(3, feedbackShown, &explained, ""); },
-         .problemPng = "/tmp/dec_roots_problem.png"},
-        &run);
-
-    playRun(kUnit, kLesson, Square_Roots_Of_Perfect_Squares);
+    continueLessonScreens("Square Roots of Perfect Squares", 2, 12, &pauses, [](int pause) {
+        if (pause == 9) {
+            EXPECT_NE(panelText().find("\"tens\""), std::string::npos);
+            testsupport::savePng(frmPR(), "/tmp/dec_roots_concept2.png");
+        }
+    });
+    Run run;
+    playExampleAndPractice(Square_Roots_Of_Perfect_Squares, "/tmp/dec_roots", &run);
 
     EXPECT_EQ(pauses, 9);
-    ASSERT_NE(example.square, 0);
-    expectExplains(example);
-    EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(explained.square, p1) << "the explanation explains the problem the student saw";
-    expectExplains(explained);
-    expectPracticeAndLessonTest(run, kUnit, kLesson);
+    ASSERT_NE(run.example.problem, 0);
+    expectExplains(run.example);
+    expectExplains(run.explained);
+    expectPractice(run);
 }
 
 TEST_F(SquareRootsOfPerfectSquaresTest, DiagnosticItem14AsksTheSameProblemOfEveryStudent)
 {
-    ASSERT_EQ(FindLessonMain("SQUARE ROOTS OF PERFECT SQUARES"), Square_Roots_Of_Perfect_Squares);
-    int first = 0, second = 0;
-    for (int *s : {&first, &second}) {
-        startDiagnosticItem(14);
-        answer(13, Answer::Right, s, "answer diagnostic item 14");
-        playOneCall(Square_Roots_Of_Perfect_Squares);
-        EXPECT_EQ(gRestartLesson, 1);
-        EXPECT_EQ(gDiagnosticItem, 15);
-        EXPECT_EQ(gDiagnosticItems(14, 3), gDiagnosticItems(14, 4));
-    }
-    EXPECT_EQ(gDiagnosticItems(14, 2), "1");
+    int first = 0;
+    expectDiagnosticItem(14, "Square Roots of Perfect Squares", Square_Roots_Of_Perfect_Squares,
+                         "1", &first);
     EXPECT_NE(first, 0);
-    EXPECT_EQ(first, second);
 }
 
 // Seed 3 asks the root of 3025: the last digit 5 leaves one candidate, tried without a mark.
@@ -190,12 +137,22 @@ TEST_F(SquareRootsOfPerfectSquaresTest, AUnitTestExplanationOfASquareEndingIn5Tr
     explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &e, "");
     playOneCall(Square_Roots_Of_Perfect_Squares);
     dropFinishedContinues();
-    EXPECT_EQ(e.square, 3025);
+    EXPECT_EQ(e.problem, 3025);
     expectExplains(e);
     EXPECT_EQ(e.yes, 0) << "no marks";
     // The times sign is drawn by the panel itself; the transcript keeps its blanks.
     EXPECT_TRUE(std::regex_search(e.trial, std::regex("55[^=0-9]*55 += +3025"))) << e.trial;
     EXPECT_EQ(gRestartLesson, 1);
+}
+
+// Over many seeds the trials and the last sentence reach the root.
+TEST_F(SquareRootsOfPerfectSquaresTest, ExplanationsOfManySeedsEndAtTheRoot)
+{
+    explainSeeds("Square Roots of Perfect Squares", Square_Roots_Of_Perfect_Squares, 100, 12,
+                 [](const Explained &e) {
+                     ASSERT_NE(e.problem, 0);
+                     expectExplains(e);
+                 });
 }
 
 } // namespace

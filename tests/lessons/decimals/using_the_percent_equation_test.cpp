@@ -8,18 +8,15 @@
 
 #include "lessons/lessons.h"
 
+#include "tests/lessons/decimals/decimal_student.h"
 #include "tests/lessons/decimals/percent_reading.h"
-#include "tests/support/lesson_play.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-using namespace lessonplay;
-
-constexpr int kUnit = 1;
-constexpr int kLesson = 1;
+using namespace decimalplay;
 
 // The question on row 5; "" when none.
 std::string shownQuestion()
@@ -54,46 +51,29 @@ std::string expectedAnswerLine(const std::string &q)
 }
 
 struct Explained {
-    std::string question, answer;
+    std::string problem, answer; // the question and the answer line
     bool labelled = false;
 };
 
-class UsingThePercentEquationTest : public LessonPlayTest {
+class UsingThePercentEquationTest : public DecimalLessonTest<std::string, Explained> {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, kLesson);
-    }
-
-    void answer(int type, Answer a, std::string *shown, const std::string &what)
+    void answer(int type, Answer a, std::string *shown, const std::string &what) override
     {
         answerWhenAsked(type, a, [=] {
             const std::string q = shownQuestion();
             if (shown)
                 *shown = q;
-            EXPECT_EQ(boxText(5), "None of the above");
-            const std::string right = percent_reading::rightAnswer(q);
-            int holding = 0, box = 5;
-            for (int k = 1; k <= 4; ++k) {
-                if (decimal_text::sameValue(boxText(k), right)) {
-                    ++holding;
-                    box = k;
-                }
-                for (int j = 1; j < k; ++j)
-                    EXPECT_NE(boxText(j), boxText(k));
-            }
-            EXPECT_LE(holding, 1) << q;
-            return box;
+            return boxOfAnswer(percent_reading::rightAnswer(q), false, decimal_text::sameValue, q);
         }, what);
     }
 
-    void explainThrough(int type, std::function<bool()> done, Explained *e, const std::string &png)
+    void explainThrough(int type, std::function<bool()> done, Explained *e,
+                        const std::string &png) override
     {
         continueThrough([type] { return atPause() && gScreenType == type; }, done, 30,
                         "continue the explanation", [=] {
-                            if (e->question.empty())
-                                e->question = shownQuestion();
+                            if (e->problem.empty())
+                                e->problem = shownQuestion();
                             if (frmPR().picNotes(1).visible() && !e->labelled) {
                                 e->labelled = frmPR().lblNotes(1).caption() == " Our Answer ";
                                 e->answer = answerLine();
@@ -107,60 +87,26 @@ protected:
 TEST_F(UsingThePercentEquationTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     int pauses = 0;
-    continueThrough([] { return atPause() && gScreenType == 9; }, [] { return gScreenType != 9; },
-                    20, "continue the lesson screens", [&] {
-                        ++pauses;
-                        if (pauses == 1) {
-                            EXPECT_EQ(frmPR().caption(), "Using the Percent Equation");
-                        }
-                        if (pauses == 13)
-                            testsupport::savePng(frmPR(), "/tmp/dec_equation_concept1.png");
-                    });
-
-    Explained example;
-    explainThrough(4, [this] { return !dialogs.requests().empty(); }, &example,
-                   "/tmp/dec_equation_example.png");
-    dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
-
-    std::string p1, p1again;
-    Explained explained;
-    PracticeRun run;
-    scriptPracticeAndLessonTest(
-        {.answer =
-             [&](int type, Answer a, PracticeStep step, const std::string &what) {
-                 answer(type, a, seenAt(step, &p1, &p1again), what);
-             },
-         .explain = [&] { explainThrough(3, feedbackShown, &explained, ""); },
-         .problemPng = "/tmp/dec_equation_problem.png"},
-        &run);
-
-    playRun(kUnit, kLesson, Using_the_Percent_Equation);
+    continueLessonScreens("Using the Percent Equation", 2, 20, &pauses, [](int pause) {
+        if (pause == 13)
+            testsupport::savePng(frmPR(), "/tmp/dec_equation_concept1.png");
+    });
+    Run run;
+    playExampleAndPractice(Using_the_Percent_Equation, "/tmp/dec_equation", &run);
 
     EXPECT_EQ(pauses, 16);
-    ASSERT_FALSE(example.question.empty());
-    EXPECT_TRUE(example.labelled);
-    EXPECT_EQ(example.answer, expectedAnswerLine(example.question));
-    EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(explained.question, p1) << "the explanation explains the problem the student saw";
-    EXPECT_EQ(explained.answer, expectedAnswerLine(p1));
-    expectPracticeAndLessonTest(run, kUnit, kLesson);
+    ASSERT_FALSE(run.example.problem.empty());
+    EXPECT_TRUE(run.example.labelled);
+    EXPECT_EQ(run.example.answer, expectedAnswerLine(run.example.problem));
+    EXPECT_EQ(run.explained.answer, expectedAnswerLine(run.p1));
+    expectPractice(run);
 }
 
 TEST_F(UsingThePercentEquationTest, DiagnosticItem23AsksTheSameProblemOfEveryStudent)
 {
-    ASSERT_EQ(FindLessonMain("USING THE PERCENT EQUATION"), Using_the_Percent_Equation);
-    std::string first, second;
-    for (std::string *s : {&first, &second}) {
-        startDiagnosticItem(23);
-        answer(13, Answer::Right, s, "answer diagnostic item 23");
-        playOneCall(Using_the_Percent_Equation);
-        EXPECT_EQ(gRestartLesson, 1);
-        EXPECT_EQ(gDiagnosticItem, 24);
-        EXPECT_EQ(gDiagnosticItems(23, 3), gDiagnosticItems(23, 4));
-    }
-    EXPECT_EQ(gDiagnosticItems(23, 2), "1");
+    std::string first;
+    expectDiagnosticItem(23, "Using the Percent Equation", Using_the_Percent_Equation, "1", &first);
     EXPECT_FALSE(first.empty());
-    EXPECT_EQ(first, second);
 }
 
 // Seed 1 asks what number is 50% of 70: the BASE is identified first, then the PERCENT (.5), and
@@ -172,7 +118,7 @@ TEST_F(UsingThePercentEquationTest, AUnitTestExplanationFindsTheAmount)
     explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &e, "/tmp/dec_equation_amount.png");
     playOneCall(Using_the_Percent_Equation);
     dropFinishedContinues();
-    EXPECT_EQ(e.question, "What number is 50% of 70?");
+    EXPECT_EQ(e.problem, "What number is 50% of 70?");
     EXPECT_TRUE(e.labelled);
     EXPECT_EQ(e.answer, "AMOUNT = 35");
     const std::string all = panelText();
@@ -180,6 +126,16 @@ TEST_F(UsingThePercentEquationTest, AUnitTestExplanationFindsTheAmount)
     EXPECT_NE(all.find("Next, we know that the PERCENT,"), std::string::npos);
     EXPECT_NE(all.find("expressed as a decimal, is .5."), std::string::npos);
     EXPECT_NE(all.find("So, we are solving for AMOUNT."), std::string::npos);
+}
+
+// Over many seeds the answer line beside the label gives the number asked for.
+TEST_F(UsingThePercentEquationTest, ExplanationsOfManySeedsEndAtTheAnswer)
+{
+    explainSeeds("Using the Percent Equation", Using_the_Percent_Equation, 100, 8,
+                 [](const Explained &e) {
+                     EXPECT_TRUE(e.labelled) << e.problem;
+                     EXPECT_EQ(e.answer, expectedAnswerLine(e.problem));
+                 });
 }
 
 } // namespace
