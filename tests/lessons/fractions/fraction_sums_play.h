@@ -63,7 +63,7 @@ struct SumLesson {
     std::string png;        // the stem of its pictures' paths
 };
 
-class FractionSumsPlayTest : public LessonPlayTest {
+class FractionSumsPlayTest : public FractionsPlayTest {
 protected:
     static ScreenReader reader()
     {
@@ -112,26 +112,11 @@ protected:
     }
 
     // The lesson's diagnostic item, played twice, shows the same problem and boxes both times.
+    using FractionsPlayTest::replayDiagnosticItem;
     void replayDiagnosticItem(const SumLesson &l)
     {
-        std::string first, again, firstBoxes, againBoxes;
-        const std::string what = "answer diagnostic item " + std::to_string(l.diagnosticItem);
-        for (int run = 0; run < 2; ++run) {
-            std::string *seen = run == 0 ? &first : &again;
-            std::string *boxes = run == 0 ? &firstBoxes : &againBoxes;
-            startDiagnosticItem(l.diagnosticItem);
-            student.when(atAnswerWait, [seen, boxes] {
-                *seen = sumProblem();
-                for (int k = 1; k <= 5; ++k)
-                    *boxes += boxReading(k) + "|";
-                testsupport::click(frmPR().picAnswer(boxOfValue(sumValue(*seen))));
-            }, what);
-            playOneCall(l.main);
-            ASSERT_TRUE(student.finished());
-        }
-        EXPECT_FALSE(first.empty());
-        EXPECT_EQ(again, first);
-        EXPECT_EQ(againBoxes, firstBoxes);
+        replayDiagnosticItem(l.diagnosticItem, l.main, sumProblem, boxReading,
+                             [](const std::string &shown) { return boxOfValue(sumValue(shown)); });
     }
 };
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,5 +102,38 @@ inline std::vector<platform::TextRecord> rowRecords(double row)
     std::stable_sort(recs.begin(), recs.end(), [](const auto &a, const auto &b) { return a.x < b.x; });
     return recs;
 }
+
+class FractionsPlayTest : public LessonPlayTest {
+protected:
+    // Diagnostic item `item` played twice (main called once each time): both times the problem
+    // (read by `problem`) and the five boxes (read by `box`) are the same, and the student clicks
+    // the box rightBox(problem) names. `look`, when given, sees the waiting screen first. The
+    // problem shown goes to *shown when asked.
+    void replayDiagnosticItem(int item, void (*main)(), const std::function<std::string()> &problem,
+                              const std::function<std::string(int)> &box,
+                              const std::function<int(const std::string &)> &rightBox,
+                              const std::function<void()> &look = {}, std::string *shown = nullptr)
+    {
+        std::string seen[2], boxes[2];
+        for (int run = 0; run < 2; ++run) {
+            startDiagnosticItem(item);
+            student.when(atAnswerWait, [&, run] {
+                seen[run] = problem();
+                for (int k = 1; k <= 5; ++k)
+                    boxes[run] += box(k) + "|";
+                if (look && !seen[run].empty())
+                    look();
+                testsupport::click(frmPR().picAnswer(rightBox(seen[run])));
+            }, "answer diagnostic item " + std::to_string(item));
+            playOneCall(main);
+            ASSERT_TRUE(student.finished());
+        }
+        EXPECT_FALSE(seen[0].empty());
+        EXPECT_EQ(seen[1], seen[0]);
+        EXPECT_EQ(boxes[1], boxes[0]);
+        if (shown)
+            *shown = seen[0];
+    }
+};
 
 } // namespace fractionsplay
