@@ -72,6 +72,8 @@ protected:
 TEST_F(GcfAndLcmTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     WholeLessonSteps steps = wholeLessonSteps("/tmp/gcf_and_lcm", reader());
+    // No text of a concept screen is printed over another.
+    steps.lookAtConcept = [] { EXPECT_EQ(overprintedTexts(), "") << "concept screen " << gScreenNum; };
     WholeLessonRun run;
     scriptWholeLesson(steps, &run);
     playRun(1, 6, Finding_the_GCF_and_LCM);

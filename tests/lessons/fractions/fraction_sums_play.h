@@ -82,6 +82,7 @@ protected:
     void playWholeLesson(const SumLesson &l)
     {
         WholeLessonSteps steps = wholeLessonSteps(l.png, reader());
+        steps.lookAtConcept = [] { EXPECT_EQ(overprintedTexts(), "") << "concept screen " << gScreenNum; };
         WholeLessonRun run;
         scriptWholeLesson(steps, &run);
         playRun(1, l.lesson, l.main);

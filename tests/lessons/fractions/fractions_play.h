@@ -103,6 +103,34 @@ inline std::vector<platform::TextRecord> rowRecords(double row)
     return recs;
 }
 
+// Texts of the lesson panel printed over an earlier text of the same row and size, one line
+// each ("" when none): a text that runs on into rows printed later loses its end. Blanks at
+// either end of a text are not counted (they only clear).
+inline std::string overprintedTexts()
+{
+    struct Span {
+        int y, from, to;
+        double size;
+        std::string text;
+    };
+    std::vector<Span> spans;
+    std::string found;
+    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript()) {
+        const std::size_t first = r.text.find_first_not_of(' ');
+        if (first == std::string::npos)
+            continue;
+        const std::size_t last = r.text.find_last_not_of(' ');
+        const double cell = 16.0 * (r.size > 0 ? r.size : 20) / 20;
+        const Span s{r.y, r.x + int(cell * double(first)), r.x + int(cell * double(last + 1)), r.size,
+                     r.text.substr(first, last + 1 - first)};
+        for (const Span &e : spans)
+            if (std::abs(e.y - s.y) <= 2 && e.size == s.size && s.from < e.to - 4 && e.from < s.to - 4)
+                found += "'" + s.text + "' over '" + e.text + "'\n";
+        spans.push_back(s);
+    }
+    return found;
+}
+
 class FractionsPlayTest : public LessonPlayTest {
 protected:
     // Diagnostic item `item` played twice (main called once each time): both times the problem

@@ -60,6 +60,7 @@ protected:
 TEST_F(ReducingFractionsTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     WholeLessonSteps steps = wholeLessonSteps("/tmp/reducing_fractions", reader());
+    steps.lookAtConcept = [] { EXPECT_EQ(overprintedTexts(), "") << "concept screen " << gScreenNum; };
     WholeLessonRun run;
     scriptWholeLesson(steps, &run);
     playRun(1, 2, Reducing_Fractions_to_Lowest_Terms);
