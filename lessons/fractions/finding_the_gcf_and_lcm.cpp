@@ -188,7 +188,8 @@ void FindingTheGcfAndLcm::Screen9()
     WordWrap("A method of finding the LCM is to divide the product of the numbers by every factor that the "
              "product counts more often than the number holding it most often.");
     Pause();
-    At(9);
+    // The method takes five rows (5 to 9), so the worked case stands after a blank row.
+    At(11);
     WordWrap("The product of 4, 7 and 12 is 336.  The factor 4 is counted twice (in 4 and in 12), so the LCM "
              "is 336 / 4 = 84.");
     Pause();

@@ -39,44 +39,21 @@ constexpr int Down = 2, Left = 3, Right = 4, Up = 1;
 
 } // namespace
 
-void FractionSumLesson::PrintFractionTerm(int num, int den, const std::string &sign)
-{
-    const int w = std::max(len(num), len(den));
-    cp = nextCol;
-    LocateAt();
-    Locate(rp + 1, nextCol);
-    PrintFraction(text(num), text(den));
-    nextCol += w + 1;
-    Locate(rp + 1, nextCol);
-    ovPrint(sign);
-    nextCol += double(sign.size()) + 1;
-}
-
 void FractionSumLesson::ShowProblem()
 {
     rp = 5;
     nextCol = 2;
-    PrintFractionTerm(problem.num1, problem.den1, problem.opText());
-    PrintFractionTerm(problem.num2, problem.den2, "=");
+    PrintFractionTerm(rp + 1, nextCol, problem.num1, problem.den1, problem.opText());
+    PrintFractionTerm(rp + 1, nextCol, problem.num2, problem.den2, "=");
     Locate(6, nextCol);
     ovPrint("?");
 }
 
 void FractionSumLesson::AskProblem()
 {
-    PrepareFractionBoxes();
-    for (int i = 1; i <= 5; ++i)
-        choiceOrder(i) = problem.boxOrder[std::size_t(i)];
-    for (int i = 1; i <= 4; ++i) {
-        const std::size_t k = std::size_t(choiceOrder(i));
-        picAnswerLocate(i, 2.2, 5.5);
-        picAnswerPrintMixedNumber(i, text(problem.choiceNum[k]), text(problem.choiceDen[k]), 0.3, 2);
-    }
-    WriteNoneOfTheAbove();
-    rightChoice = problem.rightChoice;
-    answerMode = 2;
-    rp = 14;
-    AnswerCheckOwnBoxes();
+    AskInFractionBoxes(problem.boxOrder, problem.rightChoice, 14, [this](int box, std::size_t k) {
+        WriteMixedNumberChoice(box, problem.choiceNum[k], problem.choiceDen[k]);
+    });
 }
 
 // ---- the explanation --------------------------------------------------------------------
@@ -259,7 +236,7 @@ void FractionSumLesson::Explain()
         AnimToColumn(10 + 4 * i, 12, lcdLen + 1, 3, nextCol, 250, 1);
         AnimStep(10 + 4 * i, nextCol, lcdLen + 1, 3, Up, 1 + 4 * i, 250, 1);
         rp = 9;
-        PrintFractionTerm(i == 1 ? newNum1 : newNum2, lcd, i == 1 ? p.opText() : "=");
+        PrintFractionTerm(rp + 1, nextCol, i == 1 ? newNum1 : newNum2, lcd, i == 1 ? p.opText() : "=");
         if (i == 1)
             Pause();
     }
@@ -273,7 +250,7 @@ void FractionSumLesson::Explain()
     const Reduced reduced = ReduceByPrimes(s, lcd);
     std::string sign = reduced.count == -1 && s > 0 && s < lcd ? "" : "=";
     rp = 9;
-    PrintFractionTerm(s, lcd, sign);
+    PrintFractionTerm(rp + 1, nextCol, s, lcd, sign);
     Pause();
     if (!sign.empty()) {
         int num = s, den = lcd;
@@ -285,7 +262,7 @@ void FractionSumLesson::Explain()
             Pause();
             sign = num > 0 && num < den ? "" : "=";
             rp = 9;
-            PrintFractionTerm(num, den, sign);
+            PrintFractionTerm(rp + 1, nextCol, num, den, sign);
             Pause();
         }
         if (!sign.empty() && num >= den) {
@@ -297,7 +274,7 @@ void FractionSumLesson::Explain()
             nextCol += len(num / den) + 1;
             if (num % den != 0) {
                 rp = 9;
-                PrintFractionTerm(num % den, den, "");
+                PrintFractionTerm(rp + 1, nextCol, num % den, den, "");
             }
             Pause();
         }

@@ -9,9 +9,9 @@
 
 #include "lessons/fractions/fraction_sums_model.h"
 
-#include "engine/flow/lesson_script.h"
+#include "lessons/fractions/fraction_boxes.h"
 
-class FractionSumLesson : public LessonScript {
+class FractionSumLesson : public FractionBoxLesson {
 protected:
     explicit FractionSumLesson(int opSign) : m_opSign(opSign) {}
 
@@ -25,8 +25,6 @@ protected:
     fraction_sums::Problem problem;
 
 private:
-    // A fraction at column nextCol with its numerator on row rp, then termSign on row rp + 1.
-    void PrintFractionTerm(int num, int den, const std::string &sign);
     void ShowBoxMessage(const std::string &message);
     void WipeBoxMessage(const std::string &message);
     // A move of cells to a column, by the difference of the columns (none when it is 0).

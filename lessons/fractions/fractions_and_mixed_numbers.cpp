@@ -24,7 +24,7 @@ void storeNewProblemSeed(int seed)
         gRandomSeed = seed;
 }
 
-class FractionsAndMixedNumbers : public LessonScript {
+class FractionsAndMixedNumbers : public FractionBoxLesson {
 public:
     FractionsAndMixedNumbers()
     {
@@ -185,18 +185,9 @@ void FractionsAndMixedNumbers::ShowProblem()
 
 void FractionsAndMixedNumbers::AskProblem()
 {
-    PrepareFractionBoxes();
-    for (int i = 1; i <= 5; ++i)
-        choiceOrder(i) = problem.boxOrder[std::size_t(i)];
-    for (int i = 1; i <= 4; ++i) {
-        const std::size_t k = std::size_t(choiceOrder(i));
-        WriteFractionChoice(i, problem.num[k], problem.den[k]);
-    }
-    WriteNoneOfTheAbove();
-    rightChoice = problem.rightChoice;
-    answerMode = 2;
-    rp = 16;
-    AnswerCheckOwnBoxes();
+    AskInFractionBoxes(problem.boxOrder, problem.rightChoice, 16, [this](int box, std::size_t k) {
+        WriteFractionChoice(box, problem.num[k], problem.den[k]);
+    });
 }
 
 // ---- the example and the explanation ------------------------------------------------------

@@ -11,7 +11,7 @@ using namespace multiplying_fractions;
 
 constexpr double Pi = 3.14159265358979;
 
-class MultiplyingFractions : public LessonScript {
+class MultiplyingFractions : public FractionBoxLesson {
 public:
     MultiplyingFractions() { ListConceptScreens({&MultiplyingFractions::Screen1}); }
 
@@ -26,7 +26,6 @@ protected:
 
 private:
     void Screen1();
-    void PrintFractionTerm(int num, int den, const std::string &sign);
     // A bar on the fine grid under text columns c1 to c2 at height y.
     void DrawColumnBar(double c1, double c2, double y) { PlotLine(7 * c1 - 7, y, 7 * c2 - 1, y); }
     void NextLine()
@@ -175,42 +174,21 @@ void MultiplyingFractions::Screen1()
 
 // ---- the problem ------------------------------------------------------------------------
 
-void MultiplyingFractions::PrintFractionTerm(int num, int den, const std::string &sign)
-{
-    const double w = double(std::max(NumStr(num).size(), NumStr(den).size()));
-    Locate(rp + 1, nextCol);
-    PrintFraction(NumStr(num), NumStr(den));
-    nextCol += w + 1;
-    Locate(rp + 1, nextCol);
-    ovPrint(sign);
-    nextCol += double(sign.size()) + 1;
-}
-
 void MultiplyingFractions::ShowProblem()
 {
     rp = 5;
     nextCol = 1;
-    PrintFractionTerm(problem.num1, problem.den1, chars::Dot);
-    PrintFractionTerm(problem.num2, problem.den2, "=");
+    PrintFractionTerm(rp + 1, nextCol, problem.num1, problem.den1, chars::Dot);
+    PrintFractionTerm(rp + 1, nextCol, problem.num2, problem.den2, "=");
     Locate(6, nextCol);
     ovPrint("?");
 }
 
 void MultiplyingFractions::AskProblem()
 {
-    PrepareFractionBoxes();
-    for (int i = 1; i <= 5; ++i)
-        choiceOrder(i) = problem.boxOrder[std::size_t(i)];
-    for (int i = 1; i <= 4; ++i) {
-        const std::size_t k = std::size_t(choiceOrder(i));
-        picAnswerLocate(i, 2.2, 5.5);
-        picAnswerPrintMixedNumber(i, NumStr(problem.choiceNum[k]), NumStr(problem.choiceDen[k]), 0.3, 2);
-    }
-    WriteNoneOfTheAbove();
-    rightChoice = problem.rightChoice;
-    answerMode = 2;
-    rp = 14;
-    AnswerCheckOwnBoxes();
+    AskInFractionBoxes(problem.boxOrder, problem.rightChoice, 14, [this](int box, std::size_t k) {
+        WriteMixedNumberChoice(box, problem.choiceNum[k], problem.choiceDen[k]);
+    });
 }
 
 // ---- the example and the explanation ------------------------------------------------------

@@ -9,7 +9,7 @@ namespace {
 
 using namespace reducing_fractions_to_lowest_terms;
 
-class ReducingFractionsToLowestTerms : public LessonScript {
+class ReducingFractionsToLowestTerms : public FractionBoxLesson {
 public:
     ReducingFractionsToLowestTerms() { ListConceptScreens({&ReducingFractionsToLowestTerms::Screen1}); }
 
@@ -56,21 +56,14 @@ void ReducingFractionsToLowestTerms::ShowProblem()
 
 void ReducingFractionsToLowestTerms::AskProblem()
 {
-    PrepareFractionBoxes();
-    // The box order is drawn after the problem, as the boxes are laid out.
-    const std::array<int, 5> order = drawBoxOrder();
-    for (int i = 1; i <= 4; ++i) {
-        choiceOrder(i) = order[std::size_t(i)];
-        picAnswerLocate(i, 2.2, 5.5);
-        picAnswerPrintFractionString(i, problem.choice[std::size_t(choiceOrder(i))], 2);
-    }
-    // Box E is never right: it stands for no choice.
-    choiceOrder(5) = 0;
-    WriteNoneOfTheAbove();
-    rightChoice = problem.rightChoice;
-    answerMode = 2;
-    rp = 15;
-    AnswerCheckOwnBoxes();
+    // The box order is drawn after the problem, as the boxes are laid out; box E is never right:
+    // it stands for no choice.
+    const std::array<int, 5> drawn = drawBoxOrder();
+    const std::array<int, 6> order{0, drawn[1], drawn[2], drawn[3], drawn[4], 0};
+    AskInFractionBoxes(order, problem.rightChoice, 15, [this](int box, std::size_t k) {
+        picAnswerLocate(box, 2.2, 5.5);
+        picAnswerPrintFractionString(box, problem.choice[k], 2);
+    });
 }
 
 // ---- the example and the explanation ------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "lessons/wholenumbers/addition_model.h"
 #include "lessons/wholenumbers/signed_numbers_model.h"
-#include "lessons/wholenumbers/signed_working.h"
+#include "lessons/wholenumbers/signed_lesson.h"
 
 #include "engine/flow/lesson_kit.h"
 
@@ -12,43 +12,20 @@ namespace {
 
 using namespace addition;
 
-const signed_working::Layout kLayout{6, 12, false};
-
-class AdditionLesson : public LessonScript {
+class AdditionLesson : public SignedNumberLesson<Problem> {
 public:
-    AdditionLesson() { ListConceptScreens({&AdditionLesson::Screen1, &AdditionLesson::Screen2}); }
+    AdditionLesson() : SignedNumberLesson("Add the following:", 4, {6, 12, false}, 1)
+    {
+        ListConceptScreens<AdditionLesson>({&AdditionLesson::Screen1, &AdditionLesson::ExamplesScreen});
+    }
 
 protected:
     std::string LessonTitle() const override { return "Addition"; }
     void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choice, problem.rightChoice);
-    }
-    void ShowProblem() override
-    {
-        Locate(4, 1);
-        ovPrint("Add the following:");
-        rp = kLayout.problemRow;
-        cp = 20 - int(problem.text().size()) / 2;
-        LocateAt();
-        ovPrint(problem.text());
-    }
     void Explain() override;
-    void AskProblem() override
-    {
-        answerMode = 1;
-        rp = 10;
-        picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
-        AnswerCheck();
-    }
 
 private:
     void Screen1();
-    void Screen2();
-
-    Problem problem;
 };
 
 void AdditionLesson::Screen1()
@@ -76,15 +53,6 @@ void AdditionLesson::Screen1()
     Pause();
 }
 
-void AdditionLesson::Screen2()
-{
-    rp = 3;
-    cp = 1;
-    LocateAt();
-    ovPrint("Let's look at some examples.");
-    Pause();
-}
-
 void AdditionLesson::Explain()
 {
     const int a = problem.a, b = problem.b, sum = a + b;
@@ -104,24 +72,18 @@ void AdditionLesson::Explain()
     // The larger size goes to row 9, the other to row 10.
     const std::string da = NumStr(double(std::abs(a))), db = NumStr(double(std::abs(b)));
     const bool aLarger = std::abs(a) > std::abs(b);
-    signed_working::MoveNumbersDown(kLayout, signed_numbers::digitsColumnA(a, b, op), int(da.size()),
+    signed_working::MoveNumbersDown(layout(), signed_numbers::digitsColumnA(a, b, op), int(da.size()),
                                     aLarger ? 9 : 10, signed_numbers::digitsColumnB(a, b, op),
                                     int(db.size()), aLarger ? 10 : 9, differ ? "-" : "+");
     Pause();
-    const std::string answer = NumStr(double(std::abs(sum)));
-    const int n = int(answer.size());
-    signed_working::WriteAnswer(kLayout, answer);
-    Pause();
-    signed_working::MoveAnswerUp(kLayout, n);
+    const int n = CarryAnswerUp(sum);
     const std::string sign = sum < 0 ? "-" : "+";
     wbLocate(5, 1);
     wbWordWrap(differ ? "We now give our answer the same sign as the number with the greater absolute "
                         "value, in this case a " + Quoted(sign) + "."
                       : "We now give our answer the same sign as our numbers, in this case a " +
                             Quoted(sign) + ".");
-    Pause();
-    signed_working::WriteSign(kLayout, n, sum < 0 ? chars::RaisedMinus : chars::RaisedPlus);
-    Pause();
+    GiveSign(sum, n);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "lessons/wholenumbers/multiplication_model.h"
 #include "lessons/wholenumbers/signed_numbers_model.h"
-#include "lessons/wholenumbers/signed_working.h"
+#include "lessons/wholenumbers/signed_lesson.h"
 
 #include "engine/flow/lesson_kit.h"
 
@@ -12,47 +12,22 @@ namespace {
 
 using namespace multiplication;
 
-// The problem line stands between grid rows, so the numbers' first moves are fractional.
-const signed_working::Layout kLayout{5.3, 11, true};
-
-class MultiplicationLesson : public LessonScript {
+class MultiplicationLesson : public SignedNumberLesson<Problem> {
 public:
-    MultiplicationLesson()
+    // The problem line stands between grid rows, so the numbers' first moves are fractional.
+    MultiplicationLesson() : SignedNumberLesson("Find the product:", 3.8, {5.3, 11, true}, 2)
     {
-        ListConceptScreens({&MultiplicationLesson::Screen1, &MultiplicationLesson::Screen2});
+        ListConceptScreens<MultiplicationLesson>(
+            {&MultiplicationLesson::Screen1, &MultiplicationLesson::ExamplesScreen});
     }
 
 protected:
     std::string LessonTitle() const override { return "Multiplication"; }
     void GenerateProblem() override { problem = generateProblem(); }
-    void MakeChoices() override
-    {
-        makeChoices(problem);
-        TakeChoices(problem.choice, problem.rightChoice);
-    }
-    void ShowProblem() override
-    {
-        Locate(3.8, 1);
-        ovPrint("Find the product:");
-        rp = kLayout.problemRow;
-        cp = 20 - int(problem.text().size()) / 2;
-        LocateAt();
-        ovPrint(problem.text());
-    }
     void Explain() override;
-    void AskProblem() override
-    {
-        answerMode = 2;
-        rp = 10;
-        picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
-        AnswerCheck();
-    }
 
 private:
     void Screen1();
-    void Screen2();
-
-    Problem problem;
 };
 
 void MultiplicationLesson::Screen1()
@@ -81,15 +56,6 @@ void MultiplicationLesson::Screen1()
     Pause();
 }
 
-void MultiplicationLesson::Screen2()
-{
-    rp = 3;
-    cp = 1;
-    LocateAt();
-    ovPrint("Let's look at some examples.");
-    Pause();
-}
-
 void MultiplicationLesson::Explain()
 {
     const int a = problem.a, b = problem.b, product = a * b;
@@ -104,15 +70,11 @@ void MultiplicationLesson::Explain()
     Pause();
     // The first number always goes to row 8 and the second to row 9.
     const std::string da = NumStr(double(std::abs(a))), db = NumStr(double(std::abs(b)));
-    signed_working::MoveNumbersDown(kLayout, signed_numbers::digitsColumnA(a, b, op), int(da.size()),
+    signed_working::MoveNumbersDown(layout(), signed_numbers::digitsColumnA(a, b, op), int(da.size()),
                                     8, signed_numbers::digitsColumnB(a, b, op), int(db.size()), 9,
                                     chars::Times);
     Pause();
-    const std::string answer = NumStr(double(std::abs(product)));
-    const int n = int(answer.size());
-    signed_working::WriteAnswer(kLayout, answer);
-    Pause();
-    signed_working::MoveAnswerUp(kLayout, n);
+    const int n = CarryAnswerUp(product);
     Pause();
     wbLocate(6, 1);
     wbWordWrapIndent("Step 2 - We give our answer its sign.  Since our numbers have " +
@@ -120,9 +82,7 @@ void MultiplicationLesson::Explain()
                                       : "the same signs, our answer has a sign of '" + chars::RaisedPlus) +
                          "'.",
                      10);
-    Pause();
-    signed_working::WriteSign(kLayout, n, product < 0 ? chars::RaisedMinus : chars::RaisedPlus);
-    Pause();
+    GiveSign(product, n);
 }
 
 } // namespace

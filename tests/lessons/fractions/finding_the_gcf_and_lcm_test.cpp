@@ -50,7 +50,7 @@ std::string finalNumber()
     return last;
 }
 
-class GcfAndLcmTest : public LessonPlayTest {
+class GcfAndLcmTest : public FractionsPlayTest {
 protected:
     ScreenReader reader()
     {
@@ -72,6 +72,8 @@ protected:
 TEST_F(GcfAndLcmTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     WholeLessonSteps steps = wholeLessonSteps("/tmp/gcf_and_lcm", reader());
+    // No text of a concept screen is printed over another.
+    steps.lookAtConcept = [] { EXPECT_EQ(overprintedTexts(), "") << "concept screen " << gScreenNum; };
     WholeLessonRun run;
     scriptWholeLesson(steps, &run);
     playRun(1, 6, Finding_the_GCF_and_LCM);
@@ -82,24 +84,10 @@ TEST_F(GcfAndLcmTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 
 TEST_F(GcfAndLcmTest, DiagnosticItemEighteenShowsTheSameProblemEveryTime)
 {
-    std::string first, again, firstBoxes, againBoxes;
-    for (int run = 0; run < 2; ++run) {
-        std::string *seen = run == 0 ? &first : &again;
-        std::string *boxes = run == 0 ? &firstBoxes : &againBoxes;
-        startDiagnosticItem(18);
-        student.when(atAnswerWait, [seen, boxes] {
-            *seen = shownProblem();
-            for (int k = 1; k <= 5; ++k)
-                *boxes += boxText(k) + "|";
-            const int box = boxShowing(answerTo(*seen));
-            testsupport::click(frmPR().picAnswer(box == 0 ? 5 : box));
-        }, "answer diagnostic item 18");
-        playOneCall(Finding_the_GCF_and_LCM);
-        ASSERT_TRUE(student.finished());
-    }
-    EXPECT_FALSE(first.empty());
-    EXPECT_EQ(again, first);
-    EXPECT_EQ(againBoxes, firstBoxes);
+    replayDiagnosticItem(18, Finding_the_GCF_and_LCM, shownProblem, boxText, [](const std::string &shown) {
+        const int box = boxShowing(answerTo(shown));
+        return box == 0 ? 5 : box;
+    });
 }
 
 } // namespace

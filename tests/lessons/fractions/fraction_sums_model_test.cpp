@@ -9,6 +9,7 @@
 
 #include "engine/flow/random.h"
 
+#include "tests/lessons/fractions/box_columns.h"
 #include "tests/support/rational.h"
 #include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
@@ -80,6 +81,8 @@ TEST_F(FractionSumsModelTest, TheAnswerStandsInExactlyOneBoxOrInNone)
                 EXPECT_EQ(v.num, p.choiceNum[std::size_t(i)]) << "choices in lowest terms";
                 EXPECT_EQ(v.den, p.choiceDen[std::size_t(i)]);
                 EXPECT_GT(v.num, 0);
+                EXPECT_LE(fractionboxes::kFirstColumn + fractionboxes::boxColumns(v), fractionboxes::kLastColumn)
+                    << "choice " << i << " fits its box";
                 holding += v == right;
                 for (int j = i + 1; j <= 4; ++j)
                     EXPECT_FALSE(v == Rational(p.choiceNum[std::size_t(j)], p.choiceDen[std::size_t(j)]));

@@ -62,7 +62,7 @@ std::string greySlices(int pieces)
     return g;
 }
 
-class FractionsAndMixedNumbersTest : public LessonPlayTest {
+class FractionsAndMixedNumbersTest : public FractionsPlayTest {
 protected:
     ScreenReader reader()
     {
@@ -119,24 +119,11 @@ TEST_F(FractionsAndMixedNumbersTest, PlaysConceptExamplesPracticeAndALessonTestE
 
 TEST_F(FractionsAndMixedNumbersTest, DiagnosticItemFiveShowsTheSameProblemEveryTime)
 {
-    std::string first, again, firstBoxes, againBoxes;
-    for (std::string *seen : {&first, &again}) {
-        std::string *boxes = seen == &first ? &firstBoxes : &againBoxes;
-        startDiagnosticItem(5);
-        student.when(atAnswerWait, [seen, boxes] {
-            *seen = shownProblem();
-            for (int k = 1; k <= 5; ++k)
-                *boxes += boxReading(k) + "|";
-            if (seen->empty() == false)
-                testsupport::savePng(frmPR(), "/tmp/fractions_and_mixed_numbers_diagnostic5.png");
-            testsupport::click(frmPR().picAnswer(boxOfValue(askedValue(*seen))));
-        }, "answer diagnostic item 5");
-        playOneCall(Fractions_and_Mixed_Numbers);
-        ASSERT_TRUE(student.finished());
-    }
-    EXPECT_FALSE(first.empty());
-    EXPECT_EQ(again, first);
-    EXPECT_EQ(againBoxes, firstBoxes);
+    std::string first;
+    replayDiagnosticItem(
+        5, Fractions_and_Mixed_Numbers, shownProblem, boxReading,
+        [](const std::string &shown) { return boxOfValue(askedValue(shown)); },
+        [] { testsupport::savePng(frmPR(), "/tmp/fractions_and_mixed_numbers_diagnostic5.png"); }, &first);
     // The problem of seed 1, worked out from the model apart from the screen.
     UseRandomSeed(1);
     const fractions_and_mixed_numbers::Problem p = fractions_and_mixed_numbers::generateProblem();

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,5 +102,66 @@ inline std::vector<platform::TextRecord> rowRecords(double row)
     std::stable_sort(recs.begin(), recs.end(), [](const auto &a, const auto &b) { return a.x < b.x; });
     return recs;
 }
+
+// Texts of the lesson panel printed over an earlier text of the same row and size, one line
+// each ("" when none): a text that runs on into rows printed later loses its end. Blanks at
+// either end of a text are not counted (they only clear).
+inline std::string overprintedTexts()
+{
+    struct Span {
+        int y, from, to;
+        double size;
+        std::string text;
+    };
+    std::vector<Span> spans;
+    std::string found;
+    for (const platform::TextRecord &r : frmPR().pnlLesson.surface().transcript()) {
+        const std::size_t first = r.text.find_first_not_of(' ');
+        if (first == std::string::npos)
+            continue;
+        const std::size_t last = r.text.find_last_not_of(' ');
+        const double cell = 16.0 * (r.size > 0 ? r.size : 20) / 20;
+        const Span s{r.y, r.x + int(cell * double(first)), r.x + int(cell * double(last + 1)), r.size,
+                     r.text.substr(first, last + 1 - first)};
+        for (const Span &e : spans)
+            if (std::abs(e.y - s.y) <= 2 && e.size == s.size && s.from < e.to - 4 && e.from < s.to - 4)
+                found += "'" + s.text + "' over '" + e.text + "'\n";
+        spans.push_back(s);
+    }
+    return found;
+}
+
+class FractionsPlayTest : public LessonPlayTest {
+protected:
+    // Diagnostic item `item` played twice (main called once each time): both times the problem
+    // (read by `problem`) and the five boxes (read by `box`) are the same, and the student clicks
+    // the box rightBox(problem) names. `look`, when given, sees the waiting screen first. The
+    // problem shown goes to *shown when asked.
+    void replayDiagnosticItem(int item, void (*main)(), const std::function<std::string()> &problem,
+                              const std::function<std::string(int)> &box,
+                              const std::function<int(const std::string &)> &rightBox,
+                              const std::function<void()> &look = {}, std::string *shown = nullptr)
+    {
+        std::string seen[2], boxes[2];
+        for (int run = 0; run < 2; ++run) {
+            startDiagnosticItem(item);
+            student.when(atAnswerWait, [&, run] {
+                seen[run] = problem();
+                for (int k = 1; k <= 5; ++k)
+                    boxes[run] += box(k) + "|";
+                if (look && !seen[run].empty())
+                    look();
+                testsupport::click(frmPR().picAnswer(rightBox(seen[run])));
+            }, "answer diagnostic item " + std::to_string(item));
+            playOneCall(main);
+            ASSERT_TRUE(student.finished());
+        }
+        EXPECT_FALSE(seen[0].empty());
+        EXPECT_EQ(seen[1], seen[0]);
+        EXPECT_EQ(boxes[1], boxes[0]);
+        if (shown)
+            *shown = seen[0];
+    }
+};
 
 } // namespace fractionsplay

@@ -8,6 +8,7 @@
 
 #include "engine/flow/random.h"
 
+#include "tests/lessons/fractions/box_columns.h"
 #include "tests/support/rational.h"
 #include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
@@ -24,21 +25,6 @@ using namespace multiplying_fractions;
 using testsupport::Rational;
 
 class MultiplyingFractionsModelTest : public testsupport::AppTest {};
-
-int digits(std::int64_t n)
-{
-    return int(std::to_string(n).size());
-}
-
-// Columns a choice takes in its box as a whole number, a fraction or a mixed number (a gap of
-// 0.3 after the whole part, a fraction at least 2 wide).
-double boxColumns(Rational v)
-{
-    if (v.den == 1)
-        return digits(v.num);
-    const double fraction = std::max(2, std::max(digits(v.num % v.den), digits(v.den)));
-    return v.num > v.den ? digits(v.num / v.den) + 0.3 + fraction : fraction;
-}
 
 TEST_F(MultiplyingFractionsModelTest, TheProductStandsInExactlyOneBoxOrInNone)
 {
@@ -67,7 +53,7 @@ TEST_F(MultiplyingFractionsModelTest, TheProductStandsInExactlyOneBoxOrInNone)
             }
             values.push_back(v);
             // Every choice ends inside its box: 10 columns from column 5.5 less the frame.
-            EXPECT_LE(5.5 + boxColumns(v), 10.6) << v;
+            EXPECT_LE(fractionboxes::kFirstColumn + fractionboxes::boxColumns(v), fractionboxes::kLastColumn) << v;
         }
         int holding = 0;
         for (int k = 1; k <= 4; ++k)

@@ -48,7 +48,7 @@ std::string lowest(Rational r)
     return std::to_string(r.num) + "/" + std::to_string(r.den);
 }
 
-class MultiplyingFractionsTest : public LessonPlayTest {
+class MultiplyingFractionsTest : public FractionsPlayTest {
 protected:
     ScreenReader reader()
     {
@@ -87,23 +87,8 @@ TEST_F(MultiplyingFractionsTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
 
 TEST_F(MultiplyingFractionsTest, DiagnosticItemNineShowsTheSameProblemEveryTime)
 {
-    std::string first, again, firstBoxes, againBoxes;
-    for (int run = 0; run < 2; ++run) {
-        std::string *seen = run == 0 ? &first : &again;
-        std::string *boxes = run == 0 ? &firstBoxes : &againBoxes;
-        startDiagnosticItem(9);
-        student.when(atAnswerWait, [seen, boxes] {
-            *seen = productProblem();
-            for (int k = 1; k <= 5; ++k)
-                *boxes += boxReading(k) + "|";
-            testsupport::click(frmPR().picAnswer(boxOfValue(productValue(*seen))));
-        }, "answer diagnostic item 9");
-        playOneCall(Multiplying_Fractions);
-        ASSERT_TRUE(student.finished());
-    }
-    EXPECT_FALSE(first.empty());
-    EXPECT_EQ(again, first);
-    EXPECT_EQ(againBoxes, firstBoxes);
+    replayDiagnosticItem(9, Multiplying_Fractions, productProblem, boxReading,
+                         [](const std::string &shown) { return boxOfValue(productValue(shown)); });
 }
 
 } // namespace

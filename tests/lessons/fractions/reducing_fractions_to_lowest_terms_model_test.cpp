@@ -7,12 +7,14 @@
 
 #include "engine/flow/random.h"
 
+#include "tests/lessons/fractions/box_columns.h"
 #include "tests/support/rational.h"
 #include "tests/support/seed_fingerprint.h"
 #include "tests/support/services.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <set>
 #include <string>
@@ -62,6 +64,10 @@ TEST_F(ReducingFractionsModelTest, TheLowestTermsStandInExactlyOneOfFourDifferen
             ASSERT_NE(v.den, 0) << p.choice[std::size_t(i)];
             EXPECT_GT(v.num, 0);
             EXPECT_LT(v.num, v.den) << "a proper fraction";
+            // Written as drawn, numerator over denominator.
+            const std::string &text = p.choice[std::size_t(i)];
+            const double columns = double(std::max<std::size_t>({2, text.find('/'), text.size() - text.find('/') - 1}));
+            EXPECT_LE(fractionboxes::kFirstColumn + columns, fractionboxes::kLastColumn) << text << " fits its box";
             values.insert({v.num, v.den});
             holding += v == right;
         }

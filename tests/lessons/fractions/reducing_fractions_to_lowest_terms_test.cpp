@@ -33,7 +33,7 @@ std::string reducedShown()
     return num.empty() ? "" : num + "/" + den;
 }
 
-class ReducingFractionsTest : public LessonPlayTest {
+class ReducingFractionsTest : public FractionsPlayTest {
 protected:
     ScreenReader reader()
     {
@@ -60,6 +60,7 @@ protected:
 TEST_F(ReducingFractionsTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     WholeLessonSteps steps = wholeLessonSteps("/tmp/reducing_fractions", reader());
+    steps.lookAtConcept = [] { EXPECT_EQ(overprintedTexts(), "") << "concept screen " << gScreenNum; };
     WholeLessonRun run;
     scriptWholeLesson(steps, &run);
     playRun(1, 2, Reducing_Fractions_to_Lowest_Terms);
@@ -70,23 +71,10 @@ TEST_F(ReducingFractionsTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd
 
 TEST_F(ReducingFractionsTest, DiagnosticItemSixShowsTheSameProblemEveryTime)
 {
-    std::string first, again, firstBoxes, againBoxes;
-    for (int run = 0; run < 2; ++run) {
-        std::string *seen = run == 0 ? &first : &again;
-        std::string *boxes = run == 0 ? &firstBoxes : &againBoxes;
-        startDiagnosticItem(6);
-        student.when(atAnswerWait, [seen, boxes] {
-            *seen = shownProblem();
-            for (int k = 1; k <= 5; ++k)
-                *boxes += boxReading(k) + "|";
-            testsupport::click(frmPR().picAnswer(boxOfValue(Rational::parse(*seen))));
-        }, "answer diagnostic item 6");
-        playOneCall(Reducing_Fractions_to_Lowest_Terms);
-        ASSERT_TRUE(student.finished());
-    }
-    EXPECT_FALSE(first.empty());
-    EXPECT_EQ(again, first);
-    EXPECT_EQ(againBoxes, firstBoxes);
+    std::string first;
+    replayDiagnosticItem(6, Reducing_Fractions_to_Lowest_Terms, shownProblem, boxReading,
+                         [](const std::string &shown) { return boxOfValue(Rational::parse(shown)); }, {},
+                         &first);
     UseRandomSeed(1);
     const reducing_fractions_to_lowest_terms::Problem p = reducing_fractions_to_lowest_terms::generateProblem();
     EXPECT_EQ(first, std::to_string(p.numerator) + "/" + std::to_string(p.denominator));
