@@ -155,15 +155,12 @@ TEST_F(EquationOfALineTest, ExplanationsAssembleTheEquationOfEveryKindOfLine)
     for (const auto &w : wants) {
         SCOPED_TRACE(w.what);
         ASSERT_GE(w.seed, 0);
-        startUnitTestExplanation(kTitle, w.seed);
-        std::string problem, final;
-        explainThrough(reader(), 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final,
-                       "/tmp/u8_equation_item_" + std::to_string(w.seed) + ".png");
-        playOneCall(The_Equation_of_a_Line);
-        dropFinishedContinues();
-        expectAssembled(problem, final);
+        const itemexplanation::Explained e =
+            explainItem(reader(), kTitle, w.seed, The_Equation_of_a_Line,
+                        "/tmp/u8_equation_item_" + std::to_string(w.seed) + ".png");
+        expectAssembled(e.problem, e.finalShown);
         // m and b stand beside their letters, from column 5 of rows 13 and 15.
-        const equationcheck::Given g = givenOf(problem);
+        const equationcheck::Given g = givenOf(e.problem);
         EXPECT_EQ(trimmed(screenread::readRow(13)).substr(0, 4), "m = ") << screenread::readRow(13);
         EXPECT_EQ(trimmed(screenread::readRow(15)), "b = " + std::to_string(g.line.b.n) +
                                                         (g.points ? "." : ""));

@@ -249,13 +249,10 @@ TEST_F(SlopeOfALineTest, ExplanationsSolveForTheMissingCoordinateOnEveryPath)
     for (const auto &w : wants) {
         SCOPED_TRACE(w.what);
         ASSERT_GE(w.seed, 0);
-        startUnitTestExplanation(kTitle, w.seed);
-        std::string problem, final;
-        explainThrough(reader(), 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final,
-                       "/tmp/u8_slope_item_" + std::to_string(w.seed) + ".png");
-        playOneCall(The_Slope_of_a_Line);
-        dropFinishedContinues();
-        expectExplained(problem, final);
+        const itemexplanation::Explained e =
+            explainItem(reader(), kTitle, w.seed, The_Slope_of_a_Line,
+                        "/tmp/u8_slope_item_" + std::to_string(w.seed) + ".png");
+        expectExplained(e.problem, e.finalShown);
     }
 }
 

@@ -9,13 +9,16 @@
 
 #include "engine/flow/random.h"
 
+#include "tests/lessons/unit08/item_explanation.h"
+
 #include "systems_play.h"
 
 namespace {
 
 using namespace systemsplay;
 
-class SolvingSystemsByEliminationTest : public SystemsLessonTest {};
+class SolvingSystemsByEliminationTest
+    : public itemexplanation::ExplainsItems<SystemsLessonTest> {};
 
 TEST_F(SolvingSystemsByEliminationTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
@@ -78,9 +81,7 @@ TEST_F(SolvingSystemsByEliminationTest, TheArrowStandsClearOfALongSum)
         if (el::formatAlignedEquation(plan.sum[0], 0, plan.sum[2]).size() == 17)
             break;
     }
-    startUnitTestExplanation("Solving Systems by Elimination", seed);
     int yellowOnTheSum = -1, inkOfTheSum = 0;
-    std::string problem, final;
     ScreenReader r = reader();
     r.finalShown = [&] {
         if (panelText().find("Add the two equations together") != std::string::npos &&
@@ -91,9 +92,10 @@ TEST_F(SolvingSystemsByEliminationTest, TheArrowStandsClearOfALongSum)
         }
         return std::string();
     };
-    explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final, "");
-    playOneCall(Solving_Systems_By_Elimination);
-    dropFinishedContinues();
+    const std::string problem =
+        explainItem(r, "Solving Systems by Elimination", seed,
+                    Solving_Systems_By_Elimination)
+            .problem;
     EXPECT_FALSE(solutionOf(problem).empty()) << problem;
     EXPECT_EQ(yellowOnTheSum, 0);
     EXPECT_GT(inkOfTheSum, 100);

@@ -9,13 +9,16 @@
 
 #include "engine/flow/random.h"
 
+#include "tests/lessons/unit08/item_explanation.h"
+
 #include "systems_play.h"
 
 namespace {
 
 using namespace systemsplay;
 
-class SolvingSystemsBySubstitutionTest : public SystemsLessonTest {};
+class SolvingSystemsBySubstitutionTest
+    : public itemexplanation::ExplainsItems<SystemsLessonTest> {};
 
 TEST_F(SolvingSystemsBySubstitutionTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
@@ -95,9 +98,7 @@ TEST_F(SolvingSystemsBySubstitutionTest, TheLongestHeadingStaysInsideThePanel)
         if (p.a3 - p.a4 * p.a1 == -16)
             break;
     }
-    startUnitTestExplanation("Solving Systems by Substitution", seed);
     int inkAtTheEdge = -1;
-    std::string problem, final;
     ScreenReader r = reader();
     r.finalShown = [&] {
         if (panelText().find("Multiplying both sides by (-1/16)") != std::string::npos &&
@@ -109,9 +110,10 @@ TEST_F(SolvingSystemsBySubstitutionTest, TheLongestHeadingStaysInsideThePanel)
         }
         return std::string();
     };
-    explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final, "");
-    playOneCall(Solving_Systems_By_Substitution);
-    dropFinishedContinues();
+    const std::string problem =
+        explainItem(r, "Solving Systems by Substitution", seed,
+                    Solving_Systems_By_Substitution)
+            .problem;
     EXPECT_FALSE(solutionOf(problem).empty()) << problem;
     EXPECT_EQ(inkAtTheEdge, 0);
 }
@@ -139,9 +141,7 @@ TEST_F(SolvingSystemsBySubstitutionTest, TheBoxedXLineKeepsClearOfItsArrow)
     const int left = su::EquationColumn(e) - 3;
     const int right = left + static_cast<int>(e.xLine.size()) + 1;
     const int width = right - left + 1; // columns of the box, its margins included
-    startUnitTestExplanation("Solving Systems by Substitution", seed);
     int yellowOnTheBox = -1, boxLeft = -1, boxRight = -1;
-    std::string problem, final;
     ScreenReader r = reader();
     r.finalShown = [&] {
         const std::string panel = panelText();
@@ -154,9 +154,10 @@ TEST_F(SolvingSystemsBySubstitutionTest, TheBoxedXLineKeepsClearOfItsArrow)
         }
         return std::string();
     };
-    explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final, "");
-    playOneCall(Solving_Systems_By_Substitution);
-    dropFinishedContinues();
+    const std::string problem =
+        explainItem(r, "Solving Systems by Substitution", seed,
+                    Solving_Systems_By_Substitution)
+            .problem;
     EXPECT_FALSE(solutionOf(problem).empty()) << problem;
     EXPECT_EQ(yellowOnTheBox, 0);
     EXPECT_GT(boxLeft, 100);
@@ -189,9 +190,7 @@ TEST_F(SolvingSystemsBySubstitutionTest, NothingOfTheXLinesHeadingIsLeftBehind)
     }
     for (int seed : seeds) {
         SCOPED_TRACE(seed);
-        startUnitTestExplanation("Solving Systems by Substitution", seed);
         int leftBehind = -1;
-        std::string problem, final;
         ScreenReader r = reader();
         r.finalShown = [&] {
             if (panelText().find("The first equation") != std::string::npos && leftBehind < 0) {
@@ -202,9 +201,10 @@ TEST_F(SolvingSystemsBySubstitutionTest, NothingOfTheXLinesHeadingIsLeftBehind)
             }
             return std::string();
         };
-        explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final, "");
-        playOneCall(Solving_Systems_By_Substitution);
-        dropFinishedContinues();
+        const std::string problem =
+            explainItem(r, "Solving Systems by Substitution", seed,
+                        Solving_Systems_By_Substitution)
+                .problem;
         EXPECT_FALSE(solutionOf(problem).empty()) << problem;
         EXPECT_EQ(leftBehind, 0);
     }
