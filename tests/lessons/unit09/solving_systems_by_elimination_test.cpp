@@ -11,6 +11,7 @@
 
 #include "tests/lessons/unit08/item_explanation.h"
 
+#include "concept_screen_jump.h"
 #include "systems_play.h"
 
 namespace {
@@ -28,12 +29,7 @@ TEST_F(SolvingSystemsByEliminationTest, PlaysConceptExamplePracticeAndALessonTes
 
 TEST_F(SolvingSystemsByEliminationTest, ConceptScreenFourEliminatesYFromTheFixedSystem)
 {
-    student.when([] { return atPause() && gScreenNum == 1; },
-                 [this] {
-                     clock.advance(1);
-                     frmPR().picScreenNum_Click(4);
-                 },
-                 "screen 4");
+    conceptjump::clickConceptScreenAtFirstPause(student, clock, 4);
     std::string beforeSlide, last, pair;
     continueThrough([] { return atPause() && gScreenType == 9 && gScreenNum == 4; },
                     [] { return gScreenType != 9 || gScreenNum == 5; }, 40, "screen 4", [&] {

@@ -11,6 +11,7 @@
 
 #include "tests/lessons/unit08/item_explanation.h"
 
+#include "concept_screen_jump.h"
 #include "systems_play.h"
 
 namespace {
@@ -38,12 +39,7 @@ std::string textAt(double row, double column)
 
 TEST_F(SolvingSystemsBySubstitutionTest, ConceptScreenThreeWorksTheFixedSystemRowByRow)
 {
-    student.when([] { return atPause() && gScreenNum == 1; },
-                 [this] {
-                     clock.advance(1);
-                     frmPR().picScreenNum_Click(3);
-                 },
-                 "screen 3");
+    conceptjump::clickConceptScreenAtFirstPause(student, clock, 3);
     std::map<std::string, std::string> seen;
     continueThrough([] { return atPause() && gScreenType == 9 && gScreenNum == 3; },
                     [] { return gScreenType != 9 || gScreenNum == 4; }, 40, "screen 3", [&] {
