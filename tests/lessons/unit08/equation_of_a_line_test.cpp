@@ -14,6 +14,7 @@
 #include "tests/lessons/unit06/screen_reading.h"
 #include "tests/support/lesson_play.h"
 
+#include "box_values.h"
 #include "case_seeds.h"
 #include "unit8_lesson_test.h"
 
@@ -76,26 +77,12 @@ protected:
     // holds it, no two are one line, box E says "None of the above".
     static int rightBox()
     {
-        const linecheck::Line want = givenOf(problemShown()).line;
-        int box = 5, holding = 0;
-        std::vector<linecheck::Line> seen;
-        for (int k = 1; k <= 4; ++k) {
-            const std::optional<linecheck::Line> l = linecheck::readLine(boxText(k));
-            EXPECT_TRUE(l.has_value()) << boxText(k);
-            if (!l)
-                continue;
-            EXPECT_NE(boxText(k).find(" = "), std::string::npos) << "a blank each side of =";
-            for (const auto &s : seen)
-                EXPECT_FALSE(s == *l) << "box " << k << " " << boxText(k) << " repeats a line";
-            seen.push_back(*l);
-            if (*l == want) {
-                box = k;
-                ++holding;
-            }
-        }
-        EXPECT_LE(holding, 1);
-        EXPECT_EQ(boxText(5), "None of the above");
-        return box;
+        return boxvalues::boxHolding<linecheck::Line>(
+            [](int k) { return linecheck::readLine(boxText(k)); }, givenOf(problemShown()).line,
+            "None of the above", [](int k, const std::optional<linecheck::Line> &l) {
+                EXPECT_TRUE(l.has_value()) << boxText(k);
+                EXPECT_NE(boxText(k).find(" = "), std::string::npos) << "a blank each side of =";
+            });
     }
 
     static ScreenReader reader()
