@@ -11,10 +11,9 @@
 namespace {
 
 using namespace solving_systems_by_elimination;
+using systems_script::quotedX;
+using systems_script::quotedY;
 using systems_script::Wiper;
-
-const std::string quotedX = chars::Quote + "x" + chars::Quote;
-const std::string quotedY = chars::Quote + "y" + chars::Quote;
 
 class SolvingSystemsByElimination : public LessonScript {
 public:
@@ -59,14 +58,9 @@ private:
 
 void SolvingSystemsByElimination::Screen1()
 {
-    Locate(3, 1);
-    WordWrap38("In the last lesson we learned how to use graphing to find "
-               "the solution of a system of two linear equations.");
-    Pause();
-    Locate(7, 1);
-    WordWrap("In this lesson we will learn to use \r" + chars::Quote + "\\yelimination\\z" +
-             chars::Quote + " to solve a system of equations.");
-    Pause();
+    systems_script::ShowMethodIntro("In the last lesson we learned how to use graphing to find "
+                                    "the solution of a system of two linear equations.",
+                                    7, "elimination", [this] { Pause(); });
 }
 
 void SolvingSystemsByElimination::Screen2()
@@ -113,10 +107,7 @@ void SolvingSystemsByElimination::Screen4()
 
 void SolvingSystemsByElimination::Screen5()
 {
-    Locate(3, 1);
-    WordWrap("Next, let's look at more examples that will help us learn to use the method of "
-             "elimination to solve systems of linear equations.");
-    Pause();
+    systems_script::ShowMoreExamples("elimination", [this] { Pause(); });
 }
 
 // ---- the walk-through ---------------------------------------------------------------------------

@@ -12,10 +12,9 @@
 namespace {
 
 using namespace solving_systems_by_substitution;
+using systems_script::quotedX;
+using systems_script::quotedY;
 using systems_script::Wiper;
-
-const std::string quotedX = chars::Quote + "x" + chars::Quote;
-const std::string quotedY = chars::Quote + "y" + chars::Quote;
 
 class SolvingSystemsBySubstitution : public LessonScript {
 public:
@@ -61,14 +60,10 @@ private:
 
 void SolvingSystemsBySubstitution::Screen1()
 {
-    Locate(3, 1);
-    WordWrap38("In the last two lessons we learned how to use graphing and elimination to find "
-               "the solution of a system of two linear equations.");
-    Pause();
-    Locate(8, 1);
-    WordWrap("In this lesson we will learn to use \r" + chars::Quote + "\\ysubstitution\\z" +
-             chars::Quote + " to solve a system of equations.");
-    Pause();
+    systems_script::ShowMethodIntro("In the last two lessons we learned how to use graphing and "
+                                    "elimination to find the solution of a system of two linear "
+                                    "equations.",
+                                    8, "substitution", [this] { Pause(); });
 }
 
 void SolvingSystemsBySubstitution::Screen2()
@@ -96,10 +91,7 @@ void SolvingSystemsBySubstitution::Screen3()
 
 void SolvingSystemsBySubstitution::Screen4()
 {
-    Locate(3, 1);
-    WordWrap("Next, let's look at more examples that will help us learn to use the method of "
-             "substitution to solve systems of linear equations.");
-    Pause();
+    systems_script::ShowMoreExamples("substitution", [this] { Pause(); });
 }
 
 // ---- the worked explanation ---------------------------------------------------------------------

@@ -14,6 +14,26 @@ void ShowSystem(double row, const std::string &equation1, const std::string &equ
     ovPrint(equation2);
 }
 
+void ShowMethodIntro(const std::string &earlier, double row, const std::string &method,
+                     const std::function<void()> &pause)
+{
+    Locate(3, 1);
+    WordWrap38(earlier);
+    pause();
+    Locate(row, 1);
+    WordWrap("In this lesson we will learn to use \r" + chars::Quote + "\\y" + method + "\\z" +
+             chars::Quote + " to solve a system of equations.");
+    pause();
+}
+
+void ShowMoreExamples(const std::string &method, const std::function<void()> &pause)
+{
+    Locate(3, 1);
+    WordWrap("Next, let's look at more examples that will help us learn to use the method of " +
+             method + " to solve systems of linear equations.");
+    pause();
+}
+
 void ShowMethodSteps(const std::string &method, const MethodStep (&steps)[3],
                      const std::function<void()> &pause)
 {
@@ -34,8 +54,6 @@ void ShowMethodSteps(const std::string &method, const MethodStep (&steps)[3],
 
 void TurnToY(const std::string &xLine, int x, const std::function<void()> &pause)
 {
-    const std::string quotedX = chars::Quote + "x" + chars::Quote;
-    const std::string quotedY = chars::Quote + "y" + chars::Quote;
     Wiper("We now know that \\r" + xLine + "\\z is part of the solution of our system of "
           "equations.  We will now solve for " + quotedY + ".");
     pause();

@@ -5,14 +5,29 @@
 // wiper box from the found x to its end, the problem and the answer boxes of a problem. Where a
 // step pauses, the calling script's Pause is handed in.
 
+#include "platform/chars.h"
+
 #include <functional>
 #include <string>
 
 namespace systems_script {
 
+// The variable names as the walk-throughs quote them: "x" and "y".
+inline const std::string quotedX = platform::chars::Quote + "x" + platform::chars::Quote;
+inline const std::string quotedY = platform::chars::Quote + "y" + platform::chars::Quote;
+
 // From row `row`, column 1: "Find the solution of the following", "system of linear equations:",
 // an empty row and the two equations at column 1.
 void ShowSystem(double row, const std::string &equation1, const std::string &equation2);
+
+// The first concept screen of a method's lesson: `earlier` (what the earlier lessons taught) from
+// row 3, then from row `row` "In this lesson we will learn to use" the quoted `method`, with a
+// pause after each.
+void ShowMethodIntro(const std::string &earlier, double row, const std::string &method,
+                     const std::function<void()> &pause);
+
+// The last concept screen of a method's lesson: more examples of "the method of `method`" follow.
+void ShowMoreExamples(const std::string &method, const std::function<void()> &pause);
 
 // A concept screen naming the three steps of "the method of `method`": its opening line, each
 // step's yellow heading at its row with the step's text under it, and the closing "Let's use the

@@ -14,6 +14,7 @@
 #include "tests/lessons/unit06/screen_reading.h"
 #include "tests/support/lesson_play.h"
 
+#include "box_values.h"
 #include "case_seeds.h"
 #include "unit8_lesson_test.h"
 
@@ -76,26 +77,12 @@ protected:
     // holds it, no two are one line, box E says "None of the above".
     static int rightBox()
     {
-        const linecheck::Line want = givenOf(problemShown()).line;
-        int box = 5, holding = 0;
-        std::vector<linecheck::Line> seen;
-        for (int k = 1; k <= 4; ++k) {
-            const std::optional<linecheck::Line> l = linecheck::readLine(boxText(k));
-            EXPECT_TRUE(l.has_value()) << boxText(k);
-            if (!l)
-                continue;
-            EXPECT_NE(boxText(k).find(" = "), std::string::npos) << "a blank each side of =";
-            for (const auto &s : seen)
-                EXPECT_FALSE(s == *l) << "box " << k << " " << boxText(k) << " repeats a line";
-            seen.push_back(*l);
-            if (*l == want) {
-                box = k;
-                ++holding;
-            }
-        }
-        EXPECT_LE(holding, 1);
-        EXPECT_EQ(boxText(5), "None of the above");
-        return box;
+        return boxvalues::boxHolding<linecheck::Line>(
+            [](int k) { return linecheck::readLine(boxText(k)); }, givenOf(problemShown()).line,
+            "None of the above", [](int k, const std::optional<linecheck::Line> &l) {
+                EXPECT_TRUE(l.has_value()) << boxText(k);
+                EXPECT_NE(boxText(k).find(" = "), std::string::npos) << "a blank each side of =";
+            });
     }
 
     static ScreenReader reader()
@@ -155,15 +142,12 @@ TEST_F(EquationOfALineTest, ExplanationsAssembleTheEquationOfEveryKindOfLine)
     for (const auto &w : wants) {
         SCOPED_TRACE(w.what);
         ASSERT_GE(w.seed, 0);
-        startUnitTestExplanation(kTitle, w.seed);
-        std::string problem, final;
-        explainThrough(reader(), 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final,
-                       "/tmp/u8_equation_item_" + std::to_string(w.seed) + ".png");
-        playOneCall(The_Equation_of_a_Line);
-        dropFinishedContinues();
-        expectAssembled(problem, final);
+        const itemexplanation::Explained e =
+            explainItem(reader(), kTitle, w.seed, The_Equation_of_a_Line,
+                        "/tmp/u8_equation_item_" + std::to_string(w.seed) + ".png");
+        expectAssembled(e.problem, e.finalShown);
         // m and b stand beside their letters, from column 5 of rows 13 and 15.
-        const equationcheck::Given g = givenOf(problem);
+        const equationcheck::Given g = givenOf(e.problem);
         EXPECT_EQ(trimmed(screenread::readRow(13)).substr(0, 4), "m = ") << screenread::readRow(13);
         EXPECT_EQ(trimmed(screenread::readRow(15)), "b = " + std::to_string(g.line.b.n) +
                                                         (g.points ? "." : ""));

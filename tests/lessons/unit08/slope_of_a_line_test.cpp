@@ -14,6 +14,7 @@
 #include "tests/lessons/unit06/screen_reading.h"
 #include "tests/support/lesson_play.h"
 
+#include "box_values.h"
 #include "case_seeds.h"
 #include "unit8_lesson_test.h"
 
@@ -157,25 +158,14 @@ protected:
             }
             EXPECT_GT(countPixels(g, wholeSurface(g), colors::Red), 100);
         }
-        int box = 5, holding = 0;
-        std::vector<std::optional<Frac>> seen;
-        for (int k = 1; k <= 4; ++k) {
-            const std::optional<Frac> v = slopecheck::boxValue(boxText(k));
-            for (const auto &s : seen)
-                EXPECT_FALSE(s == v) << "box " << k << " " << boxText(k) << " repeats a value";
-            seen.push_back(v);
-            // The text ends inside its box, in the box's own font.
-            const platform::Surface &face = frmPR().picAnswer(k).surface();
-            for (const platform::TextRecord &r : boxRecords(k))
-                EXPECT_LE(r.x + face.textWidth(r.text), face.width() - 6) << r.text;
-            if (v && *v == q.answer) {
-                box = k;
-                ++holding;
-            }
-        }
-        EXPECT_LE(holding, 1);
-        EXPECT_EQ(boxText(5), "None ofthe above");
-        return box;
+        return boxvalues::boxHolding<Frac>(
+            [](int k) { return slopecheck::boxValue(boxText(k)); }, q.answer, "None ofthe above",
+            [](int k, const std::optional<Frac> &) {
+                // The text ends inside its box, in the box's own font.
+                const platform::Surface &face = frmPR().picAnswer(k).surface();
+                for (const platform::TextRecord &r : boxRecords(k))
+                    EXPECT_LE(r.x + face.textWidth(r.text), face.width() - 6) << r.text;
+            });
     }
 
     static ScreenReader reader()
@@ -249,13 +239,10 @@ TEST_F(SlopeOfALineTest, ExplanationsSolveForTheMissingCoordinateOnEveryPath)
     for (const auto &w : wants) {
         SCOPED_TRACE(w.what);
         ASSERT_GE(w.seed, 0);
-        startUnitTestExplanation(kTitle, w.seed);
-        std::string problem, final;
-        explainThrough(reader(), 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final,
-                       "/tmp/u8_slope_item_" + std::to_string(w.seed) + ".png");
-        playOneCall(The_Slope_of_a_Line);
-        dropFinishedContinues();
-        expectExplained(problem, final);
+        const itemexplanation::Explained e =
+            explainItem(reader(), kTitle, w.seed, The_Slope_of_a_Line,
+                        "/tmp/u8_slope_item_" + std::to_string(w.seed) + ".png");
+        expectExplained(e.problem, e.finalShown);
     }
 }
 

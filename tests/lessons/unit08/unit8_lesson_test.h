@@ -1,17 +1,19 @@
 #pragma once
 
 // The fixture of the lesson tests of unit 8: a lesson of the unit's five played by the scripted
-// student.
+// student, and the explanation of one unit-test item.
 
 #include "tests/support/lesson_play.h"
 
+#include "item_explanation.h"
+
 namespace unit8play {
 
-class Unit8LessonTest : public lessonplay::LessonPlayTest {
+class Unit8LessonTest : public itemexplanation::ExplainsItems<lessonplay::LessonPlayTest> {
 protected:
     void SetUp() override
     {
-        LessonPlayTest::SetUp();
+        ExplainsItems::SetUp();
         setUnit(8, 5);
     }
 };

@@ -101,19 +101,10 @@ TEST_F(SolvingSystemsByEliminationModelTest, EveryAcceptedSystemHasOneWholeSolut
 
 TEST_F(SolvingSystemsByEliminationModelTest, EverySeedsSolutionStandsInExactlyOneBox)
 {
-    std::set<int> rightBoxes;
-    for (int seed = 0; seed < 3000; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        UseRandomSeed(seed);
-        const el::Problem p = el::generateProblem();
-        expectSoundWalkThrough(p);
-        const int box = expectSolutionInOneBox(p.choices.choice, p.solX, p.solY);
-        EXPECT_EQ(box, p.choices.rightChoice);
-        rightBoxes.insert(box);
-        UseRandomSeed(seed);
-        EXPECT_EQ(el::generateProblem().choices.choice, p.choices.choice) << "the same seed, the same boxes";
-    }
-    EXPECT_EQ(rightBoxes, (std::set<int>{1, 2, 3, 4}));
+    expectEverySeedsSolutionInOneBox(
+        3000, el::generateProblem, [](const el::Problem &p) { expectSoundWalkThrough(p); },
+        [](const el::Problem &p) { return std::pair{p.solX, p.solY}; },
+        [](const el::Problem &p) { return p.equation1 + " / " + p.equation2; });
 }
 
 TEST_F(SolvingSystemsByEliminationModelTest, PlansAlignedLinesAndTheConceptSystem)

@@ -9,13 +9,17 @@
 
 #include "engine/flow/random.h"
 
+#include "tests/lessons/unit08/item_explanation.h"
+
+#include "concept_screen_jump.h"
 #include "systems_play.h"
 
 namespace {
 
 using namespace systemsplay;
 
-class SolvingSystemsByEliminationTest : public SystemsLessonTest {};
+class SolvingSystemsByEliminationTest
+    : public itemexplanation::ExplainsItems<SystemsLessonTest> {};
 
 TEST_F(SolvingSystemsByEliminationTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
@@ -25,12 +29,7 @@ TEST_F(SolvingSystemsByEliminationTest, PlaysConceptExamplePracticeAndALessonTes
 
 TEST_F(SolvingSystemsByEliminationTest, ConceptScreenFourEliminatesYFromTheFixedSystem)
 {
-    student.when([] { return atPause() && gScreenNum == 1; },
-                 [this] {
-                     clock.advance(1);
-                     frmPR().picScreenNum_Click(4);
-                 },
-                 "screen 4");
+    conceptjump::clickConceptScreenAtFirstPause(student, clock, 4);
     std::string beforeSlide, last, pair;
     continueThrough([] { return atPause() && gScreenType == 9 && gScreenNum == 4; },
                     [] { return gScreenType != 9 || gScreenNum == 5; }, 40, "screen 4", [&] {
@@ -78,9 +77,7 @@ TEST_F(SolvingSystemsByEliminationTest, TheArrowStandsClearOfALongSum)
         if (el::formatAlignedEquation(plan.sum[0], 0, plan.sum[2]).size() == 17)
             break;
     }
-    startUnitTestExplanation("Solving Systems by Elimination", seed);
     int yellowOnTheSum = -1, inkOfTheSum = 0;
-    std::string problem, final;
     ScreenReader r = reader();
     r.finalShown = [&] {
         if (panelText().find("Add the two equations together") != std::string::npos &&
@@ -91,9 +88,10 @@ TEST_F(SolvingSystemsByEliminationTest, TheArrowStandsClearOfALongSum)
         }
         return std::string();
     };
-    explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final, "");
-    playOneCall(Solving_Systems_By_Elimination);
-    dropFinishedContinues();
+    const std::string problem =
+        explainItem(r, "Solving Systems by Elimination", seed,
+                    Solving_Systems_By_Elimination)
+            .problem;
     EXPECT_FALSE(solutionOf(problem).empty()) << problem;
     EXPECT_EQ(yellowOnTheSum, 0);
     EXPECT_GT(inkOfTheSum, 100);

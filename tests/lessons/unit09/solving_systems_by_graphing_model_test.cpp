@@ -40,11 +40,7 @@ TEST_F(SolvingSystemsByGraphingModelTest, EverySeedsSystemHasOneWholeSolutionSho
 {
     g::SystemTable table;
     table.fill();
-    std::set<int> rightBoxes;
-    for (int seed = 0; seed < 3000; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        UseRandomSeed(seed);
-        const g::Problem p = g::generateProblem();
+    const auto check = [&table](const g::Problem &p) {
         const auto e1 = readEquation(p.equation1), e2 = readEquation(p.equation2);
         ASSERT_TRUE(e1 && e2) << p.equation1 << " / " << p.equation2;
         const auto sol = solve(*e1, *e2);
@@ -60,17 +56,11 @@ TEST_F(SolvingSystemsByGraphingModelTest, EverySeedsSystemHasOneWholeSolutionSho
         EXPECT_TRUE(slopes.count(1) + slopes.count(2) == 1 && slopes.count(-1) + slopes.count(-2) == 1);
         EXPECT_TRUE(std::abs(p.lineB1) <= 3 && std::abs(p.lineB2) <= 3);
         EXPECT_TRUE(table.findLabelPositions(x, y, p.keySlope1, p.keySlope2).has_value());
-        const int box = expectSolutionInOneBox(p.choices.choice, x, y);
-        EXPECT_EQ(box, p.choices.rightChoice);
-        rightBoxes.insert(box);
-
-        // The same seed draws the same system and the same boxes.
-        UseRandomSeed(seed);
-        const g::Problem again = g::generateProblem();
-        EXPECT_EQ(again.equation1, p.equation1);
-        EXPECT_EQ(again.choices.choice, p.choices.choice);
-    }
-    EXPECT_EQ(rightBoxes, (std::set<int>{1, 2, 3, 4}));
+    };
+    expectEverySeedsSolutionInOneBox(
+        3000, g::generateProblem, check,
+        [](const g::Problem &p) { return std::pair{p.solX, p.solY}; },
+        [](const g::Problem &p) { return p.equation1 + " / " + p.equation2; });
 }
 
 TEST_F(SolvingSystemsByGraphingModelTest, EveryAcceptedSystemHasALabelRowAndOnlyFiftyRowsAreReached)

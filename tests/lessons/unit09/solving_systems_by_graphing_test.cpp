@@ -7,6 +7,7 @@
 
 #include "engine/graphics/state.h"
 
+#include "concept_screen_jump.h"
 #include "systems_play.h"
 
 namespace {
@@ -24,12 +25,7 @@ TEST_F(SolvingSystemsByGraphingTest, PlaysConceptExamplePracticeAndALessonTestEn
 TEST_F(SolvingSystemsByGraphingTest, ConceptScreenFourGraphsTheFixedSystemAndMarksItsSolution)
 {
     // The student picks screen 4 at the first pause of screen 1.
-    student.when([] { return atPause() && gScreenNum == 1; },
-                 [this] {
-                     clock.advance(1);
-                     frmPR().picScreenNum_Click(4);
-                 },
-                 "screen 4");
+    conceptjump::clickConceptScreenAtFirstPause(student, clock, 4);
     int redPixels = 0, blackAtSolution = 0;
     std::string lastWiper, panel;
     continueThrough([] { return atPause() && gScreenType == 9 && gScreenNum == 4; },

@@ -90,21 +90,10 @@ TEST_F(SolvingSystemsBySubstitutionModelTest, All216AcceptedSystemsAndTheirExpla
 
 TEST_F(SolvingSystemsBySubstitutionModelTest, EverySeedsSolutionStandsInExactlyOneBox)
 {
-    std::set<int> rightBoxes;
-    for (int seed = 0; seed < 2000; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        UseRandomSeed(seed);
-        const su::Problem p = su::generateProblem();
-        expectSoundExplanation(p);
-        const int box = expectSolutionInOneBox(p.choices.choice, p.x0, p.y0);
-        EXPECT_EQ(box, p.choices.rightChoice);
-        rightBoxes.insert(box);
-        UseRandomSeed(seed);
-        const su::Problem again = su::generateProblem();
-        EXPECT_EQ(again.eq2, p.eq2);
-        EXPECT_EQ(again.choices.choice, p.choices.choice);
-    }
-    EXPECT_EQ(rightBoxes, (std::set<int>{1, 2, 3, 4}));
+    expectEverySeedsSolutionInOneBox(
+        2000, su::generateProblem, [](const su::Problem &p) { expectSoundExplanation(p); },
+        [](const su::Problem &p) { return std::pair{p.x0, p.y0}; },
+        [](const su::Problem &p) { return p.eq1 + " / " + p.eq2; });
 }
 
 TEST_F(SolvingSystemsBySubstitutionModelTest, TheConceptSystemsExplanation)

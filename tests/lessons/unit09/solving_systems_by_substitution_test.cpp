@@ -9,13 +9,20 @@
 
 #include "engine/flow/random.h"
 
+#include "tests/lessons/unit08/case_seeds.h"
+#include "tests/lessons/unit08/item_explanation.h"
+
+#include "concept_screen_jump.h"
 #include "systems_play.h"
+
+#include <vector>
 
 namespace {
 
 using namespace systemsplay;
 
-class SolvingSystemsBySubstitutionTest : public SystemsLessonTest {};
+class SolvingSystemsBySubstitutionTest
+    : public itemexplanation::ExplainsItems<SystemsLessonTest> {};
 
 TEST_F(SolvingSystemsBySubstitutionTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
@@ -35,12 +42,7 @@ std::string textAt(double row, double column)
 
 TEST_F(SolvingSystemsBySubstitutionTest, ConceptScreenThreeWorksTheFixedSystemRowByRow)
 {
-    student.when([] { return atPause() && gScreenNum == 1; },
-                 [this] {
-                     clock.advance(1);
-                     frmPR().picScreenNum_Click(3);
-                 },
-                 "screen 3");
+    conceptjump::clickConceptScreenAtFirstPause(student, clock, 3);
     std::map<std::string, std::string> seen;
     continueThrough([] { return atPause() && gScreenType == 9 && gScreenNum == 3; },
                     [] { return gScreenType != 9 || gScreenNum == 4; }, 40, "screen 3", [&] {
@@ -84,20 +86,32 @@ namespace {
 using namespace systemsplay;
 namespace su = solving_systems_by_substitution;
 
+// The column just right of the box round the x line.
+int xBoxRight(const su::Explanation &e)
+{
+    return su::EquationColumn(e) - 3 + static_cast<int>(e.xLine.size()) + 1;
+}
+
+// The first seeds of the two widest explanations: the x coefficient combining to -16 (the heading
+// "Multiplying both sides by (-1/16)") and the box round the x line reaching column 21.
+std::vector<caseseeds::Case<su::Problem>> widestExplanations()
+{
+    std::vector<caseseeds::Case<su::Problem>> cases = {
+        {"heading by (-1/16)", [](const su::Problem &p) { return p.a3 - p.a4 * p.a1 == -16; }},
+        {"x box at column 21",
+         [](const su::Problem &p) { return xBoxRight(su::explanation(p)) >= 21; }},
+    };
+    caseseeds::findSeeds(cases, [] { return su::generateProblem(); });
+    return cases;
+}
+
 // The longest heading of any explanation, "Multiplying both sides by (-1/16)", stands whole inside
 // the lesson panel: an explanation of a unit-test item whose x coefficient combines to -16.
 TEST_F(SolvingSystemsBySubstitutionTest, TheLongestHeadingStaysInsideThePanel)
 {
-    int seed = 0;
-    for (;; ++seed) {
-        UseRandomSeed(seed);
-        const su::Problem p = su::generateProblem();
-        if (p.a3 - p.a4 * p.a1 == -16)
-            break;
-    }
-    startUnitTestExplanation("Solving Systems by Substitution", seed);
+    const int seed = widestExplanations()[0].seed;
+    ASSERT_GE(seed, 0);
     int inkAtTheEdge = -1;
-    std::string problem, final;
     ScreenReader r = reader();
     r.finalShown = [&] {
         if (panelText().find("Multiplying both sides by (-1/16)") != std::string::npos &&
@@ -109,39 +123,27 @@ TEST_F(SolvingSystemsBySubstitutionTest, TheLongestHeadingStaysInsideThePanel)
         }
         return std::string();
     };
-    explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final, "");
-    playOneCall(Solving_Systems_By_Substitution);
-    dropFinishedContinues();
+    const std::string problem =
+        explainItem(r, "Solving Systems by Substitution", seed,
+                    Solving_Systems_By_Substitution)
+            .problem;
     EXPECT_FALSE(solutionOf(problem).empty()) << problem;
     EXPECT_EQ(inkAtTheEdge, 0);
 }
-
-} // namespace
-
-namespace {
-
-using namespace systemsplay;
-namespace su = solving_systems_by_substitution;
 
 // With the longest substituted line ("-12x - 4(-2x-2) = 16") the box round the x line reaches
 // column 21, where the arrows stand: that arrow starts one column further right, no yellow falls
 // on the box, and the box keeps its blank column on the right when the line moves up to row 10.5.
 TEST_F(SolvingSystemsBySubstitutionTest, TheBoxedXLineKeepsClearOfItsArrow)
 {
-    int seed = 0;
-    su::Explanation e;
-    for (;; ++seed) {
-        UseRandomSeed(seed);
-        e = su::explanation(su::generateProblem());
-        if (su::EquationColumn(e) - 3 + static_cast<int>(e.xLine.size()) + 1 >= 21)
-            break;
-    }
+    const int seed = widestExplanations()[1].seed;
+    ASSERT_GE(seed, 0);
+    UseRandomSeed(seed);
+    const su::Explanation e = su::explanation(su::generateProblem());
     const int left = su::EquationColumn(e) - 3;
-    const int right = left + static_cast<int>(e.xLine.size()) + 1;
+    const int right = xBoxRight(e);
     const int width = right - left + 1; // columns of the box, its margins included
-    startUnitTestExplanation("Solving Systems by Substitution", seed);
     int yellowOnTheBox = -1, boxLeft = -1, boxRight = -1;
-    std::string problem, final;
     ScreenReader r = reader();
     r.finalShown = [&] {
         const std::string panel = panelText();
@@ -154,44 +156,26 @@ TEST_F(SolvingSystemsBySubstitutionTest, TheBoxedXLineKeepsClearOfItsArrow)
         }
         return std::string();
     };
-    explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final, "");
-    playOneCall(Solving_Systems_By_Substitution);
-    dropFinishedContinues();
+    const std::string problem =
+        explainItem(r, "Solving Systems by Substitution", seed,
+                    Solving_Systems_By_Substitution)
+            .problem;
     EXPECT_FALSE(solutionOf(problem).empty()) << problem;
     EXPECT_EQ(yellowOnTheBox, 0);
     EXPECT_GT(boxLeft, 100);
     EXPECT_EQ(boxRight, boxLeft) << "the box's right margin after the move";
 }
 
-} // namespace
-
-namespace {
-
-using namespace systemsplay;
-namespace su = solving_systems_by_substitution;
-
 // The arrow and heading of the x line are blanked before the line moves up to row 10.5: nothing
 // of the widest heading ("... by (-1/16)", out to the panel's last column) nor of the heading
 // moved beside a box at column 21 is left at the right of row 10.5.
 TEST_F(SolvingSystemsBySubstitutionTest, NothingOfTheXLinesHeadingIsLeftBehind)
 {
-    std::vector<int> seeds;
-    for (int seed = 0; seeds.size() < 2; ++seed) {
-        UseRandomSeed(seed);
-        const su::Problem p = su::generateProblem();
-        const su::Explanation e = su::explanation(p);
-        const bool widest = p.a3 - p.a4 * p.a1 == -16 && seeds.empty();
-        const bool boxAt21 =
-            su::EquationColumn(e) - 3 + static_cast<int>(e.xLine.size()) + 1 >= 21 &&
-            seeds.size() == 1;
-        if (widest || boxAt21)
-            seeds.push_back(seed);
-    }
-    for (int seed : seeds) {
-        SCOPED_TRACE(seed);
-        startUnitTestExplanation("Solving Systems by Substitution", seed);
+    for (const auto &c : widestExplanations()) {
+        SCOPED_TRACE(c.what);
+        const int seed = c.seed;
+        ASSERT_GE(seed, 0);
         int leftBehind = -1;
-        std::string problem, final;
         ScreenReader r = reader();
         r.finalShown = [&] {
             if (panelText().find("The first equation") != std::string::npos && leftBehind < 0) {
@@ -202,9 +186,10 @@ TEST_F(SolvingSystemsBySubstitutionTest, NothingOfTheXLinesHeadingIsLeftBehind)
             }
             return std::string();
         };
-        explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final, "");
-        playOneCall(Solving_Systems_By_Substitution);
-        dropFinishedContinues();
+        const std::string problem =
+            explainItem(r, "Solving Systems by Substitution", seed,
+                        Solving_Systems_By_Substitution)
+                .problem;
         EXPECT_FALSE(solutionOf(problem).empty()) << problem;
         EXPECT_EQ(leftBehind, 0);
     }

@@ -5,6 +5,8 @@
 // the reading of an ordered pair "(2,-1)", and the checks every unit-9 problem's four answers must
 // pass: four different pairs, the solution in exactly one box.
 
+#include "engine/flow/random.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +14,7 @@
 #include <numeric>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 
 namespace systemscheck {
@@ -143,6 +146,32 @@ inline int expectSolutionInOneBox(const std::array<std::string, 6> &box, long x,
     }
     EXPECT_EQ(count, 1) << "the solution (" << x << "," << y << ") stands in one box";
     return count == 1 ? found : 0;
+}
+
+// Over seeds 0 to `seeds` - 1: the problem `draw` gives for the seed, checked by `check`, shows its
+// solution `solution(p)` (x and y) in exactly one box, the box it calls right, and the seed drawn
+// again gives the same system texts `texts(p)` and the same boxes; every box A to D is right for
+// some seed.
+template <class Draw, class Check, class Solution, class Texts>
+void expectEverySeedsSolutionInOneBox(int seeds, Draw draw, Check check, Solution solution,
+                                      Texts texts)
+{
+    std::set<int> rightBoxes;
+    for (int seed = 0; seed < seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        UseRandomSeed(seed);
+        const auto p = draw();
+        check(p);
+        const auto [x, y] = solution(p);
+        const int box = expectSolutionInOneBox(p.choices.choice, x, y);
+        EXPECT_EQ(box, p.choices.rightChoice);
+        rightBoxes.insert(box);
+        UseRandomSeed(seed);
+        const auto again = draw();
+        EXPECT_EQ(texts(again), texts(p)) << "the same seed, the same system";
+        EXPECT_EQ(again.choices.choice, p.choices.choice) << "the same seed, the same boxes";
+    }
+    EXPECT_EQ(rightBoxes, (std::set<int>{1, 2, 3, 4}));
 }
 
 // A linear expression in one letter read from a worked line: coefficient and constant.
