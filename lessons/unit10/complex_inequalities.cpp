@@ -1,6 +1,7 @@
 #include "lessons/unit10/complex_inequalities.h"
 
 #include "lessons/unit10/complex_inequalities_model.h"
+#include "lessons/unit10/arrow_head.h"
 
 #include "engine/flow/lesson_kit.h"
 
@@ -216,15 +217,9 @@ void ComplexInequalities::Explain()
     // from the left end on.
     g.setDrawWidth(1);
     g.line(-7.5, -5.9, mid, -6.1, std::nullopt, LineBox::BoxFilled);
-    g.setDrawWidth(2);
-    g.line(-7.5, -6, -7.2, -5.5);
-    g.line(-7.5, -6, -7.2, -6.5);
-    g.setDrawWidth(1);
+    unit10_graphs::ArrowHead(g, -7.5, -7.2, -6);
     g.line(mid, -11.9, 7.5, -12.1, std::nullopt, LineBox::BoxFilled);
-    g.setDrawWidth(2);
-    g.line(7.5, -12, 7.2, -11.5);
-    g.line(7.5, -12, 7.2, -12.5);
-    g.setDrawWidth(1);
+    unit10_graphs::ArrowHead(g, 7.5, 7.2, -12);
     Pause();
 
     Locate(19.7, 1);
