@@ -162,18 +162,13 @@ void SimpleInequalities::Explain()
     rp = 9;
     cp = 1;
     LocateAt();
-    WordWrap(directionSentence(p));
-    Pause();
-    SkipLines();
-    WordWrap(comparisonSentence(p));
-    Pause();
-    SkipLines();
-    WordWrap(includeQuestion(p));
-    Pause();
-    SkipLines();
-    WordWrap(includeAnswer(p));
-    Pause();
-    SkipLines();
+    // The reasoning, one sentence at a time with an empty line between them.
+    for (const std::string &sentence : {directionSentence(p), comparisonSentence(p),
+                                        includeQuestion(p), includeAnswer(p)}) {
+        WordWrap(sentence);
+        Pause();
+        SkipLines();
+    }
     WordWrap(rangeSentence(p));
     Pause();
     // The conclusion moves up under the graph, wiping the reasoning on its way.
