@@ -48,6 +48,8 @@ private:
     void CopyLineDown();
     void Simplify(double line, const std::string &note, const std::string &result, double bracketCol,
                   double bracketSpan, double targetCol);
+    void BracketSimplify(const std::string &result, double bracketCol, double bracketSpan,
+                         double targetCol);
     void SimplifyProducts();
     void DropUnitCoefficient();
     void MarkSolution();
@@ -241,15 +243,22 @@ void SolvingInequalities::CopyLineDown()
     workRow += 2;
 }
 
-// One simplification of the worked line, its bullet `note` on row `line` of the wiper box: a
-// bracket under the columns bracketCol to bracketCol + bracketSpan of the worked line, result
-// centred under it, moved up into the line in their place, then slid to targetCol (its right
-// end just before targetCol on the left side, its start at targetCol on the right side; 0 leaves
-// it where it is).
+// One simplification of the worked line: its bullet `note` on row `line` of the wiper box, then
+// the bracket step.
 void SolvingInequalities::Simplify(double line, const std::string &note, const std::string &result,
                                    double bracketCol, double bracketSpan, double targetCol)
 {
     WiperAt(line, 1, chars::Bullet + " " + note);
+    BracketSimplify(result, bracketCol, bracketSpan, targetCol);
+}
+
+// A bracket under the columns bracketCol to bracketCol + bracketSpan of the worked line, result
+// centred under it, moved up into the line in their place, then slid to targetCol (its right
+// end just before targetCol on the left side, its start at targetCol on the right side; 0 leaves
+// it where it is).
+void SolvingInequalities::BracketSimplify(const std::string &result, double bracketCol,
+                                          double bracketSpan, double targetCol)
+{
     Pause();
     Bracket(static_cast<float>(workRow + 1), static_cast<float>(bracketCol),
             static_cast<float>(bracketSpan + 1), 2);
