@@ -51,7 +51,8 @@ private:
     // Screens 2 and 3: the method's heading card at the top.
     void MethodHeading(const char *method);
     // The rule of screens 2 and 3: a pale cyan card from row `top` to row `bottom` with a red
-    // heading, its text to be written in black over the card; RuleEnd closes it.
+    // heading, its text to be written in black over the card; RuleEnd ends the writing over the
+    // card, waits, and turns the text white again.
     void RuleCard(float top, float bottom, const std::string &heading, float row, float column);
     void RuleEnd();
     // When the table has reached row 23, rows 15 to 22 move up one row over row 14.
