@@ -1,6 +1,7 @@
 #include "lessons/unit10/complex_inequalities.h"
 
 #include "lessons/unit10/complex_inequalities_model.h"
+#include "lessons/unit10/arrow_head.h"
 
 #include "engine/flow/lesson_kit.h"
 
@@ -39,6 +40,8 @@ private:
     platform::Surface &graph() { return frmPR().picGraph2D(1).surface(); }
     static double labelLeft(int x);
     void printNumberAt(int x, double y);
+    // A line of the explanation from (row, column) of the lesson grid.
+    void PrintAt(double row, double column, const std::string &text);
 
     Problem problem;
     double lineY = 0; // the number line drawn on, in the box's units
@@ -139,19 +142,21 @@ void ComplexInequalities::ExampleProblem()
     DrawSegmentGraph();
 }
 
+void ComplexInequalities::PrintAt(double row, double column, const std::string &text)
+{
+    rp = row;
+    cp = column;
+    LocateAt();
+    ovPrint(text);
+}
+
 void ComplexInequalities::Explain()
 {
     const Problem &p = problem;
-    rp = 2.5;
-    cp = 1;
-    LocateAt();
-    ovPrint("   Let's make an inequality for the");
+    PrintAt(2.5, 1, "   Let's make an inequality for the");
     ovPrint("   graph below.");
     Pause();
-    rp = 15;
-    cp = 1;
-    LocateAt();
-    ovPrint("  First, start by splitting it into two inequalities.");
+    PrintAt(15, 1, "  First, start by splitting it into two inequalities.");
     Pause();
 
     // The box grows downwards, keeping the line already drawn, and takes a taller scale of the
@@ -192,10 +197,7 @@ void ComplexInequalities::Explain()
             printNumberAt(x, -12.7);
     }
     Pause();
-    rp = 18;
-    cp = 3;
-    LocateAt();
-    ovPrint("Now draw the individual inequalities.");
+    PrintAt(18, 3, "Now draw the individual inequalities.");
     Pause();
 
     // The axes, ticks and numbers on the cleared sides, drawn again.
@@ -216,31 +218,15 @@ void ComplexInequalities::Explain()
     // from the left end on.
     g.setDrawWidth(1);
     g.line(-7.5, -5.9, mid, -6.1, std::nullopt, LineBox::BoxFilled);
-    g.setDrawWidth(2);
-    g.line(-7.5, -6, -7.2, -5.5);
-    g.line(-7.5, -6, -7.2, -6.5);
-    g.setDrawWidth(1);
+    unit10_graphs::ArrowHead(g, -7.5, -7.2, -6);
     g.line(mid, -11.9, 7.5, -12.1, std::nullopt, LineBox::BoxFilled);
-    g.setDrawWidth(2);
-    g.line(7.5, -12, 7.2, -11.5);
-    g.line(7.5, -12, 7.2, -12.5);
-    g.setDrawWidth(1);
+    unit10_graphs::ArrowHead(g, 7.5, 7.2, -12);
     Pause();
 
     Locate(19.7, 1);
     ovPrint("  These represent the inequalities");
-    rp = 21;
-    cp = 17;
-    LocateAt();
-    ovPrints("x ");
-    ovPrints(rightSign(p));
-    ovPrint(" " + NumStr(p.right()));
-    rp = 22;
-    cp = 17;
-    LocateAt();
-    ovPrints(NumStr(p.left()) + " ");
-    ovPrints(leftSign(p));
-    ovPrint(" x");
+    PrintAt(21, 17, rightRay(p));
+    PrintAt(22, 17, leftRay(p));
     Pause();
 
     AnimStep(21, 1, 40, 2, 1, 6, 110, 1);
@@ -249,29 +235,12 @@ void ComplexInequalities::Explain()
     ovPrint("only the numbers that are included in");
     ovPrint("both separate inequalities are covered.");
     ovPrint("This makes our answer:");
-    rp = 22;
-    cp = 12;
-    LocateAt();
-    ovPrints(NumStr(p.left()) + " ");
-    ovPrints(leftSign(p));
-    ovPrints(" x AND x ");
-    ovPrints(rightSign(p));
-    ovPrint(" " + NumStr(p.right()));
+    PrintAt(22, 12, joined(p));
     Pause();
 
     AnimStep(22, 1, 40, 1, 1, 7, 110, 1);
-    rp = 17;
-    cp = 3;
-    LocateAt();
-    ovPrint("This is usually shortened to");
-    rp = 19;
-    cp = 15;
-    LocateAt();
-    ovPrints(NumStr(p.left()) + " ");
-    ovPrints(leftSign(p));
-    ovPrints(" x ");
-    ovPrints(rightSign(p));
-    ovPrint(" " + NumStr(p.right()));
+    PrintAt(17, 3, "This is usually shortened to");
+    PrintAt(19, 15, doubleInequality(p));
     Pause();
 }
 

@@ -1,6 +1,7 @@
 #include "lessons/unit10/simple_inequalities.h"
 
 #include "lessons/unit10/simple_inequalities_model.h"
+#include "lessons/unit10/arrow_head.h"
 #include "lessons/unit10/problem_screens.h"
 
 #include "engine/flow/lesson_kit.h"
@@ -119,10 +120,7 @@ void SimpleInequalities::DrawGraph()
     g.circle(n, 0, 0.2);
     const double dir = problem.arrowEnd == -8 ? -1 : 1;
     g.line(n + 0.2 * dir, 0.1, 7.5 * dir, -0.1, std::nullopt, platform::LineBox::BoxFilled);
-    g.setDrawWidth(2);
-    g.line(7.5 * dir, 0, 7.2 * dir, 0.5);
-    g.line(7.5 * dir, 0, 7.2 * dir, -0.5);
-    g.setDrawWidth(1);
+    unit10_graphs::ArrowHead(g, 7.5 * dir, 7.2 * dir, 0);
 }
 
 // ---- the problem --------------------------------------------------------------------------------
@@ -164,18 +162,13 @@ void SimpleInequalities::Explain()
     rp = 9;
     cp = 1;
     LocateAt();
-    WordWrap(directionSentence(p));
-    Pause();
-    SkipLines();
-    WordWrap(comparisonSentence(p));
-    Pause();
-    SkipLines();
-    WordWrap(includeQuestion(p));
-    Pause();
-    SkipLines();
-    WordWrap(includeAnswer(p));
-    Pause();
-    SkipLines();
+    // The reasoning, one sentence at a time with an empty line between them.
+    for (const std::string &sentence : {directionSentence(p), comparisonSentence(p),
+                                        includeQuestion(p), includeAnswer(p)}) {
+        WordWrap(sentence);
+        Pause();
+        SkipLines();
+    }
     WordWrap(rangeSentence(p));
     Pause();
     // The conclusion moves up under the graph, wiping the reasoning on its way.

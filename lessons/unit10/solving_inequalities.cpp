@@ -6,6 +6,7 @@
 #include "engine/flow/lesson_kit.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -41,10 +42,14 @@ private:
     void Screen2();
     void Screen3();
     void Heading(std::string text, float row);
+    void Property(const std::string &heading, double row, std::initializer_list<const char *> rules);
 
     void ShowInequality();
     void CopyLineDown();
-    void BracketSimplify();
+    void Simplify(double line, const std::string &note, const std::string &result, double bracketCol,
+                  double bracketSpan, double targetCol);
+    void BracketSimplify(const std::string &result, double bracketCol, double bracketSpan,
+                         double targetCol);
     void SimplifyProducts();
     void DropUnitCoefficient();
     void MarkSolution();
@@ -58,10 +63,9 @@ private:
     std::string leftText, rightText;
     int leftTermLen = 0, rightTermLen = 0, leftConstLen = 0, rightConstLen = 0;
     int leftStart = 0, rightStart = 21, leftTermEnd = 0, rightTermEnd = 0;
-    // The explanation's worked line and the inputs of BracketSimplify.
+    // The explanation's worked line and the term added to (or multiplied into) both sides.
     double workRow = 2;
-    std::string addText, result;
-    double bracketCol = 0, bracketSpan = 0, targetCol = 0;
+    std::string addText;
 };
 
 // ---- concept screens --------------------------------------------------------------------------
@@ -69,6 +73,20 @@ private:
 void SolvingInequalities::Heading(std::string text, float row)
 {
     PrintNiceHeading(0, text, row, 1, "", -1, -1, 20, colors::Yellow, colors::Yellow, 0, 0);
+}
+
+// A property: its heading on `row`, "For all numbers a, b, and c:" two rows under it and its rules
+// as bullets two rows further down.
+void SolvingInequalities::Property(const std::string &heading, double row,
+                                   std::initializer_list<const char *> rules)
+{
+    Heading(heading, static_cast<float>(row));
+    Locate(row + 2, 1);
+    WordWrap38("For all numbers a, b, and c:");
+    Locate(row + 4, 1);
+    for (const char *rule : rules)
+        WordWrap(chars::Bullet + " " + rule);
+    Pause();
 }
 
 void SolvingInequalities::Screen1()
@@ -102,35 +120,18 @@ void SolvingInequalities::Screen2()
     WordWrap38("Let's learn some of the properties of inequalities that will help us when "
                "solving inequalities.");
     Pause();
-    Heading("Addition and Subtraction Properties for Inequalities", 7);
-    Locate(9, 1);
-    WordWrap38("For all numbers a, b, and c:");
-    Locate(11, 1);
-    WordWrap(chars::Bullet + " If a>b then a+c>b+c and a-c>b-c");
-    WordWrap(chars::Bullet + " If a<b then a+c<b+c and a-c<b-c");
-    Pause();
-    Heading("Multiplication Property for Inequalities", 14);
-    Locate(16, 1);
-    WordWrap38("For all numbers a, b, and c:");
-    Locate(18, 1);
-    WordWrap(chars::Bullet + " If c is positive and a<b then ac<bc");
-    WordWrap(chars::Bullet + " If c is positive and a>b then ac>bc");
-    WordWrap(chars::Bullet + " If c is negative and a<b then ac>bc");
-    WordWrap(chars::Bullet + " If c is negative and a>b then ac<bc");
-    Pause();
+    Property("Addition and Subtraction Properties for Inequalities", 7,
+             {"If a>b then a+c>b+c and a-c>b-c", "If a<b then a+c<b+c and a-c<b-c"});
+    Property("Multiplication Property for Inequalities", 14,
+             {"If c is positive and a<b then ac<bc", "If c is positive and a>b then ac>bc",
+              "If c is negative and a<b then ac>bc", "If c is negative and a>b then ac<bc"});
 }
 
 void SolvingInequalities::Screen3()
 {
-    Heading("Division Property for Inequalities", 4);
-    Locate(6, 1);
-    WordWrap38("For all numbers a, b, and c:");
-    Locate(8, 1);
-    WordWrap(chars::Bullet + " If c is positive and a<b then a/c<b/c");
-    WordWrap(chars::Bullet + " If c is positive and a>b then a/c>b/c");
-    WordWrap(chars::Bullet + " If c is negative and a<b then a/c>b/c");
-    WordWrap(chars::Bullet + " If c is negative and a>b then a/c<b/c");
-    Pause();
+    Property("Division Property for Inequalities", 4,
+             {"If c is positive and a<b then a/c<b/c", "If c is positive and a>b then a/c>b/c",
+              "If c is negative and a<b then a/c>b/c", "If c is negative and a>b then a/c<b/c"});
     SkipLines();
     SkipLines();
     ovPrint("Let's look at some examples.");
@@ -242,10 +243,21 @@ void SolvingInequalities::CopyLineDown()
     workRow += 2;
 }
 
+// One simplification of the worked line: its bullet `note` on row `line` of the wiper box, then
+// the bracket step.
+void SolvingInequalities::Simplify(double line, const std::string &note, const std::string &result,
+                                   double bracketCol, double bracketSpan, double targetCol)
+{
+    WiperAt(line, 1, chars::Bullet + " " + note);
+    BracketSimplify(result, bracketCol, bracketSpan, targetCol);
+}
+
 // A bracket under the columns bracketCol to bracketCol + bracketSpan of the worked line, result
 // centred under it, moved up into the line in their place, then slid to targetCol (its right
-// end just before targetCol on the left side, its start at targetCol on the right side).
-void SolvingInequalities::BracketSimplify()
+// end just before targetCol on the left side, its start at targetCol on the right side; 0 leaves
+// it where it is).
+void SolvingInequalities::BracketSimplify(const std::string &result, double bracketCol,
+                                          double bracketSpan, double targetCol)
 {
     Pause();
     Bracket(static_cast<float>(workRow + 1), static_cast<float>(bracketCol),
@@ -301,24 +313,12 @@ void SolvingInequalities::Explain()
         CopyLineDown();
         const std::string newTerm = term(p.a - p.c, p.letter);
         // The letter terms as the worked line shows them: no 1 before the letter.
-        WiperAt(3, 1, chars::Bullet + " " + term(p.a, p.letter) + addText + " = " + newTerm + ".");
-        result = newTerm;
-        bracketCol = leftStart - L;
-        bracketSpan = L + leftTermLen - 1;
-        targetCol = leftTermEnd;
-        BracketSimplify();
-        WiperAt(4, 1, chars::Bullet + " " + term(p.c, p.letter) + addText + " = Zero.");
-        result = "0";
-        bracketCol = rightStart;
-        bracketSpan = L + rightTermLen - 1;
-        targetCol = 0;
-        BracketSimplify();
-        WiperAt(5, 1, chars::Bullet + " The right side reduces to " + NumStr(p.d) + ".");
-        result = NumStr(p.d);
-        bracketCol = rightStart;
-        bracketSpan = static_cast<double>(rightText.size()) + L - 1;
-        targetCol = rightStart;
-        BracketSimplify();
+        Simplify(3, term(p.a, p.letter) + addText + " = " + newTerm + ".", newTerm, leftStart - L,
+                 L + leftTermLen - 1, leftTermEnd);
+        Simplify(4, term(p.c, p.letter) + addText + " = Zero.", "0", rightStart,
+                 L + rightTermLen - 1, 0);
+        Simplify(5, "The right side reduces to " + NumStr(p.d) + ".", NumStr(p.d), rightStart,
+                 static_cast<double>(rightText.size()) + L - 1, rightStart);
         p.a = p.a - p.c;
         p.c = 0;
         rp = workRow;
@@ -344,25 +344,13 @@ void SolvingInequalities::Explain()
         Wiped("Let's simplify both sides of the inequality:");
         Pause();
         CopyLineDown();
-        WiperAt(3, 1, chars::Bullet + " " + NumStr(p.b) + addText + " = Zero.");
-        result = " + 0";
-        bracketCol = leftTermEnd - L + 1;
-        bracketSpan = L + leftConstLen - 1;
-        targetCol = 0;
-        BracketSimplify();
+        Simplify(3, NumStr(p.b) + addText + " = Zero.", " + 0", leftTermEnd - L + 1,
+                 L + leftConstLen - 1, 0);
         const std::string leftTerm = term(p.a, p.letter);
-        WiperAt(4, 1, chars::Bullet + " The left side simplifies to " + leftTerm + ".");
-        result = leftTerm;
-        bracketCol = leftStart - L;
-        bracketSpan = 17 - bracketCol;
-        targetCol = 18;
-        BracketSimplify();
-        WiperAt(5, 1, chars::Bullet + " " + NumStr(p.d) + addText + " = " + NumStr(p.d - p.b) + ".");
-        result = NumStr(p.d - p.b);
-        bracketCol = rightStart;
-        bracketSpan = L + rightConstLen;
-        targetCol = 21;
-        BracketSimplify();
+        Simplify(4, "The left side simplifies to " + leftTerm + ".", leftTerm, leftStart - L,
+                 17 - (leftStart - L), 18);
+        Simplify(5, NumStr(p.d) + addText + " = " + NumStr(p.d - p.b) + ".", NumStr(p.d - p.b),
+                 rightStart, L + rightConstLen, 21);
         p.d = p.d - p.b;
         p.b = 0;
         rp = workRow;
@@ -416,19 +404,10 @@ void SolvingInequalities::SimplifyProducts()
     PanelAt(workRow, 21, "(");
     PanelAt(workRow, 21 + rightConstLen + lenR + 3, ")");
     Pause();
-    WiperAt(3, 1, chars::Bullet + " " + R + chars::Dot + NumStr(p.a) + " = " + "1" + ".");
-    result = "1";
-    bracketCol = leftStart - lenR - 3;
-    bracketSpan = 16 - bracketCol;
-    targetCol = 17;
-    BracketSimplify();
+    Simplify(3, R + chars::Dot + NumStr(p.a) + " = " + "1" + ".", "1", leftStart - lenR - 3,
+             16 - (leftStart - lenR - 3), 17);
     const std::string q = quotientText(double(p.d) / double(p.a));
-    WiperAt(4, 1, chars::Bullet + " " + NumStr(p.d) + chars::Dot + R + " = " + q + ".");
-    result = q;
-    bracketCol = 21;
-    bracketSpan = 3 + rightConstLen + lenR;
-    targetCol = 21;
-    BracketSimplify();
+    Simplify(4, NumStr(p.d) + chars::Dot + R + " = " + q + ".", q, 21, 3 + rightConstLen + lenR, 21);
 }
 
 void SolvingInequalities::DropUnitCoefficient()

@@ -54,6 +54,8 @@ private:
         Locate(row, column);
         ovPrint(s);
     }
+    static void QuotientRule(double row, double column, const std::string &top,
+                             const std::string &bottom);
 
     Problem problem;
     double problemRow = 7.5;
@@ -62,14 +64,22 @@ private:
 
 // ---- the concept screen -------------------------------------------------------------------
 
+// The rule that the root of a quotient is the quotient of the roots, for the letters top and
+// bottom, its left side from (row, column) of the lesson grid.
+void SimplifyingRadicalExpressions::QuotientRule(double row, double column,
+                                                 const std::string &top, const std::string &bottom)
+{
+    ovPrintFractionCrossed(row, column, top, bottom);
+    PrintAt(row, column + 2, "=");
+    Locate(row, column + 4);
+    ovPrintRadicalFraction("`" + top + "`", "`" + bottom + "`");
+}
+
 void SimplifyingRadicalExpressions::Screen1()
 {
     Locate(3, 1);
     WordWrap38("Here is nother rule we can use to simplify radical expressions:");
-    ovPrintFractionCrossed(8, 17, "a", "b");
-    PrintAt(8, 19, "=");
-    Locate(8, 21);
-    ovPrintRadicalFraction("`a`", "`b`");
+    QuotientRule(8, 17, "a", "b");
     Pause();
     PrintAt(12, 1, "Let's look at some examples.");
     Pause();
@@ -132,10 +142,7 @@ void SimplifyingRadicalExpressions::Explain()
     const Form shown = problemStrings(problem);
     Locate(10, 1);
     WordWrap(chars::Bullet + " First, apply the rule");
-    ovPrintFractionCrossed(10, 28, "x", "y");
-    PrintAt(10, 30, "=");
-    Locate(10, 32);
-    ovPrintRadicalFraction("`x`", "`y`");
+    QuotientRule(10, 28, "x", "y");
     Pause();
     PrintAt(6, 20, "=");
     Locate(6, 22);

@@ -48,8 +48,13 @@ private:
     void Screen6();
     void Screen7();
     void Line(double x1, double y1, double x2, double y2);
-    // The rule box of screens 2 and 3: a pale cyan card with a red heading.
-    void RuleHeading(const std::string &heading, float row, float column);
+    // Screens 2 and 3: the method's heading card at the top.
+    void MethodHeading(const char *method);
+    // The rule of screens 2 and 3: a pale cyan card from row `top` to row `bottom` with a red
+    // heading, its text to be written in black over the card; RuleEnd ends the writing over the
+    // card, waits, and turns the text white again.
+    void RuleCard(float top, float bottom, const std::string &heading, float row, float column);
+    void RuleEnd();
     // When the table has reached row 23, rows 15 to 22 move up one row over row 14.
     void ScrollTable();
     // One table row: the pair i, j and its sum, the divider continued through the row.
@@ -67,10 +72,28 @@ void SolvingQuadraticEquations::Line(double x1, double y1, double x2, double y2)
     PlotLineStep();
 }
 
-void SolvingQuadraticEquations::RuleHeading(const std::string &heading, float row, float column)
+void SolvingQuadraticEquations::MethodHeading(const char *method)
 {
+    picCommentBoxWithNiceHeadingPrepare(1, colors::PaleCyan, method, 2.7f, 12.5f, "", -1, 0, 18,
+                                        colors::Black, colors::White, 2, 8, 8);
+    picCommentBoxWithNiceHeadingShow(1);
+}
+
+void SolvingQuadraticEquations::RuleCard(float top, float bottom, const std::string &heading,
+                                         float row, float column)
+{
+    ovDrawBoxFilled(top, 2, bottom, 39, colors::PaleCyan);
+    SetDontEraseBackground();
     std::string text = heading;
     PrintNiceHeading(0, text, row, column, "", -1, 0, 20, colors::Red, colors::Red, 0, 0);
+    SetColor(colors::Black);
+}
+
+void SolvingQuadraticEquations::RuleEnd()
+{
+    SetEraseBackground();
+    Pause();
+    SetColor(colors::White);
 }
 
 // ---- concept screens ------------------------------------------------------------------------
@@ -92,9 +115,7 @@ void SolvingQuadraticEquations::Screen1()
 
 void SolvingQuadraticEquations::Screen2()
 {
-    picCommentBoxWithNiceHeadingPrepare(1, colors::PaleCyan, "Using Square Roots", 2.7f, 12.5f, "",
-                                        -1, 0, 18, colors::Black, colors::White, 2, 8, 8);
-    picCommentBoxWithNiceHeadingShow(1);
+    MethodHeading("Using Square Roots");
     Locate(5, 1);
     WordWrap38("If the equation can be rewritten in the form:");
     SkipLines();
@@ -103,20 +124,15 @@ void SolvingQuadraticEquations::Screen2()
     WordWrap38("then we can solve the equation by using the following property:");
     Pause();
 
-    ovDrawBoxFilled(13.5f, 2, 21, 39, colors::PaleCyan);
-    SetDontEraseBackground();
-    RuleHeading("EQUALITY PROPERTY OF SQUARE ROOTS", 14.5f, 3);
-    SetColor(colors::Black);
+    RuleCard(13.5f, 21, "EQUALITY PROPERTY OF SQUARE ROOTS", 14.5f, 3);
     Locate(16.5, 4);
     ovPrint("For real numbers a and c, where");
     Locate(17.5, 4);
     ovPrint("c is non-negative:");
     Locate(19.5, 4);
     ovPrintRadicalExpression("if a^2^ = c then a = `c` or a = -`c`");
-    SetEraseBackground();
-    Pause();
+    RuleEnd();
 
-    SetColor(colors::White);
     Locate(22.8, 1);
     ovPrint("Let's look at an example:");
     Pause();
@@ -153,19 +169,14 @@ void SolvingQuadraticEquations::Screen2()
 
 void SolvingQuadraticEquations::Screen3()
 {
-    picCommentBoxWithNiceHeadingPrepare(1, colors::PaleCyan, "Using Factoring", 2.7f, 12.5f, "", -1,
-                                        0, 18, colors::Black, colors::White, 2, 8, 8);
-    picCommentBoxWithNiceHeadingShow(1);
+    MethodHeading("Using Factoring");
     Locate(5, 1);
     WordWrap38("We can also solve quadratic equations by factoring the quadratic.");
     SkipLines();
     WordWrap38("We do so by applying the following principle:");
     Pause();
 
-    ovDrawBoxFilled(11, 2, 18.5f, 39, colors::PaleCyan);
-    SetDontEraseBackground();
-    RuleHeading("PRINCIPLE OF ZERO PRODUCTS", 11.5f, 6.7f);
-    SetColor(colors::Black);
+    RuleCard(11, 18.5f, "PRINCIPLE OF ZERO PRODUCTS", 11.5f, 6.7f);
     Locate(13.5, 1);
     ovPrint("   If a and b represent real numbers");
     Locate(14.5, 1);
@@ -174,10 +185,8 @@ void SolvingQuadraticEquations::Screen3()
     ovPrint("             (a)(b) = 0");
     Locate(17.8, 1);
     ovPrint("   then a=0 or b=0 or both.");
-    SetEraseBackground();
-    Pause();
+    RuleEnd();
 
-    SetColor(colors::White);
     Locate(20, 1);
     WordWrap38("To use the principle, we set each factor of the quadratic equal to "
                "zero and solve.  We obtain one solution for each factor.");
