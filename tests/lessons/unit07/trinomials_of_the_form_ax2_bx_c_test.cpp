@@ -64,7 +64,7 @@ TEST_F(TrinomialsAx2Test, AnExampleWithMoreThanTwelveTrialsScrollsItsTable)
     std::string explained, factored;
     bool checkedTable = false;
     int trialPauses = 0;
-    explainUnitTestItem(lessonPlay(), seed, &explained, &factored, [&] {
+    explainUnitTestItem(lessonPlay(), seed, &explained, &factored, "", [&] {
         if (panelText().find("Possible Factors") == std::string::npos || checkedTable)
             return;
         ++trialPauses;

@@ -64,7 +64,7 @@ TEST_F(UsingGroupingTest, TheGroupingOfAnExampleMultipliesOutToItsTrinomial)
     std::string explained, factored;
     std::vector<std::string> working;
     int highlighted = 0;
-    explainUnitTestItem(lessonPlay(), seed, &explained, &factored, [&] {
+    explainUnitTestItem(lessonPlay(), seed, &explained, &factored, "", [&] {
         if (wiperMarkup().find("So m and n are") != std::string::npos) {
             // The fifth pair (10 and -3, row 13) is shown inverted: blue on white.
             highlighted = countPanelPixels(cellsOfRow(13, 6, 17, 4, 20), platform::colors::White);
