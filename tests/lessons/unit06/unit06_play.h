@@ -140,11 +140,6 @@ protected:
                              for (int k = j + 1; k <= 4; ++k)
                                  EXPECT_NE(plan.readBox(boxMarkup(j)), plan.readBox(boxMarkup(k)))
                                      << boxMarkup(j) << " / " << boxMarkup(k);
-                         if (!problemPng) {
-                             problemPng = true;
-                             testsupport::savePng(frmPR(), QString::fromStdString(
-                                                               "/tmp/" + plan.prefix + "_problem.png"));
-                         }
                          testsupport::click(frmPR().picAnswer(right ? box : box % 5 + 1));
                      },
                      what);
@@ -179,40 +174,32 @@ protected:
                        &exampleResult, "/tmp/" + plan.prefix + "_example.png");
         dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-        std::string p1, p1again, explainedProblem, explainedResult, p2, v1, v2, v3;
-        answerWhenAsked(plan, 2, true, &p1, "answer the first problem right");
-        feedback(0, &v1, "try the problem again");
-        answerWhenAsked(plan, 1, false, &p1again, "answer the second try wrong");
-        feedback(2, &v2, "see the explanation");
-        explainThrough(plan, 3, lessonplay::feedbackShown, &explainedProblem, &explainedResult,
-                       "/tmp/" + plan.prefix + "_explanation.png");
-        feedback(1, nullptr, "a different problem");
-        answerWhenAsked(plan, 2, false, &p2, "answer the second problem wrong");
-        feedback(1, &v3, "a different problem");
-        student.when([] { return lessonplay::atAnswerWait() && gScreenType == 2; },
-                     [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-        for (int i = 1; i <= 5; ++i)
-            answerWhenAsked(plan, 6, i >= 3, nullptr, "lesson-test problem " + std::to_string(i));
-        std::string percent;
-        leaveResultsAndReturnToMenu(&percent);
+        std::string p1, p1again, explainedProblem, explainedResult;
+        lessonplay::PracticeRun run;
+        scriptPracticeAndLessonTest(
+            {.answer =
+                 [&, this](int type, lessonplay::Answer a, lessonplay::PracticeStep step,
+                           const std::string &what) {
+                     answerWhenAsked(plan, type, a == lessonplay::Answer::Right,
+                                     lessonplay::seenAt(step, &p1, &p1again), what);
+                 },
+             .explain =
+                 [&, this] {
+                     explainThrough(plan, 3, lessonplay::feedbackShown, &explainedProblem,
+                                    &explainedResult, "/tmp/" + plan.prefix + "_explanation.png");
+                 },
+             .test = "WWRRR",
+             .problemPng = "/tmp/" + plan.prefix + "_problem.png"},
+            &run);
 
         setUnit(6, 4);
         playRun(6, plan.lesson, plan.main);
 
         EXPECT_FALSE(exampleResult.empty()) << "the example reached its end";
-        EXPECT_EQ(v1, "Correct");
         EXPECT_EQ(p1again, p1);
-        EXPECT_EQ(v2, "Incorrect");
         EXPECT_EQ(explainedProblem, p1) << "the explanation explains the problem asked";
         EXPECT_FALSE(explainedResult.empty()) << "the explanation reached its end";
-        EXPECT_EQ(v3, "Incorrect");
-        EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
-        const std::string records = activityFile();
-        ASSERT_EQ(records.size(), 50u) << records;
-        const std::string lesson = "0" + std::to_string(plan.lesson);
-        EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "06" + lesson + "002" "001");
-        EXPECT_EQ(records.substr(25, 22),
-                  "Q5" "99" "07" "011524" "06" + std::to_string(50 + plan.lesson) + "005" "003");
+        expectPracticeAndLessonTest(run, 6, plan.lesson);
     }
 
     // Explanations of unit-test items from many seeds, each to its end.
@@ -239,8 +226,6 @@ protected:
         }
         EXPECT_EQ(ended, static_cast<int>(seeds.size()));
     }
-
-    bool problemPng = false;
 };
 
 } // namespace unit06play
