@@ -13,6 +13,55 @@
 
 namespace lessonplay {
 
+// What every lesson played this way gives its student: its main procedure, its number in the
+// unit, its title, its number of concept screens and the prefix of the pictures saved.
+struct BoxLesson {
+    void (*main)() = nullptr;
+    int lesson = 0;
+    std::string title;
+    int screens = 0;
+    std::string png;
+};
+
+// A lesson whose student tells the right box by whether its text answers the problem.
+struct AnsweringBoxLesson : BoxLesson {
+    std::string boxE; // what box E says
+    // The problem as the screen shows it.
+    std::function<std::string()> problem;
+    // What answer box k says.
+    std::function<std::string(int k)> box;
+    // Whether a box's text answers that problem.
+    std::function<bool(const std::string &problem, const std::string &box)> answers;
+    // What an explanation's pause shows of the answer, and whether that answers the problem.
+    std::function<std::string()> finalShown;
+    std::function<bool(const std::string &problem, const std::string &final)> finalRight;
+};
+
+// Which of boxes A to D answer a problem: the last that does (E when none does) and how many do.
+struct Answering {
+    int box = 5;
+    int count = 0;
+};
+
+// Boxes A to D of `s` tried on `problem`, `each` (may be empty) seeing every box's text first;
+// box E must say s.boxE.
+inline Answering boxesAnswering(const AnsweringBoxLesson &s, const std::string &problem,
+                                const std::function<void(int k, const std::string &text)> &each)
+{
+    Answering a;
+    for (int k = 1; k <= 4; ++k) {
+        const std::string t = s.box(k);
+        if (each)
+            each(k, t);
+        if (s.answers(problem, t)) {
+            a.box = k;
+            ++a.count;
+        }
+    }
+    EXPECT_EQ(s.box(5), s.boxE);
+    return a;
+}
+
 // Whether the run works a problem through (an explanation or an example: screen types 3, 4, 8
 // and 12), where the lessons set the problem at a row of its own.
 inline bool exampleScreen()
@@ -21,9 +70,8 @@ inline bool exampleScreen()
     return t == 3 || t == 4 || t == 8 || t == 12;
 }
 
-// Play holds the lesson's main, lesson (its number in the unit), title, screens, png (prefix of
-// the pictures saved), problem() (the problem as the screen shows it), box(k) (what box k says),
-// finalShown() (what an explanation's pause shows of the answer) and, unless the unit's
+// Play is a BoxLesson with problem() (the problem as the screen shows it), box(k) (what box k
+// says), finalShown() (what an explanation's pause shows of the answer) and, unless the unit's
 // expectFinal says otherwise, finalRight(problem, final); each may be a member function or a
 // std::function.
 template <typename Play> class BoxLessonTest : public LessonPlayTest {

@@ -152,13 +152,10 @@ inline std::string cellWords(int k)
     return wordsOf(frmPR().picPrintCell(k).surface().transcript());
 }
 
-// What a lesson of the unit gives the scripted student to play it whole.
-struct LessonPlay {
-    void (*main)() = nullptr;
-    int lesson = 0; // its number in the unit
-    std::string title;
-    int screens = 1;
-    std::string png; // prefix of the pictures saved
+// What a lesson of the unit gives the scripted student to play it whole (one concept screen
+// unless it says otherwise).
+struct LessonPlay : BoxLesson {
+    LessonPlay() { screens = 1; }
     // The problem as the screen shows it.
     std::function<std::string()> problem;
     // How the student reads answer box k ("" when hidden).

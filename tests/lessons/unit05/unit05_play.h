@@ -104,12 +104,7 @@ inline std::string panelMarkup(double top, double bottom, double from, double to
 inline std::string boxMarkup(int k) { return markupOf(boxRecords(k)); }
 
 // What a lesson of the unit gives the scripted student to play it whole.
-struct LessonPlay {
-    void (*main)() = nullptr;
-    int lesson = 0;           // its number in the unit
-    std::string title;
-    int screens = 0;
-    std::string png;          // prefix of the pictures saved
+struct LessonPlay : BoxLesson {
     // The problem as the screen shows it, and the right answer's box markup worked out from it.
     std::function<std::string()> problem;
     std::function<std::string(const std::string &)> answer;

@@ -101,12 +101,7 @@ inline std::string boxMarkup(int k)
 using polytest::read;
 
 // What one of the lessons gives the student to play it whole.
-struct LessonPlay {
-    void (*main)() = nullptr;
-    int lesson = 0; // its number in unit 7
-    std::string title;
-    int screens = 0;
-    std::string png; // prefix of the pictures saved
+struct LessonPlay : BoxLesson {
     // The trinomial as the problem screen and the example show it.
     double problemRow = 6, exampleRow = 5;
     // The factored form the explanation ends on ("" before its end).

@@ -112,12 +112,7 @@ inline ScreenReader reader()
 }
 
 // A lesson of the unit as the whole lesson run plays it.
-struct LessonPlay {
-    void (*main)() = nullptr;
-    int lesson = 0; // its number in unit 9
-    std::string title;
-    int screens = 0;
-    std::string png; // prefix of the pictures saved
+struct LessonPlay : BoxLesson {
     std::function<std::string()> problem = shownSystem;
     std::function<std::string(int k)> box = boxText;
     std::function<std::string()> finalShown = pairShown();
@@ -153,8 +148,13 @@ protected:
     void playWholeLesson(void (*main)(), int lesson, const std::string &title, int screens,
                          const std::string &png)
     {
-        BoxLessonTest::playWholeLesson(
-            {.main = main, .lesson = lesson, .title = title, .screens = screens, .png = png});
+        LessonPlay s;
+        s.main = main;
+        s.lesson = lesson;
+        s.title = title;
+        s.screens = screens;
+        s.png = png;
+        BoxLessonTest::playWholeLesson(s);
     }
 };
 
