@@ -31,18 +31,14 @@ protected:
     void answerWhenAsked(int type, bool right, std::string *shown, const std::string &what)
     {
         student.when([type] { return atAnswerWait() && gScreenType == type; },
-                     [=, this] {
+                     [=] {
                          const std::string row = readRowTrimmed(7);
                          if (shown)
                              *shown = row;
                          int holding = 0;
                          const int box = boxOf(read(row), &holding);
                          EXPECT_LE(holding, 1) << row;
-                         EXPECT_EQ(boxMarkup(5), "None of the above");
-                         for (int j = 1; j <= 4; ++j)
-                             for (int k = j + 1; k <= 4; ++k)
-                                 EXPECT_NE(read(boxMarkup(j)), read(boxMarkup(k)))
-                                     << boxMarkup(j) << " / " << boxMarkup(k);
+                         expectBoxesApart();
                          testsupport::click(frmPR().picAnswer(right ? box : box % 5 + 1));
                      },
                      what);

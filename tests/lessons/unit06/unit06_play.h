@@ -4,11 +4,12 @@
 // characters told apart by their height), the box holding a given polynomial, and the student's
 // steps through an explanation.
 
-#include "tests/support/lesson_play.h"
+#include "tests/support/box_lesson_play.h"
 
 #include "tests/support/polynomial.h"
 #include "screen_reading.h"
 
+#include <functional>
 #include <string>
 
 namespace unit06play {
@@ -28,12 +29,17 @@ inline std::string boxMarkup(int k)
     return s;
 }
 
-// The boxes A to D that show the polynomial p, and E when none of them does.
-inline int boxOf(const polytest::Poly &p, int *holding = nullptr)
+// How a box's text reads as a polynomial.
+using BoxReading = std::function<polytest::Poly(const std::string &)>;
+
+// The last of boxes A to D that shows the polynomial p as `readBox` reads them, and E when none
+// of them does; *holding counts the boxes that show it.
+inline int boxOf(const polytest::Poly &p, int *holding = nullptr,
+                 const BoxReading &readBox = polytest::read)
 {
     int box = 0, count = 0;
     for (int k = 1; k <= 4; ++k)
-        if (polytest::read(boxMarkup(k)) == p) {
+        if (readBox(boxMarkup(k)) == p) {
             box = k;
             ++count;
         }
@@ -42,15 +48,22 @@ inline int boxOf(const polytest::Poly &p, int *holding = nullptr)
     return box == 0 ? 5 : box;
 }
 
+// Box E says "None of the above" and no two of boxes A to D show one polynomial as `readBox`
+// reads them.
+inline void expectBoxesApart(const BoxReading &readBox = polytest::read)
+{
+    EXPECT_EQ(boxMarkup(5), "None of the above");
+    for (int j = 1; j <= 4; ++j)
+        for (int k = j + 1; k <= 4; ++k)
+            EXPECT_NE(readBox(boxMarkup(j)), readBox(boxMarkup(k)))
+                << boxMarkup(j) << " / " << boxMarkup(k);
+}
+
 } // namespace unit06play
 
 namespace unit06play {
 
-inline bool exampleScreen()
-{
-    const int t = static_cast<int>(gScreenType);
-    return t == 3 || t == 4 || t == 8 || t == 12;
-}
+using lessonplay::exampleScreen;
 
 inline std::string trimmed(std::string s)
 {
@@ -124,22 +137,14 @@ protected:
                          const std::string &what)
     {
         student.when([type] { return lessonplay::atAnswerWait() && gScreenType == type; },
-                     [=, this] {
+                     [=] {
                          const polytest::Poly expected = plan.readProblem();
                          if (shown)
                              *shown = polytest::show(expected);
-                         int box = 5, holding = 0;
-                         for (int k = 1; k <= 4; ++k)
-                             if (plan.readBox(boxMarkup(k)) == expected) {
-                                 box = k;
-                                 ++holding;
-                             }
+                         int holding = 0;
+                         const int box = boxOf(expected, &holding, plan.readBox);
                          EXPECT_LE(holding, 1) << polytest::show(expected);
-                         EXPECT_EQ(boxMarkup(5), "None of the above");
-                         for (int j = 1; j <= 4; ++j)
-                             for (int k = j + 1; k <= 4; ++k)
-                                 EXPECT_NE(plan.readBox(boxMarkup(j)), plan.readBox(boxMarkup(k)))
-                                     << boxMarkup(j) << " / " << boxMarkup(k);
+                         expectBoxesApart(plan.readBox);
                          testsupport::click(frmPR().picAnswer(right ? box : box % 5 + 1));
                      },
                      what);
@@ -202,15 +207,7 @@ protected:
         expectPracticeAndLessonTest(run, 6, plan.lesson);
     }
 
-    // Explanations of unit-test items from many seeds, each to its end.
-    void explainUnitTestItems(const LessonPlan &plan, int seeds)
-    {
-        std::vector<int> list;
-        for (int seed = 1; seed <= seeds; ++seed)
-            list.push_back(seed);
-        explainUnitTestItems(plan, list);
-    }
-
+    // Explanations of unit-test items from the given seeds, each to its end.
     void explainUnitTestItems(const LessonPlan &plan, const std::vector<int> &seeds)
     {
         int ended = 0;
