@@ -74,15 +74,9 @@ inline bool exampleScreen()
 // says), finalShown() (what an explanation's pause shows of the answer) and, unless the unit's
 // expectFinal says otherwise, finalRight(problem, final); each may be a member function or a
 // std::function.
-template <typename Play> class BoxLessonTest : public LessonPlayTest {
+template <typename Play> class BoxLessonTest : public UnitLessonTest {
 protected:
-    BoxLessonTest(int unit, int lessonCount) : m_unit(unit), m_lessonCount(lessonCount) {}
-
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(m_unit, m_lessonCount);
-    }
+    BoxLessonTest(int unit, int lessonCount) : UnitLessonTest(unit, lessonCount) {}
 
     // The box that answers the problem on the screen, checked on the way.
     virtual int rightBox(const Play &s) = 0;
@@ -144,7 +138,7 @@ protected:
         WholeLessonSteps steps = wholeLessonSteps(s);
         steps.lookAtConcept = std::move(lookAtConcept);
         scriptWholeLesson(steps, &run);
-        playRun(m_unit, s.lesson, s.main);
+        playRun(unitNumber(), s.lesson, s.main);
         expectWholeLesson(run, s.title, s.screens, s.lesson);
         expectFinal(s, run.example, run.exampleFinal);
         expectFinal(s, run.p1, run.explainedFinal);
@@ -179,9 +173,6 @@ protected:
             expectFinal(s, problem, final);
         }
     }
-
-private:
-    int m_unit, m_lessonCount;
 };
 
 } // namespace lessonplay

@@ -305,4 +305,21 @@ protected:
     QTemporaryDir dir;
 };
 
+// The lesson player set to one unit and its number of lessons before every test.
+class UnitLessonTest : public LessonPlayTest {
+protected:
+    UnitLessonTest(int unit, int lessonCount) : m_unit(unit), m_lessonCount(lessonCount) {}
+
+    void SetUp() override
+    {
+        LessonPlayTest::SetUp();
+        setUnit(m_unit, m_lessonCount);
+    }
+
+    int unitNumber() const { return m_unit; }
+
+private:
+    int m_unit, m_lessonCount;
+};
+
 } // namespace lessonplay
