@@ -528,7 +528,7 @@ void LessonPlayTest::answerWhenAsked(const ScreenReader &reader, int type, bool 
                      const int box = reader.rightBox();
                      if (look)
                          look();
-                     ASSERT_NE(box, 0);
+                     ASSERT_NE(box, 0) << "the right answer in no box for " << reader.problem();
                      testsupport::click(frmPR().picAnswer(right ? box : reader.wrongBox(box)));
                  },
                  what);
@@ -536,16 +536,26 @@ void LessonPlayTest::answerWhenAsked(const ScreenReader &reader, int type, bool 
 
 void LessonPlayTest::explainThrough(const ScreenReader &reader, int type,
                                     std::function<bool()> done, std::string *explained,
-                                    std::string *final, const std::string &png)
+                                    std::string *final, const std::string &png,
+                                    std::function<void()> look)
 {
     auto first = std::make_shared<bool>(true);
+    auto pauses = std::make_shared<int>(0);
     continueThrough([type] { return atPause() && gScreenType == type; }, std::move(done),
                     reader.explanationPauses, "continue the explanation", [=] {
                         if (*first)
                             *explained = reader.problem();
                         *first = false;
-                        *final = reader.finalShown();
-                        if (!png.empty())
+                        if (look)
+                            look();
+                        const std::string shown = reader.finalShown();
+                        const bool firstFinal = !shown.empty() && final->empty();
+                        if (!reader.finalKept || !shown.empty())
+                            *final = shown;
+                        const bool save = reader.pngAtFirstFinal
+                            ? firstFinal
+                            : (*pauses)++ % reader.pngEvery == 0;
+                        if (!png.empty() && save)
                             testsupport::savePng(frmPR(), QString::fromStdString(png));
                     });
 }

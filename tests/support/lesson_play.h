@@ -152,6 +152,12 @@ struct ScreenReader {
     // What an explanation's pause shows of the answer.
     std::function<std::string()> finalShown;
     int explanationPauses = 30; // the most pauses one explanation may take
+    // Which pauses of an explanation are saved as its picture: the 1st and every pngEvery-th
+    // after it, or (pngAtFirstFinal) only the first that shows an answer.
+    int pngEvery = 1;
+    bool pngAtFirstFinal = false;
+    // A pause that shows no answer leaves the answer read at an earlier pause.
+    bool finalKept = false;
 };
 
 // What the student saw on the way.
@@ -247,10 +253,11 @@ protected:
                          std::vector<std::string> *boxes, const std::string &what,
                          std::function<void()> look = {});
     // An example or explanation of `type` played until `done`: *explained the problem at its
-    // first pause, *final what its last pause shows of the answer; each pause saved as `png`
-    // (none for "").
+    // first pause, *final what its last pause shows of the answer; the pauses the reader picks
+    // saved as `png` (none for ""); `look` (may be empty) sees every pause first.
     void explainThrough(const ScreenReader &reader, int type, std::function<bool()> done,
-                        std::string *explained, std::string *final, const std::string &png);
+                        std::string *explained, std::string *final, const std::string &png,
+                        std::function<void()> look = {});
     // The answer and explanation steps of a whole lesson run read with `reader`; pictures saved
     // with the prefix `png`.
     WholeLessonSteps wholeLessonSteps(const std::string &png, const ScreenReader &reader);
@@ -296,6 +303,23 @@ protected:
     std::string activityFile() const;
 
     QTemporaryDir dir;
+};
+
+// The lesson player set to one unit and its number of lessons before every test.
+class UnitLessonTest : public LessonPlayTest {
+protected:
+    UnitLessonTest(int unit, int lessonCount) : m_unit(unit), m_lessonCount(lessonCount) {}
+
+    void SetUp() override
+    {
+        LessonPlayTest::SetUp();
+        setUnit(m_unit, m_lessonCount);
+    }
+
+    int unitNumber() const { return m_unit; }
+
+private:
+    int m_unit, m_lessonCount;
 };
 
 } // namespace lessonplay

@@ -147,30 +147,28 @@ TEST_F(DistributivePropertyLessonTest, PlaysConceptExamplesPracticeAndALessonTes
                    &exampleWords, "/tmp/dist_example.png");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-    // ---- practice -------------------------------------------------------------------------------
-    std::string p1, p1again, explained, words, p2, v1, v2, v3, optionsOnly;
+    // ---- practice and a lesson test ---------------------------------------------------------------
+    std::string p1, p1again, explained, words;
     int marked = -1, rightInP1 = 0;
-    answerWhenAsked(2, Answer::Right, readProblem(&p1, [&] {
-                        rightInP1 = falseBox();
-                        testsupport::savePng(frmPR(), "/tmp/dist_problem.png");
-                    }),
-                    "answer the first problem right");
-    feedback(0, &v1, "try the problem again");
-    answerWhenAsked(1, Answer::Wrong, readProblem(&p1again), "answer the second try wrong");
-    feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, &explained, &marked, &words, "/tmp/dist_explanation.png");
-    feedback(1, &optionsOnly, "a different problem");
-    answerWhenAsked(2, Answer::Wrong, readProblem(&p2), "answer the second problem wrong");
-    feedback(1, &v3, "a different problem");
-    student.when([] { return atAnswerWait() && gScreenType == 2; },
-                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-
-    // ---- lesson test ----------------------------------------------------------------------------
-    for (int i = 1; i <= 5; ++i)
-        answerWhenAsked(6, i >= 3 ? Answer::Right : Answer::Wrong, readProblem(nullptr),
-                        "lesson-test problem " + std::to_string(i));
-    std::string percent;
-    leaveResultsAndReturnToMenu(&percent);
+    PracticeRun run;
+    scriptPracticeAndLessonTest(
+        {.answer =
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
+                 std::function<void()> look;
+                 if (step == PracticeStep::First)
+                     look = [&] {
+                         rightInP1 = falseBox();
+                         testsupport::savePng(frmPR(), "/tmp/dist_problem.png");
+                     };
+                 answerWhenAsked(type, a, readProblem(seenAt(step, &p1, &p1again), look), what);
+             },
+         .explain =
+             [&] {
+                 explainThrough(3, feedbackShown, &explained, &marked, &words,
+                                "/tmp/dist_explanation.png");
+             },
+         .test = "WWRRR"},
+        &run);
 
     playRun(2, 3, Distributive_Property);
 
@@ -184,20 +182,11 @@ TEST_F(DistributivePropertyLessonTest, PlaysConceptExamplesPracticeAndALessonTes
                                                    : "Thus the answer that \nDOES NOT\n"),
               std::string::npos)
         << exampleWords;
-    EXPECT_EQ(v1, "Correct");
     EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(v2, "Incorrect");
     // The explanation lists the problem's boxes A to D and marks the false one.
     EXPECT_EQ(asBoxes(explained), p1);
     EXPECT_EQ(marked, rightInP1 == 5 ? 0 : rightInP1);
-    EXPECT_EQ(optionsOnly, "(options only)");
-    EXPECT_EQ(v3, "Incorrect");
-    EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
-
-    const std::string records = activityFile();
-    ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "02" "03" "002" "001");
-    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "02" "53" "005" "003");
+    expectPracticeAndLessonTest(run, 2, 3);
 }
 
 } // namespace

@@ -187,34 +187,29 @@ TEST_P(PropertiesLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
                  "END EXAMPLE");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-    // ---- practice -------------------------------------------------------------------------------
-    std::string p1, p1again, explained, explainedSteps, p2, v1, v2, v3, optionsOnly;
+    // ---- practice and a lesson test ---------------------------------------------------------------
+    std::string p1, p1again, explained, explainedSteps;
     bool explanationEnded = false;
-    answerWhenAsked(2, Answer::Right, readProblem(&p1, [&] {
-                        testsupport::savePng(frmPR(),
-                                             QString::fromStdString("/tmp/" + c.png + "_problem.png"));
-                    }),
-                    "answer the first problem right");
-    feedback(0, &v1, "try the problem again");
-    answerWhenAsked(1, Answer::Wrong, readProblem(&p1again), "answer the second try wrong");
-    feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, &explained, &explanationEnded, &explainedSteps,
-                   "/tmp/" + c.png + "_explanation.png");
-    feedback(1, &optionsOnly, "a different problem");
-    answerWhenAsked(2, Answer::Wrong, readProblem(&p2), "answer the second problem wrong");
-    feedback(1, &v3, "a different problem");
-    student.when([] { return atAnswerWait() && gScreenType == 2; },
-                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-
-    // ---- lesson test ----------------------------------------------------------------------------
-    for (int i = 1; i <= 5; ++i)
-        answerWhenAsked(6, i >= 3 ? Answer::Right : Answer::Wrong, readProblem(nullptr, [i] {
-                            EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
-                                      std::string::npos);
-                        }),
-                        "lesson-test problem " + std::to_string(i));
-    std::string percent;
-    leaveResultsAndReturnToMenu(&percent);
+    PracticeRun run;
+    scriptPracticeAndLessonTest(
+        {.answer =
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
+                 std::function<void()> look;
+                 if (step == PracticeStep::First)
+                     look = [&] {
+                         testsupport::savePng(
+                             frmPR(), QString::fromStdString("/tmp/" + c.png + "_problem.png"));
+                     };
+                 answerWhenAsked(type, a, readProblem(seenAt(step, &p1, &p1again), look), what);
+             },
+         .explain =
+             [&] {
+                 explainThrough(3, feedbackShown, &explained, &explanationEnded, &explainedSteps,
+                                "/tmp/" + c.png + "_explanation.png");
+             },
+         .test = "WWRRR",
+         .lookAtTestProblem = expectTestHeading},
+        &run);
 
     playRun(2, c.lesson, c.main);
 
@@ -227,21 +222,11 @@ TEST_P(PropertiesLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
     EXPECT_TRUE(exampleEnded) << example;
     EXPECT_EQ(steps.rfind("By using the ", 0), 0u) << steps;
     EXPECT_FALSE(second.empty());
-    EXPECT_EQ(v1, "Correct");
     EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(v2, "Incorrect");
     EXPECT_EQ(explained, p1);
     EXPECT_TRUE(explanationEnded) << explained;
-    EXPECT_EQ(optionsOnly, "(options only)");
-    EXPECT_EQ(v3, "Incorrect");
-    EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
     EXPECT_EQ(gProgressCode(2, c.lesson), "C");
-
-    const std::string records = activityFile();
-    ASSERT_EQ(records.size(), 50u) << records;
-    const std::string lesson = "0" + std::to_string(c.lesson);
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "02" + lesson + "002" "001");
-    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "02" "5" + std::to_string(c.lesson) + "005" "003");
+    expectPracticeAndLessonTest(run, 2, c.lesson);
 }
 
 INSTANTIATE_TEST_SUITE_P(

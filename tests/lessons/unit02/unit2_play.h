@@ -88,13 +88,9 @@ inline std::string boxCodes(int k)
     return programCodes(s);
 }
 
-class Unit2PlayTest : public LessonPlayTest {
+class Unit2PlayTest : public UnitLessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(2, 3);
-    }
+    Unit2PlayTest() : UnitLessonTest(2, 3) {}
 };
 
 } // namespace unit2play

@@ -223,13 +223,9 @@ std::string problemText(const FiveBoxModel<Problem> &model)
 inline std::string wiperText() { return frmPR().picWiperBox.surface().transcriptText(); }
 
 // The lesson player set to unit 3 and its seven lessons.
-class Unit3LessonTest : public LessonPlayTest {
+class Unit3LessonTest : public UnitLessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, 7);
-    }
+    Unit3LessonTest() : UnitLessonTest(kUnit, 7) {}
 };
 
 class EquationLessonTest : public Unit3LessonTest {

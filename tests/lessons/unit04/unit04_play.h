@@ -2,16 +2,14 @@
 
 // What the scripted student of unit 4 reads off the screen (a line of text cells rebuilt from
 // what was written there, the words of lesson-panel rows, the problem text from a range of rows,
-// the texts of the answer boxes, the wiper box, the chart's cells) and a play of a whole lesson
-// run for a unit-4 lesson: concept screens, an example, practice answered wrong, tried again and
-// explained, a lesson test with a reviewed and explained problem, the records.
+// the texts of the answer boxes, the wiper box, the chart's cells) and how it finds the right box
+// of a unit-4 lesson, for the whole lesson run of tests/support/box_lesson_play.h.
 
-#include "tests/support/lesson_play.h"
+#include "tests/support/box_lesson_play.h"
 
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -154,13 +152,10 @@ inline std::string cellWords(int k)
     return wordsOf(frmPR().picPrintCell(k).surface().transcript());
 }
 
-// What a lesson of the unit gives the scripted student to play it whole.
-struct LessonPlay {
-    void (*main)() = nullptr;
-    int lesson = 0; // its number in the unit
-    std::string title;
-    int screens = 1;
-    std::string png; // prefix of the pictures saved
+// What a lesson of the unit gives the scripted student to play it whole (one concept screen
+// unless it says otherwise).
+struct LessonPlay : BoxLesson {
+    LessonPlay() { screens = 1; }
     // The problem as the screen shows it.
     std::function<std::string()> problem;
     // How the student reads answer box k ("" when hidden).
@@ -172,107 +167,44 @@ struct LessonPlay {
     std::function<bool(const std::string &problem, const std::string &final)> finalRight;
 };
 
-class Unit4LessonTest : public LessonPlayTest {
+class Unit4LessonTest : public BoxLessonTest<LessonPlay> {
 protected:
-    void SetUp() override
+    // A wrong answer is the next visible box; an explanation takes up to 80 pauses, every 8th
+    // saved; every lesson-test problem shows its heading.
+    Unit4LessonTest() : BoxLessonTest(4, 6)
     {
-        LessonPlayTest::SetUp();
-        setUnit(4, 6);
+        wrongBox = otherBox;
+        explanationPauses = 80;
+        pngEvery = 8;
+        testHeadings = true;
     }
 
     // The box of the right answer: the one of A to D that holds it, or E ("None of the above")
-    // when none does; *shownCount counts the boxes A to D that hold it.
-    int rightBox(const LessonPlay &s, const std::string &problem, int *shownCount)
+    // when none does; at least four boxes shown, no two alike, the right answer in one of A to D
+    // at most.
+    int rightBox(const LessonPlay &s) override
     {
+        const std::string problem = s.problem();
+        std::vector<std::string> visible;
+        for (int k = 1; k <= 5; ++k) {
+            const std::string b = s.box(k);
+            if (!b.empty())
+                visible.push_back(b);
+        }
+        EXPECT_GE(visible.size(), 4u);
+        std::sort(visible.begin(), visible.end());
+        EXPECT_EQ(std::adjacent_find(visible.begin(), visible.end()), visible.end())
+            << "no two boxes alike";
         int box = 0, n = 0;
         for (int k = 1; k <= 4; ++k)
             if (s.isRight(problem, s.box(k))) {
                 box = k;
                 ++n;
             }
-        *shownCount = n;
+        EXPECT_LE(n, 1) << "the right answer in one box at most: " << problem;
         if (box == 0 && frmPR().picAnswer(5).visible() && boxText(5) == "None of the above")
             box = 5;
         return box;
-    }
-
-    void answerWhenAsked(const LessonPlay &s, int type, bool right, std::string *shown,
-                         std::vector<std::string> *boxes, const std::string &what,
-                         std::function<void()> look = {})
-    {
-        student.when([type] { return atAnswerWait() && gScreenType == type; },
-                     [=, this] {
-                         *shown = s.problem();
-                         std::vector<std::string> all, visible;
-                         for (int k = 1; k <= 5; ++k) {
-                             all.push_back(s.box(k));
-                             if (!all.back().empty())
-                                 visible.push_back(all.back());
-                         }
-                         if (boxes)
-                             *boxes = all;
-                         EXPECT_GE(visible.size(), 4u);
-                         std::sort(visible.begin(), visible.end());
-                         EXPECT_EQ(std::adjacent_find(visible.begin(), visible.end()),
-                                   visible.end())
-                             << "no two boxes alike";
-                         int n = 0;
-                         const int box = rightBox(s, *shown, &n);
-                         EXPECT_LE(n, 1) << "the right answer in one box at most: " << *shown;
-                         if (look)
-                             look();
-                         ASSERT_NE(box, 0) << "the right answer nowhere for " << *shown;
-                         testsupport::click(frmPR().picAnswer(right ? box : otherBox(box)));
-                     },
-                     what);
-    }
-
-    // Plays an example or explanation to its end: *explained is the problem at its first pause,
-    // *final what its last pause shows of the answer; every 8th pause saved as `png`.
-    void explainThrough(const LessonPlay &s, int type, std::function<bool()> done,
-                        std::string *explained, std::string *final, const std::string &png)
-    {
-        auto first = std::make_shared<bool>(true);
-        auto count = std::make_shared<int>(0);
-        continueThrough([type] { return atPause() && gScreenType == type; }, done, 80,
-                        "continue the explanation", [=] {
-                            if (*first)
-                                *explained = s.problem();
-                            *first = false;
-                            *final = s.finalShown();
-                            if (!png.empty() && ++*count % 8 == 1)
-                                testsupport::savePng(frmPR(), QString::fromStdString(png));
-                        });
-    }
-
-    // The whole lesson: its concept screens, an example, practice with "Try problem again" and
-    // the explanation, a lesson test with a reviewed and explained problem, the records.
-    void playWholeLesson(const LessonPlay &s)
-    {
-        WholeLessonSteps steps;
-        steps.png = s.png;
-        steps.problem = s.problem;
-        steps.answer = [this, s](int type, bool right, std::string *shown,
-                                 std::vector<std::string> *boxes, const std::string &what,
-                                 std::function<void()> look) {
-            answerWhenAsked(s, type, right, shown, boxes, what, look);
-        };
-        steps.explain = [this, s](int type, std::function<bool()> done, std::string *explained,
-                                  std::string *final, const std::string &png) {
-            explainThrough(s, type, done, explained, final, png);
-        };
-        steps.lookAtTestProblem = [](int i) {
-            EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)),
-                      std::string::npos);
-        };
-        WholeLessonRun run;
-        scriptWholeLesson(steps, &run);
-        playRun(4, s.lesson, s.main);
-        expectWholeLesson(run, s.title, s.screens, s.lesson);
-        EXPECT_TRUE(s.finalRight(run.example, run.exampleFinal))
-            << run.exampleFinal << " for " << run.example;
-        EXPECT_TRUE(s.finalRight(run.p1, run.explainedFinal))
-            << run.explainedFinal << " for " << run.p1;
     }
 };
 

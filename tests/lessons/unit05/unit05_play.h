@@ -1,10 +1,11 @@
 #pragma once
 
 // What the scripted student of unit 5 reads off the screen: the character standing in one cell
-// of the lesson panel (on the row's baseline or raised above it), and a play of a whole lesson
-// run for a unit-5 lesson.
+// of the lesson panel (on the row's baseline or raised above it), its markup of the panel and the
+// boxes, and how it finds the right box of a unit-5 lesson, for the whole lesson run of
+// tests/support/box_lesson_play.h.
 
-#include "tests/support/lesson_play.h"
+#include "tests/support/box_lesson_play.h"
 
 #include <string>
 
@@ -44,7 +45,6 @@ inline std::string wiperText()
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <memory>
 #include <regex>
 #include <vector>
 
@@ -104,89 +104,55 @@ inline std::string panelMarkup(double top, double bottom, double from, double to
 inline std::string boxMarkup(int k) { return markupOf(boxRecords(k)); }
 
 // What a lesson of the unit gives the scripted student to play it whole.
-struct LessonPlay {
-    void (*main)() = nullptr;
-    int lesson = 0;           // its number in the unit
-    std::string title;
-    int screens = 0;
-    std::string png;          // prefix of the pictures saved
+struct LessonPlay : BoxLesson {
     // The problem as the screen shows it, and the right answer's box markup worked out from it.
     std::function<std::string()> problem;
     std::function<std::string(const std::string &)> answer;
     // What the end of an explanation shows of the answer, and what it must hold for a problem.
     std::function<std::string()> finalShown;
     std::function<std::string(const std::string &)> finalExpected;
+    // What answer box k says.
+    std::function<std::string(int k)> box = boxMarkup;
 };
 
-class Unit5LessonTest : public LessonPlayTest {
+class Unit5LessonTest : public BoxLessonTest<LessonPlay> {
 protected:
-    void SetUp() override
+    // A wrong answer is the box after the right one, counting round from D to A; an explanation
+    // takes up to 30 pauses; every lesson-test problem shows its heading.
+    Unit5LessonTest() : BoxLessonTest(5, 5)
     {
-        LessonPlayTest::SetUp();
-        setUnit(5, 5);
+        wrongBox = [](int box) { return box % 4 + 1; };
+        explanationPauses = 30;
+        testHeadings = true;
     }
 
-    // The box whose markup is the right answer of the problem on the screen; 0 when none.
-    int rightBox(const LessonPlay &s, int *count = nullptr)
+    // The box whose markup is the right answer of the problem on the screen (0 when none): the
+    // right answer in exactly one box, no two boxes alike.
+    int rightBox(const LessonPlay &s) override
     {
-        const std::string right = s.answer(s.problem());
+        std::vector<std::string> all;
+        for (int k = 1; k <= 5; ++k)
+            all.push_back(boxMarkup(k));
+        std::sort(all.begin(), all.end());
+        EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end()) << "no two boxes alike";
+        const std::string shown = s.problem();
+        const std::string right = s.answer(shown);
         int box = 0, n = 0;
         for (int k = 1; k <= 5; ++k)
             if (boxMarkup(k) == right) {
                 box = k;
                 ++n;
             }
-        if (count)
-            *count = n;
+        EXPECT_EQ(n, 1) << right << " in exactly one box of " << shown;
         return box;
     }
 
-    // How the student reads the lesson's screens: the right answer in exactly one box, no two
-    // boxes alike; a wrong answer is the box after the right one, counting round from D to A.
-    ScreenReader reader(const LessonPlay &s)
+    // The end of an explanation holds what it must for the problem it explained.
+    void expectFinal(const LessonPlay &s, const std::string &problem,
+                     const std::string &final) override
     {
-        ScreenReader r;
-        r.problem = s.problem;
-        r.box = boxMarkup;
-        r.rightBox = [this, s] {
-            std::vector<std::string> all;
-            for (int k = 1; k <= 5; ++k)
-                all.push_back(boxMarkup(k));
-            std::sort(all.begin(), all.end());
-            EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end()) << "no two boxes alike";
-            int n = 0;
-            const int box = rightBox(s, &n);
-            const std::string shown = s.problem();
-            EXPECT_EQ(n, 1) << s.answer(shown) << " in exactly one box of " << shown;
-            return box;
-        };
-        r.wrongBox = [](int box) { return box % 4 + 1; };
-        r.finalShown = s.finalShown;
-        r.explanationPauses = 30;
-        return r;
-    }
-
-    WholeLessonSteps wholeLessonSteps(const LessonPlay &s)
-    {
-        return LessonPlayTest::wholeLessonSteps(s.png, reader(s));
-    }
-
-    // The whole lesson: its concept screens, an example, practice with "Try problem again" and
-    // the explanation, a lesson test with a reviewed and explained problem, the records.
-    void playWholeLesson(const LessonPlay &s)
-    {
-        WholeLessonSteps steps = wholeLessonSteps(s);
-        steps.lookAtTestProblem = [](int i) {
-            EXPECT_NE(panelText().find("Lesson Test Problem " + std::to_string(i)), std::string::npos);
-        };
-        WholeLessonRun run;
-        scriptWholeLesson(steps, &run);
-        playRun(5, s.lesson, s.main);
-        expectWholeLesson(run, s.title, s.screens, s.lesson);
-        EXPECT_NE(run.exampleFinal.find(s.finalExpected(run.example)), std::string::npos)
-            << run.exampleFinal << " for " << run.example;
-        EXPECT_NE(run.explainedFinal.find(s.finalExpected(run.p1)), std::string::npos)
-            << run.explainedFinal << " for " << run.p1;
+        EXPECT_NE(final.find(s.finalExpected(problem)), std::string::npos)
+            << final << " for " << problem;
     }
 };
 

@@ -31,22 +31,14 @@ protected:
     void answerWhenAsked(int type, bool right, std::string *shown, const std::string &what)
     {
         student.when([type] { return atAnswerWait() && gScreenType == type; },
-                     [=, this] {
+                     [=] {
                          const std::string row = readRowTrimmed(7);
                          if (shown)
                              *shown = row;
                          int holding = 0;
                          const int box = boxOf(read(row), &holding);
                          EXPECT_LE(holding, 1) << row;
-                         EXPECT_EQ(boxMarkup(5), "None of the above");
-                         for (int j = 1; j <= 4; ++j)
-                             for (int k = j + 1; k <= 4; ++k)
-                                 EXPECT_NE(read(boxMarkup(j)), read(boxMarkup(k)))
-                                     << boxMarkup(j) << " / " << boxMarkup(k);
-                         if (png.empty()) {
-                             png = "/tmp/u6_simplifying_problem.png";
-                             testsupport::savePng(frmPR(), QString::fromStdString(png));
-                         }
+                         expectBoxesApart();
                          testsupport::click(frmPR().picAnswer(right ? box : box % 5 + 1));
                      },
                      what);
@@ -73,8 +65,6 @@ protected:
                             testsupport::savePng(frmPR(), QString::fromStdString(pngPath));
                         });
     }
-
-    std::string png;
 };
 
 TEST_F(SimplifyingPolynomialsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
@@ -116,42 +106,32 @@ TEST_F(SimplifyingPolynomialsLessonTest, PlaysConceptExamplesPracticeAndALessonT
                    "/tmp/u6_simplifying_example.png");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-    // ---- practice ---------------------------------------------------------------------------
-    std::string p1, p1again, explainedRow, explainedResult, p2, v1, v2, v3;
-    answerWhenAsked(2, true, &p1, "answer the first problem right");
-    feedback(0, &v1, "try the problem again");
-    answerWhenAsked(1, false, &p1again, "answer the second try wrong");
-    feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, &explainedRow, &explainedResult,
-                   "/tmp/u6_simplifying_explanation.png");
-    feedback(1, nullptr, "a different problem");
-    answerWhenAsked(2, false, &p2, "answer the second problem wrong");
-    feedback(1, &v3, "a different problem");
-    student.when([] { return atAnswerWait() && gScreenType == 2; },
-                 [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-
-    // ---- lesson test ------------------------------------------------------------------------
-    for (int i = 1; i <= 5; ++i)
-        answerWhenAsked(6, i >= 3, nullptr, "lesson-test problem " + std::to_string(i));
-    std::string percent;
-    leaveResultsAndReturnToMenu(&percent);
+    // ---- practice and a lesson test ---------------------------------------------------------
+    std::string p1, p1again, explainedRow, explainedResult;
+    PracticeRun run;
+    scriptPracticeAndLessonTest(
+        {.answer =
+             [&](int type, Answer a, PracticeStep step, const std::string &what) {
+                 answerWhenAsked(type, a == Answer::Right, seenAt(step, &p1, &p1again), what);
+             },
+         .explain =
+             [&] {
+                 explainThrough(3, feedbackShown, &explainedRow, &explainedResult,
+                                "/tmp/u6_simplifying_explanation.png");
+             },
+         .test = "WWRRR",
+         .problemPng = "/tmp/u6_simplifying_problem.png"},
+        &run);
 
     setUnit(6, 4);
     playRun(6, 1, Simplifying_Polynomials);
 
     EXPECT_EQ(screen4Row, "   -2x\x92 + y\x91");
     EXPECT_FALSE(exampleResult.empty());
-    EXPECT_EQ(v1, "Correct");
     EXPECT_EQ(p1again, p1);
-    EXPECT_EQ(v2, "Incorrect");
     EXPECT_EQ(explainedRow, p1);
     EXPECT_FALSE(explainedResult.empty());
-    EXPECT_EQ(v3, "Incorrect");
-    EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
-    const std::string records = activityFile();
-    ASSERT_EQ(records.size(), 50u) << records;
-    EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "06" "01" "002" "001");
-    EXPECT_EQ(records.substr(25, 22), "Q5" "99" "07" "011524" "06" "51" "005" "003");
+    expectPracticeAndLessonTest(run, 6, 1);
 }
 
 // Explanations of unit-test items: the last row is always the sum of the terms. The seeds are

@@ -4,11 +4,12 @@
 // characters told apart by their height), the box holding a given polynomial, and the student's
 // steps through an explanation.
 
-#include "tests/support/lesson_play.h"
+#include "tests/support/box_lesson_play.h"
 
 #include "tests/support/polynomial.h"
 #include "screen_reading.h"
 
+#include <functional>
 #include <string>
 
 namespace unit06play {
@@ -28,12 +29,17 @@ inline std::string boxMarkup(int k)
     return s;
 }
 
-// The boxes A to D that show the polynomial p, and E when none of them does.
-inline int boxOf(const polytest::Poly &p, int *holding = nullptr)
+// How a box's text reads as a polynomial.
+using BoxReading = std::function<polytest::Poly(const std::string &)>;
+
+// The last of boxes A to D that shows the polynomial p as `readBox` reads them, and E when none
+// of them does; *holding counts the boxes that show it.
+inline int boxOf(const polytest::Poly &p, int *holding = nullptr,
+                 const BoxReading &readBox = polytest::read)
 {
     int box = 0, count = 0;
     for (int k = 1; k <= 4; ++k)
-        if (polytest::read(boxMarkup(k)) == p) {
+        if (readBox(boxMarkup(k)) == p) {
             box = k;
             ++count;
         }
@@ -42,15 +48,22 @@ inline int boxOf(const polytest::Poly &p, int *holding = nullptr)
     return box == 0 ? 5 : box;
 }
 
+// Box E says "None of the above" and no two of boxes A to D show one polynomial as `readBox`
+// reads them.
+inline void expectBoxesApart(const BoxReading &readBox = polytest::read)
+{
+    EXPECT_EQ(boxMarkup(5), "None of the above");
+    for (int j = 1; j <= 4; ++j)
+        for (int k = j + 1; k <= 4; ++k)
+            EXPECT_NE(readBox(boxMarkup(j)), readBox(boxMarkup(k)))
+                << boxMarkup(j) << " / " << boxMarkup(k);
+}
+
 } // namespace unit06play
 
 namespace unit06play {
 
-inline bool exampleScreen()
-{
-    const int t = static_cast<int>(gScreenType);
-    return t == 3 || t == 4 || t == 8 || t == 12;
-}
+using lessonplay::exampleScreen;
 
 inline std::string trimmed(std::string s)
 {
@@ -124,27 +137,14 @@ protected:
                          const std::string &what)
     {
         student.when([type] { return lessonplay::atAnswerWait() && gScreenType == type; },
-                     [=, this] {
+                     [=] {
                          const polytest::Poly expected = plan.readProblem();
                          if (shown)
                              *shown = polytest::show(expected);
-                         int box = 5, holding = 0;
-                         for (int k = 1; k <= 4; ++k)
-                             if (plan.readBox(boxMarkup(k)) == expected) {
-                                 box = k;
-                                 ++holding;
-                             }
+                         int holding = 0;
+                         const int box = boxOf(expected, &holding, plan.readBox);
                          EXPECT_LE(holding, 1) << polytest::show(expected);
-                         EXPECT_EQ(boxMarkup(5), "None of the above");
-                         for (int j = 1; j <= 4; ++j)
-                             for (int k = j + 1; k <= 4; ++k)
-                                 EXPECT_NE(plan.readBox(boxMarkup(j)), plan.readBox(boxMarkup(k)))
-                                     << boxMarkup(j) << " / " << boxMarkup(k);
-                         if (!problemPng) {
-                             problemPng = true;
-                             testsupport::savePng(frmPR(), QString::fromStdString(
-                                                               "/tmp/" + plan.prefix + "_problem.png"));
-                         }
+                         expectBoxesApart(plan.readBox);
                          testsupport::click(frmPR().picAnswer(right ? box : box % 5 + 1));
                      },
                      what);
@@ -179,51 +179,35 @@ protected:
                        &exampleResult, "/tmp/" + plan.prefix + "_example.png");
         dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
-        std::string p1, p1again, explainedProblem, explainedResult, p2, v1, v2, v3;
-        answerWhenAsked(plan, 2, true, &p1, "answer the first problem right");
-        feedback(0, &v1, "try the problem again");
-        answerWhenAsked(plan, 1, false, &p1again, "answer the second try wrong");
-        feedback(2, &v2, "see the explanation");
-        explainThrough(plan, 3, lessonplay::feedbackShown, &explainedProblem, &explainedResult,
-                       "/tmp/" + plan.prefix + "_explanation.png");
-        feedback(1, nullptr, "a different problem");
-        answerWhenAsked(plan, 2, false, &p2, "answer the second problem wrong");
-        feedback(1, &v3, "a different problem");
-        student.when([] { return lessonplay::atAnswerWait() && gScreenType == 2; },
-                     [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
-        for (int i = 1; i <= 5; ++i)
-            answerWhenAsked(plan, 6, i >= 3, nullptr, "lesson-test problem " + std::to_string(i));
-        std::string percent;
-        leaveResultsAndReturnToMenu(&percent);
+        std::string p1, p1again, explainedProblem, explainedResult;
+        lessonplay::PracticeRun run;
+        scriptPracticeAndLessonTest(
+            {.answer =
+                 [&, this](int type, lessonplay::Answer a, lessonplay::PracticeStep step,
+                           const std::string &what) {
+                     answerWhenAsked(plan, type, a == lessonplay::Answer::Right,
+                                     lessonplay::seenAt(step, &p1, &p1again), what);
+                 },
+             .explain =
+                 [&, this] {
+                     explainThrough(plan, 3, lessonplay::feedbackShown, &explainedProblem,
+                                    &explainedResult, "/tmp/" + plan.prefix + "_explanation.png");
+                 },
+             .test = "WWRRR",
+             .problemPng = "/tmp/" + plan.prefix + "_problem.png"},
+            &run);
 
         setUnit(6, 4);
         playRun(6, plan.lesson, plan.main);
 
         EXPECT_FALSE(exampleResult.empty()) << "the example reached its end";
-        EXPECT_EQ(v1, "Correct");
         EXPECT_EQ(p1again, p1);
-        EXPECT_EQ(v2, "Incorrect");
         EXPECT_EQ(explainedProblem, p1) << "the explanation explains the problem asked";
         EXPECT_FALSE(explainedResult.empty()) << "the explanation reached its end";
-        EXPECT_EQ(v3, "Incorrect");
-        EXPECT_EQ(percent, "Percent Correct: 60% (3 out of 5)");
-        const std::string records = activityFile();
-        ASSERT_EQ(records.size(), 50u) << records;
-        const std::string lesson = "0" + std::to_string(plan.lesson);
-        EXPECT_EQ(records.substr(0, 22), "Q5" "99" "07" "011524" "06" + lesson + "002" "001");
-        EXPECT_EQ(records.substr(25, 22),
-                  "Q5" "99" "07" "011524" "06" + std::to_string(50 + plan.lesson) + "005" "003");
+        expectPracticeAndLessonTest(run, 6, plan.lesson);
     }
 
-    // Explanations of unit-test items from many seeds, each to its end.
-    void explainUnitTestItems(const LessonPlan &plan, int seeds)
-    {
-        std::vector<int> list;
-        for (int seed = 1; seed <= seeds; ++seed)
-            list.push_back(seed);
-        explainUnitTestItems(plan, list);
-    }
-
+    // Explanations of unit-test items from the given seeds, each to its end.
     void explainUnitTestItems(const LessonPlan &plan, const std::vector<int> &seeds)
     {
         int ended = 0;
@@ -239,8 +223,6 @@ protected:
         }
         EXPECT_EQ(ended, static_cast<int>(seeds.size()));
     }
-
-    bool problemPng = false;
 };
 
 } // namespace unit06play

@@ -34,14 +34,7 @@ TEST_F(Unit6TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
     play.lessons = lessons;
     play.reviewItem = 5;
     play.png = "/tmp/u6_unit_test_item5.png";
-    play.rightBox = [&](const std::string &title) {
-        const polytest::Poly right = answer.at(title)();
-        int box = 5;
-        for (int k = 1; k <= 4; ++k)
-            if (polytest::read(boxMarkup(k)) == right)
-                box = k;
-        return box;
-    };
+    play.rightBox = [&](const std::string &title) { return boxOf(answer.at(title)()); };
     bool finalAnswer = false;
     play.atExplanationPause = [&] {
         finalAnswer = finalAnswer || panelText().find("Final Answer") != std::string::npos;

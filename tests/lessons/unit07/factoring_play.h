@@ -11,9 +11,6 @@
 
 #include "tests/support/polynomial.h"
 
-#include <functional>
-#include <map>
-#include <memory>
 #include <set>
 #include <string>
 
@@ -23,22 +20,9 @@ using namespace lessonplay;
 using unit05play::boxMarkup;
 using unit05play::panelMarkup;
 
-struct LessonPlay {
-    void (*main)() = nullptr;
-    int lesson = 0; // its number in unit 7
-    std::string title;
-    int screens = 0;
-    std::string png; // prefix of the pictures saved
-    std::string boxE; // what box E says
-    // The problem as the screen shows it (markup).
-    std::function<std::string()> problem;
-    // What answer box k says.
-    std::function<std::string(int k)> box = boxMarkup;
-    // Whether a box's text answers that problem.
-    std::function<bool(const std::string &problem, const std::string &box)> answers;
-    // What an explanation's pause shows of the answer, and whether that answers the problem.
-    std::function<std::string()> finalShown;
-    std::function<bool(const std::string &problem, const std::string &final)> finalRight;
+// A factoring lesson of unit 7 (its boxes read as markup unless it says otherwise).
+struct LessonPlay : AnsweringBoxLesson {
+    LessonPlay() { box = boxMarkup; }
 };
 
 class FactoringLessonTest : public BoxLessonTest<LessonPlay> {
@@ -50,21 +34,14 @@ protected:
     int rightBox(const LessonPlay &s) override
     {
         const std::string problem = s.problem();
-        int box = 5, holding = 0;
         std::set<polytest::Poly> seen;
-        for (int k = 1; k <= 4; ++k) {
-            const std::string t = s.box(k);
+        const Answering a = boxesAnswering(s, problem, [&](int k, const std::string &t) {
             const polytest::Poly poly = polytest::read(t);
             EXPECT_TRUE(poly.readable) << t;
             EXPECT_TRUE(seen.insert(poly).second) << "box " << k << " " << t << " repeats a polynomial";
-            if (s.answers(problem, t)) {
-                box = k;
-                ++holding;
-            }
-        }
-        EXPECT_LE(holding, 1) << problem;
-        EXPECT_EQ(s.box(5), s.boxE);
-        return box;
+        });
+        EXPECT_LE(a.count, 1) << problem;
+        return a.box;
     }
 };
 

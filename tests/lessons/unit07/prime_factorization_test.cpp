@@ -81,13 +81,9 @@ struct Shown {
     bool operator==(const Shown &) const = default;
 };
 
-class PrimeFactorizationLessonTest : public LessonPlayTest {
+class PrimeFactorizationLessonTest : public UnitLessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, 7);
-    }
+    PrimeFactorizationLessonTest() : UnitLessonTest(kUnit, 7) {}
 
     // When the boxes wait on a screen of `type`: the right factorization worked out here, in one
     // box or, when in none, "None of the above".

@@ -136,13 +136,9 @@ std::string boxMarkup(int k)
     return s;
 }
 
-class RemovingTheGcfLessonTest : public LessonPlayTest {
+class RemovingTheGcfLessonTest : public UnitLessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(kUnit, 7);
-    }
+    RemovingTheGcfLessonTest() : UnitLessonTest(kUnit, 7) {}
 
     void answer(int type, Answer a, Binomial *shown, const std::string &what)
     {

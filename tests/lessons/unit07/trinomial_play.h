@@ -2,17 +2,15 @@
 
 // The scripted student of the two lessons that factor ax^2 + bx + c: it reads the trinomial off
 // the lesson panel, multiplies out the factorisation in every answer box (tests/support/polynomial.h) to find
-// the right one itself, reads the factored form that an explanation ends on, and plays a whole
-// lesson run: concept screens, an example, practice with "Try problem again" and the explanation,
-// and a lesson test with a reviewed and explained problem and its records.
+// the right one itself and reads the factored form that an explanation ends on, for the whole
+// lesson run of tests/support/box_lesson_play.h.
 
-#include "tests/support/lesson_play.h"
+#include "tests/support/box_lesson_play.h"
 
 #include "tests/support/polynomial.h"
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,46 +101,42 @@ inline std::string boxMarkup(int k)
 using polytest::read;
 
 // What one of the lessons gives the student to play it whole.
-struct LessonPlay {
-    void (*main)() = nullptr;
-    int lesson = 0; // its number in unit 7
-    std::string title;
-    int screens = 0;
-    std::string png; // prefix of the pictures saved
+struct LessonPlay : BoxLesson {
     // The trinomial as the problem screen and the example show it.
     double problemRow = 6, exampleRow = 5;
     // The factored form the explanation ends on ("" before its end).
     std::function<std::string()> factoredShown;
+
+    // The trinomial on the screen.
+    std::string problem() const { return panelRow(exampleScreen() ? exampleRow : problemRow); }
+    std::string box(int k) const { return boxMarkup(k); }
+    std::string finalShown() const { return factoredShown(); }
 };
 
-class TrinomialLessonTest : public LessonPlayTest {
+class TrinomialLessonTest : public BoxLessonTest<LessonPlay> {
 protected:
-    void SetUp() override
+    // An explanation takes up to 400 pauses; its factored form, once shown, stays read, and its
+    // picture is the pause that first shows it; the reviewed test problem is explained to its
+    // end.
+    TrinomialLessonTest() : BoxLessonTest(7, 7)
     {
-        LessonPlayTest::SetUp();
-        setUnit(7, 7);
-    }
-
-    static std::string trinomialOn(const LessonPlay &s)
-    {
-        const int t = static_cast<int>(gScreenType);
-        const bool example = t == 3 || t == 4 || t == 8 || t == 12;
-        return panelRow(example ? s.exampleRow : s.problemRow);
+        explanationPauses = 400;
+        pngAtFirstFinal = true;
+        finalKept = true;
+        testExplanationToItsEnd = true;
     }
 
     // The box that holds a factorisation of the trinomial on the screen (E when none of A to D
     // does); every check of the boxes on the way.
-    int rightBox(const LessonPlay &s, std::string *shown, std::vector<std::string> *boxes)
+    int rightBox(const LessonPlay &s) override
     {
-        *shown = trinomialOn(s);
-        const auto trinomial = polytest::parse(*shown);
-        EXPECT_TRUE(trinomial.has_value()) << *shown;
+        const std::string shown = s.problem();
+        const auto trinomial = polytest::parse(shown);
+        EXPECT_TRUE(trinomial.has_value()) << shown;
         std::vector<Poly> polys;
         int box = 5, holding = 0;
         for (int k = 1; k <= 4; ++k) {
             const std::string text = boxMarkup(k);
-            if (boxes)
-                boxes->push_back(text);
             const auto p = polytest::parse(text);
             EXPECT_TRUE(p.has_value()) << text;
             polys.push_back(p.value_or(Poly::constant(-k)));
@@ -151,48 +145,12 @@ protected:
                 ++holding;
             }
         }
-        EXPECT_LE(holding, 1) << *shown;
+        EXPECT_LE(holding, 1) << shown;
         for (std::size_t j = 0; j < polys.size(); ++j)
             for (std::size_t k = j + 1; k < polys.size(); ++k)
                 EXPECT_NE(polys[j], polys[k]) << "boxes " << j + 1 << " and " << k + 1;
         EXPECT_EQ(boxMarkup(5), "None of the above");
         return box;
-    }
-
-    void answerWhenAsked(const LessonPlay &s, int type, bool right, std::string *shown,
-                         std::vector<std::string> *boxes, const std::string &what,
-                         std::function<void()> look = {})
-    {
-        student.when([type] { return atAnswerWait() && gScreenType == type; },
-                     [=, this] {
-                         const int box = rightBox(s, shown, boxes);
-                         if (look)
-                             look();
-                         testsupport::click(frmPR().picAnswer(right ? box : box % 5 + 1));
-                     },
-                     what);
-    }
-
-    // Plays an example or explanation to its end: *explained is the trinomial at its first
-    // pause, *factored the factored form it ends on.
-    void explainThrough(const LessonPlay &s, int type, std::function<bool()> done,
-                        std::string *explained, std::string *factored, const std::string &png,
-                        std::function<void()> look = {})
-    {
-        auto first = std::make_shared<bool>(true);
-        continueThrough([type] { return atPause() && gScreenType == type; }, done, 400,
-                        "continue the explanation", [=] {
-                            if (*first)
-                                *explained = trinomialOn(s);
-                            *first = false;
-                            if (look)
-                                look();
-                            const std::string f = s.factoredShown();
-                            if (!f.empty() && factored->empty() && !png.empty())
-                                testsupport::savePng(frmPR(), QString::fromStdString(png));
-                            if (!f.empty())
-                                *factored = f;
-                        });
     }
 
     // The factored form multiplies out to the trinomial.
@@ -207,39 +165,10 @@ protected:
         EXPECT_EQ(std::count(factored.begin(), factored.end(), '('), 2) << factored;
     }
 
-    void playWholeLesson(const LessonPlay &s, std::function<void()> lookAtConcept = {})
+    void expectFinal(const LessonPlay &, const std::string &problem,
+                     const std::string &final) override
     {
-        WholeLessonSteps steps;
-        steps.png = s.png;
-        steps.problem = [s] { return trinomialOn(s); };
-        steps.answer = [this, s](int type, bool right, std::string *shown, std::vector<std::string> *boxes,
-                                 const std::string &what, std::function<void()> look) {
-            answerWhenAsked(s, type, right, shown, boxes, what, look);
-        };
-        steps.explain = [this, s](int type, std::function<bool()> done, std::string *explained,
-                                  std::string *factored, const std::string &png) {
-            explainThrough(s, type, done, explained, factored, png);
-        };
-        steps.lookAtConcept = lookAtConcept;
-        steps.testExplanationToItsEnd = true;
-        WholeLessonRun run;
-        scriptWholeLesson(steps, &run);
-        playRun(7, s.lesson, s.main);
-        expectWholeLesson(run, s.title, s.screens, s.lesson);
-        expectFactors(run.example, run.exampleFinal);
-        expectFactors(run.p1, run.explainedFinal);
-        expectFactors(run.tests[2], run.testFinal);
-    }
-
-    // The explanation of a unit-test item of `seed`, played to its end; `look` at every pause.
-    void explainUnitTestItem(const LessonPlay &s, int seed, std::string *explained,
-                             std::string *factored, std::function<void()> look = {})
-    {
-        startUnitTestExplanation(s.title, seed);
-        explainThrough(s, 12, [] { return gChapterTestReviewItem == 0; }, explained, factored,
-                       "", look);
-        playOneCall(s.main);
-        dropFinishedContinues();
+        expectFactors(problem, final);
     }
 };
 

@@ -22,12 +22,14 @@ std::string factoredInWiper()
 
 LessonPlay lessonPlay()
 {
-    return {.main = Trinomials_of_the_Form_ax2_bx_c,
-            .lesson = 4,
-            .title = "Trinomials of the Form ax\xB2+bx+c",
-            .screens = 2,
-            .png = "/tmp/u7_trial",
-            .factoredShown = factoredInWiper};
+    LessonPlay s;
+    s.main = Trinomials_of_the_Form_ax2_bx_c;
+    s.lesson = 4;
+    s.title = "Trinomials of the Form ax\xB2+bx+c";
+    s.screens = 2;
+    s.png = "/tmp/u7_trial";
+    s.factoredShown = factoredInWiper;
+    return s;
 }
 
 class TrinomialsAx2Test : public TrinomialLessonTest {};
@@ -64,7 +66,7 @@ TEST_F(TrinomialsAx2Test, AnExampleWithMoreThanTwelveTrialsScrollsItsTable)
     std::string explained, factored;
     bool checkedTable = false;
     int trialPauses = 0;
-    explainUnitTestItem(lessonPlay(), seed, &explained, &factored, [&] {
+    explainUnitTestItem(lessonPlay(), seed, &explained, &factored, "", [&] {
         if (panelText().find("Possible Factors") == std::string::npos || checkedTable)
             return;
         ++trialPauses;

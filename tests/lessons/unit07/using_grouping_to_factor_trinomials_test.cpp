@@ -23,13 +23,15 @@ std::string factoredInWiper()
 
 LessonPlay lessonPlay()
 {
-    return {.main = Using_Grouping_to_Factor_Trinomials,
-            .lesson = 7,
-            .title = "Using Grouping to Factor Trinomials",
-            .screens = 2,
-            .png = "/tmp/u7_grouping",
-            .exampleRow = 5.1,
-            .factoredShown = factoredInWiper};
+    LessonPlay s;
+    s.main = Using_Grouping_to_Factor_Trinomials;
+    s.lesson = 7;
+    s.title = "Using Grouping to Factor Trinomials";
+    s.screens = 2;
+    s.png = "/tmp/u7_grouping";
+    s.exampleRow = 5.1;
+    s.factoredShown = factoredInWiper;
+    return s;
 }
 
 class UsingGroupingTest : public TrinomialLessonTest {};
@@ -64,7 +66,7 @@ TEST_F(UsingGroupingTest, TheGroupingOfAnExampleMultipliesOutToItsTrinomial)
     std::string explained, factored;
     std::vector<std::string> working;
     int highlighted = 0;
-    explainUnitTestItem(lessonPlay(), seed, &explained, &factored, [&] {
+    explainUnitTestItem(lessonPlay(), seed, &explained, &factored, "", [&] {
         if (wiperMarkup().find("So m and n are") != std::string::npos) {
             // The fifth pair (10 and -3, row 13) is shown inverted: blue on white.
             highlighted = countPanelPixels(cellsOfRow(13, 6, 17, 4, 20), platform::colors::White);

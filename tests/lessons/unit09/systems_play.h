@@ -4,14 +4,16 @@
 // system off the lesson panel, solves them itself in exact fractions, clicks the box that shows
 // the solution (checking on the way that exactly one of the four does and that no two boxes show
 // the same pair) and reads the wiper box's last texts of a walk-through for the solution it
-// names.
+// names, for the whole lesson run of tests/support/box_lesson_play.h.
 
 #include "engine/text/frmpr.h"
 
-#include "tests/support/lesson_play.h"
+#include "tests/support/box_lesson_play.h"
 
 #include "systems_check.h"
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,25 +71,25 @@ inline bool namesSolution(const std::string &system, const std::string &wiper)
            wiper.find(pair) != std::string::npos;
 }
 
-inline ScreenReader reader()
+// The box that shows the solution of the system on the panel, checking that exactly one of the
+// four does, that no two show the same pair and that there is no box E.
+inline int solutionBox()
 {
-    ScreenReader r;
-    r.problem = shownSystem;
-    r.box = boxText;
-    r.rightBox = [] {
-        const std::string system = shownSystem();
-        const auto pair = systemscheck::readPair(solutionOf(system));
-        EXPECT_TRUE(pair.has_value()) << system;
-        std::array<std::string, 6> boxes{};
-        for (int k = 1; k <= 4; ++k)
-            boxes[std::size_t(k)] = boxText(k);
-        EXPECT_EQ(boxText(5), "") << "four boxes only";
-        return pair ? systemscheck::expectSolutionInOneBox(boxes, (*pair)[0], (*pair)[1]) : 0;
-    };
-    r.wrongBox = [](int box) { return box % 4 + 1; };
-    // The walk-through's ordered-pair text while it or the check reminder after it is shown;
-    // "" at its other pauses.
-    r.finalShown = [pairText = std::make_shared<std::string>()] {
+    const std::string system = shownSystem();
+    const auto pair = systemscheck::readPair(solutionOf(system));
+    EXPECT_TRUE(pair.has_value()) << system;
+    std::array<std::string, 6> boxes{};
+    for (int k = 1; k <= 4; ++k)
+        boxes[std::size_t(k)] = boxText(k);
+    EXPECT_EQ(boxText(5), "") << "four boxes only";
+    return pair ? systemscheck::expectSolutionInOneBox(boxes, (*pair)[0], (*pair)[1]) : 0;
+}
+
+// The walk-through's ordered-pair text while it or the check reminder after it is shown; "" at
+// its other pauses. Each one made keeps its own text.
+inline std::function<std::string()> pairShown()
+{
+    return [pairText = std::make_shared<std::string>()] {
         const std::string w = wiperText();
         if (w.find("as the ordered pair") != std::string::npos)
             *pairText = w;
@@ -95,16 +97,49 @@ inline ScreenReader reader()
             pairText->clear();
         return *pairText;
     };
+}
+
+inline ScreenReader reader()
+{
+    ScreenReader r;
+    r.problem = shownSystem;
+    r.box = boxText;
+    r.rightBox = solutionBox;
+    r.wrongBox = [](int box) { return box % 4 + 1; };
+    r.finalShown = pairShown();
     r.explanationPauses = 70;
     return r;
 }
 
-class SystemsLessonTest : public LessonPlayTest {
+// A lesson of the unit as the whole lesson run plays it.
+struct LessonPlay : BoxLesson {
+    std::function<std::string()> problem = shownSystem;
+    std::function<std::string(int k)> box = boxText;
+    std::function<std::string()> finalShown = pairShown();
+};
+
+class SystemsLessonTest : public BoxLessonTest<LessonPlay> {
 protected:
-    void SetUp() override
+    // A wrong answer is the box after the right one, counting round from D to A; an explanation
+    // takes up to 70 pauses; the reviewed test problem is explained to its end.
+    SystemsLessonTest() : BoxLessonTest(9, 3)
     {
-        LessonPlayTest::SetUp();
-        setUnit(9, 3);
+        wrongBox = [](int box) { return box % 4 + 1; };
+        explanationPauses = 70;
+        testExplanationToItsEnd = true;
+    }
+
+    using BoxLessonTest::reader;
+    // The unit's student (systemsplay::reader), as the tests of the fixture call it.
+    static ScreenReader reader() { return systemsplay::reader(); }
+
+    int rightBox(const LessonPlay &) override { return solutionBox(); }
+
+    // Every walk-through ends by naming the solution of its system.
+    void expectFinal(const LessonPlay &, const std::string &problem,
+                     const std::string &final) override
+    {
+        EXPECT_TRUE(namesSolution(problem, final)) << problem << "\n" << final;
     }
 
     // The concept screens, an example, practice answered wrong, tried again right and explained,
@@ -113,15 +148,13 @@ protected:
     void playWholeLesson(void (*main)(), int lesson, const std::string &title, int screens,
                          const std::string &png)
     {
-        WholeLessonRun run;
-        WholeLessonSteps steps = wholeLessonSteps(png, reader());
-        steps.testExplanationToItsEnd = true;
-        scriptWholeLesson(steps, &run);
-        playRun(9, lesson, main);
-        expectWholeLesson(run, title, screens, lesson);
-        EXPECT_TRUE(namesSolution(run.example, run.exampleFinal)) << run.example << "\n" << run.exampleFinal;
-        EXPECT_TRUE(namesSolution(run.p1, run.explainedFinal)) << run.p1 << "\n" << run.explainedFinal;
-        EXPECT_TRUE(namesSolution(run.tests[2], run.testFinal)) << run.tests[2] << "\n" << run.testFinal;
+        LessonPlay s;
+        s.main = main;
+        s.lesson = lesson;
+        s.title = title;
+        s.screens = screens;
+        s.png = png;
+        BoxLessonTest::playWholeLesson(s);
     }
 };
 

@@ -47,13 +47,9 @@ inline std::string setOf(const std::string &shown)
     return shown.substr(0, shown.find(' '));
 }
 
-class Unit10LessonTest : public LessonPlayTest {
+class Unit10LessonTest : public UnitLessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonPlayTest::SetUp();
-        setUnit(10, 3);
-    }
+    Unit10LessonTest() : UnitLessonTest(10, 3) {}
 
     // The box whose inequality is the graph's set (box E, when it says "None of the above" and
     // none of A to D is); at most one of A to D is, and no two of them have one set.
