@@ -264,6 +264,14 @@ void LessonScript::LocateAt()
     Locate(rp, cp);
 }
 
+void LessonScript::PrintAt(double row, double column, const std::string &text)
+{
+    rp = row;
+    cp = column;
+    LocateAt();
+    ovPrint(text);
+}
+
 void LessonScript::NewScreen()
 {
     Header(gLessonName);

@@ -89,6 +89,8 @@ protected:
     // Waits for a click; leaves the lesson when a return or a restart was requested.
     void WaitForClick();
     void LocateAt();
+    // Text printed from (row, column) of the lesson grid, which become rp and cp.
+    void PrintAt(double row, double column, const std::string &text);
     void NewScreen();
     // Anim with the script's rp, cp, wd, ht, dr, ds, sp, er; a negative ds moves the other way.
     void AnimStep();

@@ -141,10 +141,7 @@ void UsingThePercentEquation::ShowProblem()
         problem.percentText = kPartName[2];
     else
         problem.baseText = kPartName[3];
-    rp = 5;
-    cp = 1;
-    LocateAt();
-    ovPrint(text);
+    PrintAt(5, 1, text);
     PlotLine(0, 51, 279, 51);
 }
 

@@ -48,10 +48,7 @@ private:
 
 void MultiplyingFractions::Screen1()
 {
-    rp = 3;
-    cp = 1;
-    LocateAt();
-    ovPrint("  2   1               2    1");
+    PrintAt(3, 1, "  2   1               2    1");
     ovPrint("  - " + chars::Dot + " - means to take - of -.");
     ovPrint("  3   2               3    2");
     Pause();
@@ -84,14 +81,8 @@ void MultiplyingFractions::Screen1()
     Pause();
     RestoreDrawSettings();
 
-    rp = 7;
-    cp = 20;
-    LocateAt();
-    ovPrint("From the diagram,");
-    rp = 9;
-    cp = 22;
-    LocateAt();
-    ovPrint("2   1   2");
+    PrintAt(7, 20, "From the diagram,");
+    PrintAt(9, 22, "2   1   2");
     NextLine();
     ovPrint("- " + chars::Dot + " - = -");
     NextLine();
@@ -136,17 +127,11 @@ void MultiplyingFractions::Screen1()
     AnimStep(2, 21, 20, 4, 3, 20, 75, 1);
     AnimStep(6, 1, 40, 1, 2, 17, 75, 1);
     sp = 220;
-    rp = 7;
-    cp = 1;
-    LocateAt();
-    ovPrint("  From this example, we can create");
+    PrintAt(7, 1, "  From this example, we can create");
     ovPrint("a general formula for fractional");
     ovPrint("multiplication.");
     Pause();
-    rp = 11;
-    cp = 16;
-    LocateAt();
-    ovPrint("a   c   ac");
+    PrintAt(11, 16, "a   c   ac");
     ovPrint();
     ovPrint(std::string(15, ' ') + "b   d   bd");
     Locate(12, 18);

@@ -128,10 +128,7 @@ void TheNumberLineAndAbsoluteValue::screen1()
     s.setDrawStyle(platform::DrawStyle::Solid);
     Pause();
 
-    rp = 21.6;
-    cp = 3;
-    LocateAt();
-    ovPrint("From the above, we can see that -6");
+    PrintAt(21.6, 3, "From the above, we can see that -6");
     ovPrint("is the opposite of 6.");
     Pause();
 }
@@ -183,10 +180,7 @@ void TheNumberLineAndAbsoluteValue::screen2()
 
 void TheNumberLineAndAbsoluteValue::screen3()
 {
-    rp = 3;
-    cp = 1;
-    LocateAt();
-    ovPrint("  Now let's look at some examples");
+    PrintAt(3, 1, "  Now let's look at some examples");
     ovPrint("involving the number line and positive");
     ovPrint("and negative numbers.");
     Pause();
@@ -236,10 +230,7 @@ void TheNumberLineAndAbsoluteValue::DrawPointLetters()
 
 void TheNumberLineAndAbsoluteValue::AskQuestion()
 {
-    rp = 8;
-    cp = 3;
-    LocateAt();
-    ovPrint(number_line_and_absolute_value::question(problem));
+    PrintAt(8, 3, number_line_and_absolute_value::question(problem));
 }
 
 void TheNumberLineAndAbsoluteValue::AskProblem()
@@ -261,10 +252,7 @@ void TheNumberLineAndAbsoluteValue::ExampleProblem()
 void TheNumberLineAndAbsoluteValue::Explain()
 {
     const int m = problem.markStep;
-    rp = 11;
-    cp = 1;
-    LocateAt();
-    ovPrint("  On a number line, every point");
+    PrintAt(11, 1, "  On a number line, every point");
     ovPrint("corresponds to a unique number, and");
     ovPrint("every number occupies a unique place");
     ovPrint("on the line.");
@@ -303,10 +291,7 @@ void TheNumberLineAndAbsoluteValue::Explain()
     const int rc = static_cast<int>(rightChoice);
     const std::string &rightLetter = problem.letter[static_cast<std::size_t>(rc)];
     const int rightValue = problem.value[static_cast<std::size_t>(rc)];
-    rp = 11;
-    cp = 1;
-    LocateAt();
-    ovPrint("  Since we know the distance between the");
+    PrintAt(11, 1, "  Since we know the distance between the");
     if (problem.kind == 2) {
         ovPrint("marks, we can estimate which number");
         ovPrint("corresponds to " + rightLetter + ".");

@@ -69,10 +69,7 @@ private:
 
 void OrderOfOperations::Screen1()
 {
-    rp = 3;
-    cp = 1;
-    LocateAt();
-    ovPrint("Let us look at this problem:");
+    PrintAt(3, 1, "Let us look at this problem:");
     ovPrint("");
     ovPrint("         3 + 6 " + chars::Times + " 2 = ?");
     ovPrint("");
@@ -333,10 +330,7 @@ bool OrderOfOperations::OperatorsStep(const std::string &op1, const std::string 
 
 void OrderOfOperations::Finish()
 {
-    rp = 8;
-    cp = 1;
-    LocateAt();
-    ovPrint(" And now we're done!");
+    PrintAt(8, 1, " And now we're done!");
     // The result slides under the question mark and rises onto it.
     rp = 6;
     cp = 5;

@@ -236,10 +236,7 @@ void ScientificNotation::CopyExpression()
     AnimStepAt(7, 2, L, 2, 2, 125, 0);
     AnimStepAt(9, 2, L, 4, L + 3, 125, 1);
     AnimStepAt(9, L + 5, L, 1, 2, 125, 1);
-    rp = 7;
-    cp = L + 3;
-    LocateAt();
-    ovPrint("=");
+    PrintAt(7, L + 3, "=");
 }
 
 void ScientificNotation::ExampleProblem()

@@ -270,14 +270,8 @@ void VariablesAndExpressions::ShowValues(double firstRow)
 
 void VariablesAndExpressions::ShowProblem()
 {
-    rp = 3.8;
-    cp = 1;
-    LocateAt();
-    ovPrint("Find the value of this expression:");
-    rp = 6;
-    cp = platform::Int(22 - double(problem.text.size()) / 2);
-    LocateAt();
-    ovPrint(problem.text);
+    PrintAt(3.8, 1, "Find the value of this expression:");
+    PrintAt(6, platform::Int(22 - double(problem.text.size()) / 2), problem.text);
     ShowValues(8);
 }
 
@@ -300,14 +294,8 @@ int VariablesAndExpressions::c0() const
 void VariablesAndExpressions::ExampleProblem()
 {
     work = problem.text;
-    rp = 3.8;
-    cp = 1;
-    LocateAt();
-    ovPrint("Let's evaluate the expression below:");
-    rp = 5.3;
-    cp = c0() + 1;
-    LocateAt();
-    ovPrint(work);
+    PrintAt(3.8, 1, "Let's evaluate the expression below:");
+    PrintAt(5.3, c0() + 1, work);
     firstTermDone = 0;
     ShowValues(11);
 }
@@ -457,10 +445,7 @@ void VariablesAndExpressions::EvaluateTerm(int i)
     wd = B;
     cp = 11;
     Bracket(10, 11.5f, static_cast<float>(B), 2);
-    rp = 11;
-    cp = platform::Int(11 + double(B) / 2 - double(NumStr(v).size()) / 2);
-    LocateAt();
-    ovPrint(NumStr(v));
+    PrintAt(11, platform::Int(11 + double(B) / 2 - double(NumStr(v).size()) / 2), NumStr(v));
     const double valueColumn = cp;
     Pause();
 
@@ -534,10 +519,8 @@ void VariablesAndExpressions::SumTerms()
         const int start = c0() + 1;
         s = s + t;
         Bracket(8, static_cast<float>(start), static_cast<float>(M - 1 + 0.5), 2);
-        rp = 9;
-        cp = platform::Int(start + double(M - 1) / 2 - double(NumStr(s).size()) / 2);
-        LocateAt();
-        ovPrint(NumStr(s));
+        PrintAt(9, platform::Int(start + double(M - 1) / 2 - double(NumStr(s).size()) / 2),
+                NumStr(s));
         const double sumColumn = cp;
         cp = start;
         dr = 1;
@@ -595,10 +578,7 @@ void VariablesAndExpressions::ReplaceTerm(int value, bool partialSum, bool first
     ds = newC0 - oldC0;
     if (ds != 0)
         AnimStep();
-    rp = 7;
-    cp = newC0 + 1;
-    LocateAt();
-    ovPrint(work);
+    PrintAt(7, newC0 + 1, work);
 }
 
 void Variables_and_Expressions()

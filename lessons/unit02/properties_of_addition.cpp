@@ -115,10 +115,7 @@ void PropertiesOfAddition::screen4()
 
 void PropertiesOfAddition::ShowExampleQuestion()
 {
-    rp = 11;
-    cp = 1;
-    LocateAt();
-    ovPrint("How can we use the properties of");
+    PrintAt(11, 1, "How can we use the properties of");
     ovPrint("addition to show that the left side");
     ovPrint("is equal to the right side?");
 }

@@ -20,10 +20,7 @@ void PropertyStepsLesson::ExampleHeading()
 void PropertyStepsLesson::ProblemHeading()
 {
     ShowProblemHeading();
-    rp = 4;
-    cp = 1;
-    LocateAt();
-    ovPrint("Which property or properties does the");
+    PrintAt(4, 1, "Which property or properties does the");
     ovPrint("following equation demonstrate:");
     EquationRow = 7;
 }
@@ -33,10 +30,7 @@ void PropertyStepsLesson::GenerateProblem()
     problem = generateProblem(Operation());
     for (int k = 1; k <= 10; ++k)
         choiceOrder(k) = problem.p[static_cast<std::size_t>(k)];
-    rp = EquationRow;
-    cp = 10;
-    LocateAt();
-    ovPrint(problem.equation());
+    PrintAt(EquationRow, 10, problem.equation());
     choiceText(1) = problem.choice[1];
 }
 
@@ -63,10 +57,7 @@ void PropertyStepsLesson::Explain()
     ovDrawHorizLine(10, 1, 40, 2);
     ShowExampleQuestion();
     Pause();
-    rp = 15;
-    cp = 1;
-    LocateAt();
-    ovPrint("Let's move the left side down so we can work with it.");
+    PrintAt(15, 1, "Let's move the left side down so we can work with it.");
     Pause();
     // A copy of the left side goes down to the working row, then right to columns 15 to 25.
     AnimStepAt(5, 10, 11, 2, 3, 140, 0);

@@ -40,18 +40,12 @@ private:
 
 void LikeTerms::Screen1()
 {
-    rp = 3;
-    cp = 1;
-    LocateAt();
-    ovPrint("  You have already learned that a term");
+    PrintAt(3, 1, "  You have already learned that a term");
     ovPrint("has two parts: the constant part and");
     ovPrint("the variable part.");
     Pause();
 
-    rp = 7.5;
-    cp = 20;
-    LocateAt();
-    ovPrint("6r");
+    PrintAt(7.5, 20, "6r");
     rp = 9.7;
     cp = 1;
     LocateAt();
@@ -133,10 +127,7 @@ void LikeTerms::Screen1()
 
 void LikeTerms::Screen2()
 {
-    rp = 3;
-    cp = 1;
-    LocateAt();
-    ovPrint("Let's look at some examples involving");
+    PrintAt(3, 1, "Let's look at some examples involving");
     ovPrint("like terms.");
     Pause();
 }
@@ -151,10 +142,7 @@ void LikeTerms::ExampleHeading()
 
 void LikeTerms::ExampleProblem()
 {
-    rp = 3;
-    cp = problem.col + 1;
-    LocateAt();
-    ovPrint(problem.expression);
+    PrintAt(3, problem.col + 1, problem.expression);
 }
 
 void LikeTerms::ShowWiperMessage(const std::string &message)
@@ -193,10 +181,7 @@ void LikeTerms::ShowProblem()
 {
     Locate(4, 1);
     WordWrap("Examine the expression below and decide which of the three statements are correct.");
-    rp = 8;
-    cp = problem.col + 1;
-    LocateAt();
-    ovPrint(problem.expression);
+    PrintAt(8, problem.col + 1, problem.expression);
     rp = 10.5;
     cp = 1;
     LocateAt();

@@ -178,10 +178,7 @@ void LinearEquationScript::MultiplyInverseStep(bool oneLineRemark)
             Q + "b" + Q + " is a constant.");
     Pause();
     MoveEquationDown();
-    rp = N(5);
-    cp = N(15) - len - 1;
-    LocateAt();
-    ovPrint(m + chars::Dot);
+    PrintAt(N(5), N(15) - len - 1, m + chars::Dot);
     cp = N(14) + N(13) + 1;
     LocateAt();
     ovPrint(chars::Dot + m);
@@ -250,10 +247,7 @@ void LinearEquationScript::MultiplyInverseStep(bool oneLineRemark)
         wbWordWrap("  to just " + S(1) + ".");
     }
     Pause();
-    rp = N(5);
-    cp = 16;
-    LocateAt();
-    ovPrint(" ");
+    PrintAt(N(5), 16, " ");
     N(9) = d / a;
     N(6) = 1;
     BuildEquation();

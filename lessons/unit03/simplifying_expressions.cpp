@@ -115,15 +115,9 @@ void SimplifyingExpressions::Screen2()
 
 void SimplifyingExpressions::ShowExpression(double promptRow)
 {
-    rp = promptRow;
-    cp = 1;
-    LocateAt();
-    ovPrint("Simplify the following expression:");
+    PrintAt(promptRow, 1, "Simplify the following expression:");
     col0 = 20 - static_cast<int>(problem.expression.size()) / 2;
-    rp = 5.5;
-    cp = col0;
-    LocateAt();
-    ovPrint(problem.expression);
+    PrintAt(5.5, col0, problem.expression);
     col1 = col0 + problem.signOffset[1];
     col2 = col0 + problem.signOffset[2];
     col3 = col0 + problem.signOffset[3];
@@ -224,10 +218,7 @@ void SimplifyingExpressions::Explain()
     const std::string sumText = NumStr(sum);
     const int w = static_cast<int>(sumText.size());
     const int p = (col0 + col2 - 2) / 2 - w / 2;
-    rp = 13;
-    cp = p;
-    LocateAt();
-    ovPrint(sumText);
+    PrintAt(13, p, sumText);
     Pause();
     AnimStep(13, col0, (col2 - 2) - col0, 1, 1, 2, 240, 1);
     const int s = ((col2 - 2) - p) - w;
@@ -243,10 +234,7 @@ void SimplifyingExpressions::Explain()
     const std::string constantText = NumStr(std::abs(constant));
     const int wc = static_cast<int>(constantText.size());
     const int q = (col2 + col3 + 2) / 2 - (wc + 2) / 2;
-    rp = 13;
-    cp = q;
-    LocateAt();
-    ovPrint(std::string(constant >= 0 ? "+" : "-") + " " + constantText);
+    PrintAt(13, q, std::string(constant >= 0 ? "+" : "-") + " " + constantText);
     Pause();
     col3 = q;
     AnimStep(13, col2, 7, 1, 1, 2, 250, 1);

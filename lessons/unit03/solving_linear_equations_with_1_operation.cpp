@@ -55,38 +55,23 @@ void OneOperationLesson::Screen1()
              "for which the equation is a true statement. These values are the solution of "
              "the equation.");
     Pause();
-    rp = 10;
-    cp = 16;
-    LocateAt();
-    ovPrint("2x - 6 = 0");
+    PrintAt(10, 16, "2x - 6 = 0");
     Pause();
-    rp = 18;
-    cp = 1;
-    LocateAt();
-    ovPrint("This is true when x = 3. So the solution");
+    PrintAt(18, 1, "This is true when x = 3. So the solution");
     ovPrint("of this equation is 3.");
     Pause();
     Wipe(9, 2);
     Wipe(17, 3);
-    rp = 10;
-    cp = 16;
-    LocateAt();
-    ovPrint("3x + 4 = 7");
+    PrintAt(10, 16, "3x + 4 = 7");
     Pause();
-    rp = 18;
-    cp = 1;
-    LocateAt();
-    ovPrint("This is true when x = 1. So the solution");
+    PrintAt(18, 1, "This is true when x = 1. So the solution");
     ovPrint("of this equation is 1.");
     Pause();
 }
 
 void OneOperationLesson::Screen2()
 {
-    rp = 3;
-    cp = 1;
-    LocateAt();
-    ovPrint("The equations we will solve now contain");
+    PrintAt(3, 1, "The equations we will solve now contain");
     ovPrint("variables only in the first power. No");
     ovPrint("variable is squared or cubed in these");
     ovPrint("equations.");
@@ -137,10 +122,7 @@ void OneOperationLesson::Screen2()
 void OneOperationLesson::Screen3()
 {
     const std::string bullet = " " + chars::Bullet + " ";
-    rp = 3;
-    cp = 1;
-    LocateAt();
-    ovPrint("To solve an equation, keep replacing it");
+    PrintAt(3, 1, "To solve an equation, keep replacing it");
     ovPrint("with equivalent equations until the");
     ovPrint("variable is isolated on one side.");
     Pause();
@@ -166,10 +148,7 @@ void OneOperationLesson::Screen3()
     ovPrint("   If a = b, then ca = cb.");
     Pause();
     Wipe(6, 12);
-    rp = 7;
-    cp = 1;
-    LocateAt();
-    ovPrint("In other words, to obtain equivalent");
+    PrintAt(7, 1, "In other words, to obtain equivalent");
     ovPrint("equations:");
     Pause();
     rp = 10;
@@ -189,10 +168,7 @@ void OneOperationLesson::Screen3()
     ovPrint("the equation that we are solving.");
     Pause();
     Wipe(6, 11);
-    rp = 7;
-    cp = 1;
-    LocateAt();
-    ovPrint("Remember these two properties:");
+    PrintAt(7, 1, "Remember these two properties:");
     Pause();
     rp = 9;
     LocateAt();
@@ -218,16 +194,10 @@ void OneOperationLesson::Screen3()
         Bracket2(20, static_cast<float>(columns[k]), 3.1f, 0.4f, k % 2 == 0 ? "L" : "R");
     Pause();
     Wipe(6, 15);
-    rp = 7;
-    cp = 1;
-    LocateAt();
-    ovPrint("In summary, to obtain equivalent");
+    PrintAt(7, 1, "In summary, to obtain equivalent");
     ovPrint("equations:");
     Pause();
-    rp = 10;
-    cp = 1;
-    LocateAt();
-    ovPrint(bullet + "We can add the same value to both");
+    PrintAt(10, 1, bullet + "We can add the same value to both");
     ovPrint("   sides. This value is the additive");
     ovPrint("   inverse of a constant in the");
     ovPrint("   equation.");
@@ -288,10 +258,7 @@ void OneOperationLesson::AskProblem()
 
 void OneOperationLesson::ExampleProblem()
 {
-    rp = 3.2;
-    cp = 1;
-    LocateAt();
-    ovPrint("Solve the following equation for " + S(1) + ".");
+    PrintAt(3.2, 1, "Solve the following equation for " + S(1) + ".");
     ovDrawHorizLineWithColor(4.1f, 1, 40, 2, colors::White);
     PlaceEquation();
     Pause();

@@ -42,10 +42,7 @@ private:
 
 void TwoOperationsLesson::Screen1()
 {
-    rp = 3;
-    cp = 1;
-    LocateAt();
-    ovPrint("In the previous lesson we learned how ");
+    PrintAt(3, 1, "In the previous lesson we learned how ");
     ovPrint("to solve equations in which only one");
     ovPrint("operation was required.");
     Pause();
@@ -58,10 +55,7 @@ void TwoOperationsLesson::Screen1()
 
 void TwoOperationsLesson::Screen2()
 {
-    rp = 3;
-    cp = 1;
-    LocateAt();
-    ovPrint("Let's remember the approach we followed");
+    PrintAt(3, 1, "Let's remember the approach we followed");
     ovPrint("in the previous lesson, since we will");
     ovPrint("continue to use it:");
     Pause();

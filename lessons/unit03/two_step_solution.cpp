@@ -59,10 +59,7 @@ void TwoStepSolutionScript::ShowEquationAt(double r)
 
 void TwoStepSolutionScript::OpenSolution(float boxRow, int boxColumns, float boxRows)
 {
-    rp = 3.2;
-    cp = 1;
-    LocateAt();
-    ovPrint("Solve the following equation for " + S(1) + ".");
+    PrintAt(3.2, 1, "Solve the following equation for " + S(1) + ".");
     ovDrawHorizLineWithColor(4.1f, 1, 40, 2, colors::White);
     ShowEquationAt(5);
     Pause();

@@ -57,10 +57,7 @@ private:
 
 void DistanceRateTimeProblems::Screen1()
 {
-    rp = 3;
-    cp = 1;
-    LocateAt();
-    ovPrint("Another important group of problems in");
+    PrintAt(3, 1, "Another important group of problems in");
     ovPrints("algebra is ");
     SetColor(colors::Cyan);
     ovPrints("Distance-Rate-Time");

@@ -51,10 +51,7 @@ void DividingWithExponents::Screen1()
     // Text written on the grey box keeps the box's colour behind it.
     SetDontEraseBackground();
     SetColor(colors::Black);
-    rp = 4;
-    cp = 1;
-    LocateAt();
-    ovPrint(std::string(16, ' ') + "243");
+    PrintAt(4, 1, std::string(16, ' ') + "243");
     ovPrint(std::string(20, ' ') + "= 27");
     ovPrint(std::string(17, ' ') + "9");
     ovDrawHorizLine(5.2f, 17, 19, 2);
@@ -158,10 +155,7 @@ void DividingWithExponents::ShowProblem()
     // The fraction with "= ?" is the question; there is no prompt line.
     Locate(6, 17);
     PrintFraction(numeratorMarkup(problem), denominatorMarkup(problem));
-    rp = 6;
-    cp = 23;
-    LocateAt();
-    ovPrint("= ?");
+    PrintAt(6, 23, "= ?");
 }
 
 void DividingWithExponents::AskProblem()
@@ -218,10 +212,7 @@ void DividingWithExponents::Explain()
     wbSetColor(colors::Black);
     Pause();
     // The base of the answer replaces the question mark.
-    rp = 6;
-    cp = 25;
-    LocateAt();
-    ovPrint(b);
+    PrintAt(6, 25, b);
     // A shorter part of the fraction stands half a column to the right.
     const double numOffset = Lm < Ln ? 0.5 : 0;
     const double denOffset = Ln < Lm ? 0.5 : 0;

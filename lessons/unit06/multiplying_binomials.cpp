@@ -92,14 +92,8 @@ void MultiplyingBinomials::MakeChoices()
 
 void MultiplyingBinomials::ShowProblem()
 {
-    rp = 4;
-    cp = 1;
-    LocateAt();
-    ovPrint("Find this product.");
-    rp = 6;
-    cp = 20 - Len(problem.first);
-    LocateAt();
-    ovPrint(problem.first + " " + Dot + " " + problem.last);
+    PrintAt(4, 1, "Find this product.");
+    PrintAt(6, 20 - Len(problem.first), problem.first + " " + Dot + " " + problem.last);
 }
 
 void MultiplyingBinomials::AskProblem()
@@ -119,14 +113,8 @@ void MultiplyingBinomials::ExampleProblem()
     problem.T2 += 2;
     problem.T3 += 2;
     problem.T4 += 2;
-    rp = 3.6;
-    cp = 1;
-    LocateAt();
-    ovPrint("Find the product.");
-    rp = 5;
-    cp = problem.T1 - 1;
-    LocateAt();
-    ovPrint(problem.first + " " + Dot + " " + problem.last);
+    PrintAt(3.6, 1, "Find the product.");
+    PrintAt(5, problem.T1 - 1, problem.first + " " + Dot + " " + problem.last);
     Pause();
 }
 

@@ -75,10 +75,7 @@ void DifferenceOfTwoSquares::Screen1()
 
 void DifferenceOfTwoSquares::Screen2()
 {
-    rp = 3;
-    cp = 1;
-    LocateAt();
-    ovPrint("Let's look at some examples.");
+    PrintAt(3, 1, "Let's look at some examples.");
     Pause();
 }
 

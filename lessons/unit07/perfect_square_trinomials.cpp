@@ -73,10 +73,7 @@ void PerfectSquareTrinomials::Screen1()
 
 void PerfectSquareTrinomials::ShowProblem()
 {
-    rp = 4;
-    cp = 1;
-    LocateAt();
-    ovPrint("Find the square root of this");
+    PrintAt(4, 1, "Find the square root of this");
     ovPrint("polynomial:");
     const std::string t = formatTrinomial(problem);
     rp = 7;

@@ -154,10 +154,7 @@ void PrimeFactorization::Screen6()
 
 void PrimeFactorization::ShowProblem()
 {
-    rp = 4.5;
-    cp = 1;
-    LocateAt();
-    ovPrint("Factor: " + NumStr(problem.n));
+    PrintAt(4.5, 1, "Factor: " + NumStr(problem.n));
 }
 
 void PrimeFactorization::AskProblem()
@@ -172,10 +169,7 @@ void PrimeFactorization::AskProblem()
 
 void PrimeFactorization::ExampleProblem()
 {
-    rp = 4;
-    cp = 1;
-    LocateAt();
-    ovPrint("Factor: " + NumStr(problem.n));
+    PrintAt(4, 1, "Factor: " + NumStr(problem.n));
     Pause();
 }
 

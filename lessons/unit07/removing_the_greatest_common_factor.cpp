@@ -95,10 +95,7 @@ void RemovingTheGreatestCommonFactor::Screen1()
 
 void RemovingTheGreatestCommonFactor::ShowProblem()
 {
-    rp = 4;
-    cp = 1;
-    LocateAt();
-    ovPrint("Factor the expression below:");
+    PrintAt(4, 1, "Factor the expression below:");
     rp = 6;
     cp = 16 - L(problem.c1());
     LocateAt();
@@ -120,10 +117,7 @@ void RemovingTheGreatestCommonFactor::AskProblem()
 void RemovingTheGreatestCommonFactor::Explain()
 {
     const Problem &p = problem;
-    rp = 2;
-    cp = 1;
-    LocateAt();
-    ovPrint("Suppose you are given this expression.");
+    PrintAt(2, 1, "Suppose you are given this expression.");
     At(4, 17 - L(p.c1()),
        NumStr(p.c1()) + "a" + raised(p.exp1) + " " + std::string(1, char(p.signCode)) + " " +
            NumStr(p.c2()) + "a" + raised(p.exp2));
@@ -225,10 +219,7 @@ void RemovingTheGreatestCommonFactor::SharedFactorsDown()
     for (int i = e1; i >= 1; --i)
         AnimStepAt(6, 20 - 2 * i, 2, Down, 2, 230, 1);
     if (count1 == shared) {
-        rp = 6;
-        cp = 18;
-        LocateAt();
-        ovPrint("1");
+        PrintAt(6, 18, "1");
     }
     q = 1;
     for (int i = 1; i <= shared; ++i) {

@@ -33,7 +33,6 @@ protected:
 
 private:
     void Screen1();
-    void PrintAt(double row, double column, const std::string &s);
     void SlopeFromPoints();
     void BFromPoints();
     void Assemble();
@@ -41,14 +40,6 @@ private:
     Problem problem;
     int numChoices = 0;
 };
-
-void EquationOfALine::PrintAt(double row, double column, const std::string &s)
-{
-    rp = row;
-    cp = column;
-    LocateAt();
-    ovPrint(s);
-}
 
 // ---- the concept screen ---------------------------------------------------------------------------
 
@@ -136,10 +127,7 @@ void EquationOfALine::Explain()
         BFromPoints();
     }
     Pause();
-    rp = 17;
-    cp = 1;
-    LocateAt();
-    ovPrint("The equation is y=mx+b");
+    PrintAt(17, 1, "The equation is y=mx+b");
     Pause();
     Assemble();
     Pause();

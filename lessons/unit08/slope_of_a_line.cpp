@@ -36,7 +36,6 @@ private:
     void DrawPointsAndLine();
     // Blanks whole rows from `first` down to `last`, from column cp.
     void WipeRows(double first, double last);
-    void PrintAt(double row, double column, const std::string &s);
     // An erasing move of a one-row block at speed 100.
     void Move(double row, double column, double width, double dir, double dist);
     void StepHeading(int step, const std::string &text, const std::string &before);
@@ -75,14 +74,6 @@ void printInGraph(double x, double y, const std::string &s)
 }
 
 // ---- blocks -------------------------------------------------------------------------------------
-
-void SlopeOfALine::PrintAt(double row, double column, const std::string &s)
-{
-    rp = row;
-    cp = column;
-    LocateAt();
-    ovPrint(s);
-}
 
 void SlopeOfALine::Move(double row, double column, double width, double dir, double dist)
 {

@@ -40,8 +40,6 @@ private:
     platform::Surface &graph() { return frmPR().picGraph2D(1).surface(); }
     static double labelLeft(int x);
     void printNumberAt(int x, double y);
-    // A line of the explanation from (row, column) of the lesson grid.
-    void PrintAt(double row, double column, const std::string &text);
 
     Problem problem;
     double lineY = 0; // the number line drawn on, in the box's units
@@ -140,14 +138,6 @@ void ComplexInequalities::ExampleProblem()
 {
     PlaceGraphBox(1305);
     DrawSegmentGraph();
-}
-
-void ComplexInequalities::PrintAt(double row, double column, const std::string &text)
-{
-    rp = row;
-    cp = column;
-    LocateAt();
-    ovPrint(text);
 }
 
 void ComplexInequalities::Explain()

@@ -129,10 +129,7 @@ void SimpleInequalities::ShowProblem()
 {
     ShowGraph();
     DrawGraph();
-    rp = 9;
-    cp = 1;
-    LocateAt();
-    ovPrint("Which of the inequalities shown below");
+    PrintAt(9, 1, "Which of the inequalities shown below");
     ovPrint("represents the graph above?");
 }
 
@@ -174,10 +171,7 @@ void SimpleInequalities::Explain()
     // The conclusion moves up under the graph, wiping the reasoning on its way.
     AnimStep(22, 1, 40, 2, 1, 13, 30, 1);
     Pause();
-    rp = 12;
-    cp = 3;
-    LocateAt();
-    ovPrint("This is written as:");
+    PrintAt(12, 3, "This is written as:");
     rp = 14;
     cp = 17;
     LocateAt();

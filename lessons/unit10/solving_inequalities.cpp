@@ -53,7 +53,6 @@ private:
     void SimplifyProducts();
     void DropUnitCoefficient();
     void MarkSolution();
-    void PanelAt(double row, double column, const std::string &text);
     void Wiped(const std::string &text);
     void WiperAt(double row, double column, const std::string &text);
     std::string AdditionRule() const;
@@ -166,17 +165,11 @@ void SolvingInequalities::ShowProblem()
     if (unit10_screens::UnderHeading()) {
         rp = 7;
         ShowInequality();
-        rp = 4;
-        cp = 1;
-        LocateAt();
-        ovPrint(prompt(problem));
+        PrintAt(4, 1, prompt(problem));
     } else {
         rp = 5;
         ShowInequality();
-        rp = 2;
-        cp = 1;
-        LocateAt();
-        ovPrint(prompt(problem));
+        PrintAt(2, 1, prompt(problem));
         ovDrawHorizLineWithColor(3, 1, 40, 2, colors::Cyan);
     }
 }
@@ -209,14 +202,6 @@ void SolvingInequalities::AskProblem()
 }
 
 // ---- the worked explanation ---------------------------------------------------------------------
-
-void SolvingInequalities::PanelAt(double row, double column, const std::string &text)
-{
-    rp = row;
-    cp = column;
-    LocateAt();
-    ovPrint(text);
-}
 
 void SolvingInequalities::Wiped(const std::string &text)
 {
@@ -264,7 +249,7 @@ void SolvingInequalities::BracketSimplify(const std::string &result, double brac
             static_cast<float>(bracketSpan + 1), 2);
     const double len = static_cast<double>(result.size());
     const double k = bracketCol + std::floor((bracketSpan + 1 - len) / 2);
-    PanelAt(workRow + 2, k, result);
+    PrintAt(workRow + 2, k, result);
     Pause();
     AnimStep(workRow + 2, bracketCol, bracketSpan + 1, 1, 1, 2, 125, 1);
     if (targetCol == 0) {
@@ -305,8 +290,8 @@ void SolvingInequalities::Explain()
         const double L = static_cast<double>(addText.size());
         AnimStep(workRow, rightTermEnd, 40 - rightTermEnd - L, 1, 4, L, 130, 0);
         AnimStep(workRow, leftStart, leftTermLen, 1, 3, L, 130, 0);
-        PanelAt(workRow, rightTermEnd, addText);
-        PanelAt(workRow, leftTermEnd - L, addText);
+        PrintAt(workRow, rightTermEnd, addText);
+        PrintAt(workRow, leftTermEnd - L, addText);
         Pause();
         Wiped("Let's simplify both the right and left side of our inequality.");
         Pause();
@@ -338,8 +323,8 @@ void SolvingInequalities::Explain()
         WiperAt(5.5, 8, AdditionRule());
         Pause();
         AnimStep(workRow, leftStart, 18 - leftStart, 2, 3, L, 60, 0);
-        PanelAt(workRow, rightStart + rightConstLen + 1, addText);
-        PanelAt(workRow, 18 - L, addText);
+        PrintAt(workRow, rightStart + rightConstLen + 1, addText);
+        PrintAt(workRow, 18 - L, addText);
         Pause();
         Wiped("Let's simplify both sides of the inequality:");
         Pause();
@@ -368,15 +353,15 @@ void SolvingInequalities::Explain()
               "inequality in the form: " + p.letter + p.sign + "b, where 'b' is a constant.");
         Pause();
         CopyLineDown();
-        PanelAt(workRow, leftStart - static_cast<double>(R.size()) - 1, R + chars::Dot);
-        PanelAt(workRow, rightStart + rightConstLen + 1, chars::Dot + R);
+        PrintAt(workRow, leftStart - static_cast<double>(R.size()) - 1, R + chars::Dot);
+        PrintAt(workRow, rightStart + rightConstLen + 1, chars::Dot + R);
         Pause();
         if (p.a < 0) {
             Wiped("Remember when multiplying by a negative, we reverse the direction of the "
                   "inequality.");
             p.sign = p.reversedSign;
             Pause();
-            PanelAt(workRow, 19, p.sign);
+            PrintAt(workRow, 19, p.sign);
             WiperAt(4, 19, "\\r" + p.sign + "\\z");
             Pause();
         }
@@ -398,11 +383,11 @@ void SolvingInequalities::SimplifyProducts()
     const double k0 = leftStart - lenR - 1;
     Pause();
     AnimStep(workRow, k0, 17 - k0, 1, 3, 1, 60, 0);
-    PanelAt(workRow, k0 - 2, "(");
-    PanelAt(workRow, 16, ")");
+    PrintAt(workRow, k0 - 2, "(");
+    PrintAt(workRow, 16, ")");
     AnimStep(workRow, 21, 17, 1, 4, 1, 60, 0);
-    PanelAt(workRow, 21, "(");
-    PanelAt(workRow, 21 + rightConstLen + lenR + 3, ")");
+    PrintAt(workRow, 21, "(");
+    PrintAt(workRow, 21 + rightConstLen + lenR + 3, ")");
     Pause();
     Simplify(3, R + chars::Dot + NumStr(p.a) + " = " + "1" + ".", "1", leftStart - lenR - 3,
              16 - (leftStart - lenR - 3), 17);
@@ -415,7 +400,7 @@ void SolvingInequalities::DropUnitCoefficient()
     Problem &p = problem;
     WiperAt(5, 1, chars::Bullet + " Note: 1" + p.letter + " simplifies to '" + p.letter + "'.");
     Pause();
-    PanelAt(workRow, 16, " ");
+    PrintAt(workRow, 16, " ");
     p.d = p.d / p.a;
     p.a = 1;
     rp = workRow;

@@ -132,10 +132,7 @@ void CompletingTheSquare::Screen1()
 
 void CompletingTheSquare::Screen2()
 {
-    rp = 3;
-    cp = 1;
-    LocateAt();
-    ovPrint("Let's look at some examples.");
+    PrintAt(3, 1, "Let's look at some examples.");
     Pause();
 }
 

@@ -37,10 +37,7 @@ private:
 
 void MultiplyingByWholeNumbers::Screen1()
 {
-    rp = 3;
-    cp = 1;
-    LocateAt();
-    ovPrint("In this lesson we will practice");
+    PrintAt(3, 1, "In this lesson we will practice");
     ovPrint("multiplying larger numbers.");
     Pause();
 }

@@ -30,10 +30,7 @@ protected:
     {
         Locate(m_headingRow, 1);
         ovPrint(m_heading);
-        rp = m_layout.problemRow;
-        cp = 20 - int(problem.text().size()) / 2;
-        LocateAt();
-        ovPrint(problem.text());
+        PrintAt(m_layout.problemRow, 20 - int(problem.text().size()) / 2, problem.text());
     }
     void AskProblem() override
     {
@@ -45,10 +42,7 @@ protected:
 
     void ExamplesScreen()
     {
-        rp = 3;
-        cp = 1;
-        LocateAt();
-        ovPrint("Let's look at some examples.");
+        PrintAt(3, 1, "Let's look at some examples.");
         Pause();
     }
 
