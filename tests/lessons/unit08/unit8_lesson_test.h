@@ -5,7 +5,7 @@
 
 #include "tests/support/lesson_play.h"
 
-#include "item_explanation.h"
+#include "tests/support/item_explanation.h"
 
 namespace unit8play {
 

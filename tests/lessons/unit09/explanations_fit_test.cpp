@@ -5,7 +5,7 @@
 #include "lessons/unit09/solving_systems_by_graphing.h"
 #include "lessons/unit09/solving_systems_by_substitution.h"
 
-#include "tests/lessons/unit08/item_explanation.h"
+#include "tests/support/item_explanation.h"
 
 #include "systems_play.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/flow/random.h"
 
-#include "tests/lessons/unit08/item_explanation.h"
+#include "tests/support/item_explanation.h"
 
 #include "concept_screen_jump.h"
 #include "systems_play.h"
