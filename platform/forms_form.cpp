@@ -407,7 +407,7 @@ Form::Form(std::string name) : Placement(4800, 3600), d(std::make_unique<Impl>()
     d->window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                               Qt::MSWindowsFixedSizeDialogHint);
-    detail::installKeyRouter();
+    detail::installInputRouter();
     loadedList().push_back(this);
     applyGeometry();
 }
@@ -810,16 +810,46 @@ bool usable(Control *c)
     return c && c->visible() && c->enabled() && c->widget() && c->widget()->isEnabled();
 }
 
-class KeyRouter : public QObject {
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Sees every event first: user input reaches only forms a user can see and use, and key presses
+// go to the forms' KeyDown and KeyPress events and the controls' filters.
+class InputRouter : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        if (!watched->isWidgetType() || !isUserInput(event->type()))
             return false;
         auto *w = static_cast<QWidget *>(watched);
         QWidget *win = w->window();
         Form *f = FormAccess::formOfWindow(win);
-        if (!f || f->unloaded() || !win->isEnabled())
+        if (!f)
+            return false;
+        // Input the window system queued before a form was hidden, unloaded or put behind a
+        // modal form is dropped, as a hidden or disabled window gets none: its handlers would
+        // act on a screen the user no longer sees (the control hooks see events before Qt's
+        // own check of a disabled window).
+        if (!FormAccess::isShownAndEnabled(f)) {
+            event->accept();
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress)
             return false;
         // Only the first delivery: Qt passes an unhandled key on to the parents.
         QWidget *focus = win->focusWidget();
@@ -903,12 +933,12 @@ private:
 
 } // namespace
 
-void installKeyRouter()
+void installInputRouter()
 {
-    static KeyRouter *router = nullptr;
+    static InputRouter *router = nullptr;
     if (router || QCoreApplication::instance() == nullptr)
         return;
-    router = new KeyRouter;
+    router = new InputRouter;
     router->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(router);
 }

@@ -101,8 +101,9 @@ private:
     Form *m_form;
 };
 
-// Routes key presses to the forms' KeyDown and KeyPress events and the controls' filters.
-void installKeyRouter();
+// Keeps user input from forms that are hidden, unloaded or behind a modal form, and routes key
+// presses to the forms' KeyDown and KeyPress events and the controls' filters.
+void installInputRouter();
 
 // ---- controls ------------------------------------------------------------------------------
 

@@ -117,6 +117,16 @@ void BuildChapterTestItems()
 
 void RunLesson()
 {
+    // One run at a time: a second run started from inside the first (a start request that
+    // reached the menu while the lesson ran) would end by unloading the lesson window under
+    // the first run's feet.
+    if (gLessonRunning != 0)
+        return;
+    gLessonRunning = 1;
+    struct RunEnds {
+        ~RunEnds() { gLessonRunning = 0; }
+    } runEnds;
+
     FrmMenu &menu = frmMenu();
 
     // 1. The title of the run.
@@ -186,7 +196,10 @@ void RunLesson()
             gStartSection = 6;
         }
         dispatch(platform::UCase(gSelectedLesson));
-    } while (gRestartLesson == 1);
+        // Return to Menu (its button, Esc, the File menu, the close box) ends the run even when
+        // a section or the script asked to run again just before: the test flags it cleared
+        // would otherwise start a test item that no longer exists.
+    } while (gRestartLesson == 1 && gReturnToMenu == 0);
 
     // 6. The end of the run.
     SavePracticeRecord();

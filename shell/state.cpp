@@ -7,6 +7,7 @@ void resetShellState()
 
     gShowProgressCodes = 0;
     gDocumentationKey = 0;
+    gLessonRunning = 0;
 
     gMenuActivated = 0;
     gScreenDPI = 0;

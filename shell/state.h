@@ -16,6 +16,7 @@
 
 inline int gShowProgressCodes = 0;  // true (-1) while the menu shows the progress column
 inline int gDocumentationKey = 0;   // true (-1) while the menu's hidden key runs the authors' lesson
+inline int gLessonRunning = 0;      // 1 while RunLesson runs: the lesson window belongs to that run
 
 // ---- display checks ------------------------------------------------------------------------
 

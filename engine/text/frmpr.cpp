@@ -617,14 +617,18 @@ void FrmPR::mnuFileRestart_Click()
 {
     if (busy())
         return;
-    // A restart ends a running test just as leaving does, so it asks the same question.
-    if (!confirmEndTest(true))
+    // A restart ends a running unit or lesson test just as leaving does, so it asks the same
+    // question. The diagnostic test is not ended by it: the dispatcher asks the same item again,
+    // so nothing is asked and its section bar stays hidden (a section button there would start a
+    // lesson test inside the diagnostic test).
+    if (!confirmEndTest(false))
         return;
     gContinue = 1;
     clearTestFlags();
     gRestartLesson = 1;
     gStartSection = 1;
-    gTestInProgress = 0;
+    if (gDiagnosticMode != 1)
+        gTestInProgress = 0;
 }
 
 void FrmPR::mnuFileReturn_Click()

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QAbstractItemModel>
+#include <QKeyEvent>
 #include <QListView>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTest>
 
@@ -239,6 +241,46 @@ void typeText(platform::TextBox &box, const QString &text)
 void typeText(platform::TextBox &box, const std::string &cp1252)
 {
     typeText(box, platform::fonts::fromCp1252(cp1252));
+}
+
+namespace {
+void queueMouseClick(QWidget *w, QPoint at)
+{
+    const QPointF local(at);
+    const QPointF global(w->mapToGlobal(at));
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, local, global,
+                                                   Qt::LeftButton, Qt::LeftButton,
+                                                   Qt::NoModifier));
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
+                                                   Qt::LeftButton, Qt::NoButton,
+                                                   Qt::NoModifier));
+}
+} // namespace
+
+void queueClick(Control &control)
+{
+    QWidget *w = clickTarget(control);
+    queueMouseClick(w, w->rect().center());
+}
+
+void queueListItemClick(platform::ListBox &list, int row)
+{
+    auto *view = qobject_cast<QListView *>(list.widget());
+    if (!view || row < 0 || row >= list.listCount()) {
+        ADD_FAILURE() << "no entry " << row << " in " << describe(list);
+        return;
+    }
+    const QRect r = view->visualRect(view->model()->index(row, 0));
+    queueMouseClick(view->viewport(), QPoint(std::min(r.center().x(), 5), r.center().y()));
+}
+
+void queueKey(Form &form, int qtKey, const QString &text)
+{
+    QWidget *win = form.widget();
+    QWidget *target = win->focusWidget() ? win->focusWidget() : win;
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, qtKey, Qt::NoModifier, text));
+    QCoreApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyRelease, qtKey, Qt::NoModifier, text));
 }
 
 std::vector<Form *> visibleForms()

@@ -64,6 +64,13 @@ void pressKey(platform::Form &form, int qtKey,
 void typeText(platform::TextBox &box, const QString &text);
 void typeText(platform::TextBox &box, const std::string &cp1252);
 
+// Input the window system queued while a control was still on screen, delivered at the next
+// event pump whatever the control's state is by then (a busy machine delivers a quick second
+// click after the first one has already hidden its window). Nothing is checked.
+void queueClick(platform::Control &control);
+void queueListItemClick(platform::ListBox &list, int row);
+void queueKey(platform::Form &form, int qtKey, const QString &text);
+
 // Forms that are loaded and visible, in the order they were loaded.
 std::vector<platform::Form *> visibleForms();
 // A visible form by name; nullptr when none.
