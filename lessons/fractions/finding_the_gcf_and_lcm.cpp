@@ -183,15 +183,17 @@ void FindingTheGcfAndLcm::Screen9()
     At(3);
     ovPrint("What is the LCM of 4, 7, and 12?");
     Pause();
-    // Worded so that the method holds for any set of numbers, not only for this one.
+    // Counted in copies of primes, so that the method holds as read for any set of numbers: a
+    // composite such as 4 can stand in two numbers without all of its primes being extra.
     At(5);
-    WordWrap("A method of finding the LCM is to divide the product of the numbers by every factor that the "
-             "product counts more often than the number holding it most often.");
+    WordWrap("A method of finding the LCM is to divide the product of the numbers by each prime factor once "
+             "for every copy of it in the product beyond the most that any one number holds.");
     Pause();
     // The method takes five rows (5 to 9), so the worked case stands after a blank row.
     At(11);
-    WordWrap("The product of 4, 7 and 12 is 336.  The factor 4 is counted twice (in 4 and in 12), so the LCM "
-             "is 336 / 4 = 84.");
+    WordWrap("The product of 4, 7 and 12 is 336, and 336 = 2 " + Dot + " 2 " + Dot + " 2 " + Dot + " 2 " + Dot + " 3 " +
+             Dot + " 7.  No number holds more than two 2s (12 = 2 " + Dot + " 2 " + Dot +
+             " 3), so two 2s are extra; 3 and 7 are not.  The LCM is 336 / 2 / 2 = 84.");
     Pause();
 }
 
