@@ -126,26 +126,19 @@ void writeListLine(char *out, const char *record, std::string_view name, char ki
     }
 }
 
-// One shown line is written into a fixed buffer: a listing writes one for every record. The
-// widest line (every number at its widest) is well inside it.
+// One shown line is built in a string that reserves room for a usual line at once: a listing
+// builds one for every record.
 class LineBuffer {
 public:
-    void text(std::string_view s)
-    {
-        std::memcpy(m_buf + m_len, s.data(), s.size());
-        m_len += s.size();
-    }
-    void blanks(std::size_t n)
-    {
-        std::memset(m_buf + m_len, ' ', n);
-        m_len += n;
-    }
-    // `s` padded with blanks or cut to `width`.
+    LineBuffer() { m_buf.reserve(128); }
+    void text(std::string_view s) { m_buf.append(s); }
+    void blanks(std::size_t n) { m_buf.append(n, ' '); }
+    // `s` padded with blanks to `width`; a longer text is kept whole and widens the field.
     void field(std::string_view s, std::size_t width)
     {
-        const std::size_t n = std::min(s.size(), width);
-        text(s.substr(0, n));
-        blanks(width - n);
+        text(s);
+        if (s.size() < width)
+            blanks(width - s.size());
     }
     // n right-aligned in `width`; a longer number widens the field.
     void right(long long n, int width)
@@ -164,13 +157,12 @@ public:
         if (len < width)
             blanks(static_cast<std::size_t>(width - len));
         while (len > 0)
-            m_buf[m_len++] = digits[--len];
+            m_buf.push_back(digits[--len]);
     }
-    std::string_view view() const { return {m_buf, m_len}; }
+    std::string take() { return std::move(m_buf); }
 
 private:
-    char m_buf[192];
-    std::size_t m_len = 0;
+    std::string m_buf;
 };
 
 // What the shown line of a record says besides its topic.
@@ -192,10 +184,10 @@ char gradeLetter(int attempted, int percent)
     return percent >= 90 ? 'A' : percent >= 80 ? 'B' : percent >= 70 ? 'C' : 'D';
 }
 
-// The 98 columns of the window's line.
+// The 109 columns of the window's line. The name is cut to 16; the topic is shown whole.
 void writeShownLine(LineBuffer &out, const ShownFields &f, std::string_view topic)
 {
-    out.field(f.name, 16);
+    out.field(f.name.substr(0, 16), 16);
     out.blanks(2);
     const std::string_view mmdd = f.mmdd.substr(0, 4);
     const std::string_view yy = f.yy.substr(0, 2);
@@ -203,7 +195,7 @@ void writeShownLine(LineBuffer &out, const ShownFields &f, std::string_view topi
     out.text(yy);
     out.blanks(6 - mmdd.size() - yy.size());
     out.blanks(2);
-    out.field(topic, 24);
+    out.field(topic, TopicColumnWidth);
     out.blanks(2);
     out.field(f.kind == 'T' ? "Lesson Test" : f.kind == 'U' ? "Unit Test" : "Practice", 11);
     out.blanks(1);
@@ -671,7 +663,7 @@ std::string FormatRecordLine(const std::string &line)
         writeShownLine(out, f, gLessonShortTitle(unit, entry)); // most lines: no copy
     else
         writeShownLine(out, f, displayedTopic(course, unit, entry, f.kind));
-    return std::string(out.view());
+    return out.take();
 }
 
 std::string RecordTopic(const std::string &course, const std::string &unit,
@@ -843,8 +835,12 @@ FrmDisplay::FrmDisplay()
     const int charPixels = platform::fonts::charAdvance(listFont, 'M');
     const int tpp = platform::TwipsPerPixel;
     const double left = 240;
-    // 98 columns, the list's border and a scroll bar.
-    const double listWidth = (98 * charPixels + 4 + 18) * tpp;
+    // The columns right of the topic move with its width (the layout was drawn for 24).
+    const int activityColumn = 27 + TopicColumnWidth + 2;
+    const int shift = activityColumn - 53;
+    const int columns = 98 + shift;
+    // The columns, the list's border and a scroll bar.
+    const double listWidth = (columns * charPixels + 4 + 18) * tpp;
     const double columnX0 = left + 2 * tpp; // text starts inside the list's border
 
     setCaption("STUDENT RECORDS");
@@ -858,18 +854,23 @@ FrmDisplay::FrmDisplay()
         int columns;
     };
     const Head heads[] = {
-        {&lblName, "Name", 1, 16},           {&lblDate, "Date", 19, 6},
-        {&lblTopic, "Lesson", 27, 24},       {&lblActivity, "Activity", 53, 11},
-        {&lblAttempted, "Probs Att.", 64, 5}, {&lblCorrect, "Probs Corr.", 69, 6},
-        {&lblPercent, "Pct. Corr.", 75, 5},  {&lblGrade, "Practice Grade*", 81, 9},
-        {&lblPassTest, "Pass Test?**", 90, 6}, {&lblMinutes, "Mins.", 95, 5},
+        {&lblName, "Name", 1, 16},
+        {&lblDate, "Date", 19, 6},
+        {&lblTopic, "Lesson", 27, TopicColumnWidth},
+        {&lblActivity, "Activity", activityColumn, 11},
+        {&lblAttempted, "Probs Att.", 64 + shift, 5},
+        {&lblCorrect, "Probs Corr.", 69 + shift, 6},
+        {&lblPercent, "Pct. Corr.", 75 + shift, 5},
+        {&lblGrade, "Practice Grade*", 81 + shift, 9},
+        {&lblPassTest, "Pass Test?**", 90 + shift, 6},
+        {&lblMinutes, "Mins.", 95 + shift, 5},
     };
     for (const Head &h : heads) {
         h.label->setCaption(h.caption);
         h.label->setFont(sansBold(8.25));
         h.label->setWordWrap(true);
         h.label->setBackTransparent(true);
-        h.label->setAlignment(h.column == 1 || h.column == 27 || h.column == 53
+        h.label->setAlignment(h.column == 1 || h.column == 27 || h.column == activityColumn
                                   ? platform::Align::Left
                                   : platform::Align::Center);
         h.label->move(columnX0 + (h.column - 1) * charPixels * tpp, 120,

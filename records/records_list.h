@@ -20,6 +20,10 @@ inline constexpr const char *SiblingCourseCode = "Q6";
 inline constexpr const char *ActivityRecordsFile = "RECORDS.DAT";
 inline constexpr const char *ActivityRecordsWorkFile = "RECORDS.TMP";
 inline constexpr int RecordListLineLength = 43;
+// The topic column of the shown lists: room for the longest topic the catalogue gives
+// ("Unit 9: Systems of Linear Equations"). Topics are never cut: one longer than this (not one
+// of the catalogue's) widens its line, as a long number does.
+inline constexpr int TopicColumnWidth = 35;
 
 // The sibling course of the series, whose records and diagnostic tests may share the folder.
 const std::string &SiblingCourseName();
@@ -95,7 +99,7 @@ void LoadRecordList(int selector);
 // leaves them as they are. Keys compare by character code.
 void SortRecordList(platform::Array<std::string> &keys, platform::Array<std::string> &lines,
                     int direction, int count);
-// The 98-column line shown in the window.
+// The 109-column line shown in the window.
 std::string FormatRecordLine(const std::string &line);
 // The topic the Lesson sort orders by.
 std::string RecordTopic(const std::string &course, const std::string &unit,

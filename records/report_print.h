@@ -49,7 +49,7 @@ void BeginPrintout(std::optional<double> size = std::nullopt);
 // Begins a page (a new page unless it is the first) with the header line: this course's
 // title at the left margin and "Page n" at gPageNumberLeft.
 bool PrintPageHeader(PrintJob &job);
-// The 113-column printed line of a records list line.
+// The 113-column printed line of a records list line; its topic is never cut.
 std::string FormatPrintLine(const std::string &line);
 // The report heading of the records report (five lines, the second empty) for "who".
 bool PrintRecordsReportHeading(PrintJob &job, const std::string &who);

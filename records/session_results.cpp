@@ -1,6 +1,7 @@
 #include "records/session_results.h"
 
 #include "engine/text/frmpr.h"
+#include "records/records_list.h"
 #include "records/state.h"
 #include "engine/flow/course_info.h"
 
@@ -13,11 +14,10 @@ using platform::makeFont;
 
 namespace {
 
+// `text` padded with blanks to `width`; a longer text is kept whole.
 std::string padRight(const std::string &text, std::size_t width)
 {
-    std::string s = text.substr(0, width);
-    s.resize(width, ' ');
-    return s;
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
 
 std::string padLeft(const std::string &text, std::size_t width)
@@ -43,7 +43,10 @@ FrmDisplaySession::FrmDisplaySession()
       lstRecords(this, "lstRecords"),
       cmdOK(this, "cmdOK")
 {
-    setWidth(8880);
+    // The columns right of the topic, and the window, grow with its width (the layout was
+    // drawn for 27).
+    const int shift = TopicColumnWidth - 27;
+    setWidth(8880 + shift * 120);
     setHeight(7200);
     setBackColor(platform::rgb(255, 255, 224));
 
@@ -52,7 +55,7 @@ FrmDisplaySession::FrmDisplaySession()
     lblTitle.setForeColor(platform::rgb(0, 0, 192));
     lblTitle.setAlignment(Align::Center);
     lblTitle.setBackTransparent(true);
-    lblTitle.move(240, 120, 8280, 450);
+    lblTitle.move(240, 120, 8280 + shift * 120, 450);
 
     // The headings stand over the list's fixed-pitch columns: 10 pt Courier New is 8 pixels,
     // 120 twips, a character.
@@ -62,11 +65,12 @@ FrmDisplaySession::FrmDisplaySession()
         int column, width; // in list characters
         Align align;
     };
-    const Head heads[] = {{&lblHeadLesson, "Lesson", 0, 27, Align::Left},
-                          {&lblHeadActivity, "Activity", 29, 11, Align::Left},
-                          {&lblHeadAttempted, "# of Probs Attempted", 35, 10, Align::Center},
-                          {&lblHeadCorrect, "# of Correct Answers", 45, 10, Align::Center},
-                          {&lblHeadPercent, " Percent Correct", 55, 10, Align::Center}};
+    const Head heads[] = {
+        {&lblHeadLesson, "Lesson", 0, TopicColumnWidth, Align::Left},
+        {&lblHeadActivity, "Activity", 29 + shift, 11, Align::Left},
+        {&lblHeadAttempted, "# of Probs Attempted", 35 + shift, 10, Align::Center},
+        {&lblHeadCorrect, "# of Correct Answers", 45 + shift, 10, Align::Center},
+        {&lblHeadPercent, " Percent Correct", 55 + shift, 10, Align::Center}};
     const int listLeft = 360;
     for (const Head &h : heads) {
         h.label->setCaption(h.text);
@@ -78,10 +82,10 @@ FrmDisplaySession::FrmDisplaySession()
     }
 
     lstRecords.setFont(makeFont("Courier New", 10, false));
-    lstRecords.move(listLeft, 1260, 8040, 4800);
+    lstRecords.move(listLeft, 1260, 8040 + shift * 120, 4800);
     cmdOK.setCaption("Close");
     cmdOK.setFont(makeFont("Arial", 9.75, true));
-    cmdOK.move(3630, 6240, 1500, 450);
+    cmdOK.move(3630 + shift * 60, 6240, 1500, 450);
     cmdOK.onClick = [this] { cmdOK_Click(); };
 }
 
@@ -166,7 +170,7 @@ std::string FormatSessionLine(const std::string &line)
         attempted == 0 ? 100 : static_cast<int>(std::floor(correct * 100.0 / attempted + 0.5));
     const char *activity = kind == "T" ? "Lesson Test" : kind == "U" ? "Unit Test" : "Practice";
 
-    return padRight(topic, 27) + "  " + padRight(activity, 11) + "  " +
+    return padRight(topic, TopicColumnWidth) + "  " + padRight(activity, 11) + "  " +
         padLeft(std::to_string(attempted), 3) + "     " + padLeft(std::to_string(correct), 4) +
         "     " + padLeft(std::to_string(percent), 4);
 }

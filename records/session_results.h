@@ -33,6 +33,6 @@ bool frmDisplaySessionLoaded();
 // fills the window's list; "No records found" when there are none.
 void LoadSessionList();
 
-// The 63-character text shown for one 43-character list line: topic (27), activity (11),
-// attempted, correct and percent correct.
+// The 71-character text shown for one 43-character list line: topic (TopicColumnWidth, never
+// cut), activity (11), attempted, correct and percent correct.
 std::string FormatSessionLine(const std::string &line);

@@ -49,7 +49,7 @@ TEST_F(SessionResultsTest, ListsThePracticeAndTestsOfAnAnonymousSession)
     gStudentNum = 0;
     EXPECT_EQ(openWindow().lines, std::vector<std::string>{"No records found"});
 
-    gLessonShortTitle(3, 2) = "Solving Linear Equations With Two Operations";
+    gLessonShortTitle(3, 2) = "Solving Systems by Substitution";
     gLessonShortTitle(6, 4) = "Dividing Polynomials";
     gChapterTitle(6) = "Polynomials";
     gChapter = 3;
@@ -78,9 +78,9 @@ TEST_F(SessionResultsTest, ListsThePracticeAndTestsOfAnAnonymousSession)
                                                         "# of Correct Answers", " Percent Correct"}));
     EXPECT_EQ(shown.lines,
               (std::vector<std::string>{
-                  "Solving Linear Equations Wi  Practice       4        3       75",
-                  "Dividing Polynomials         Lesson Test    5        5      100",
-                  "Unit 6: Polynomials          Unit Test     12        9       75"}));
+                  "Solving Systems by Substitution      Practice       4        3       75",
+                  "Dividing Polynomials                 Lesson Test    5        5      100",
+                  "Unit 6: Polynomials                  Unit Test     12        9       75"}));
     // The list lines keep the record's fields with the test markers taken off, minutes included.
     EXPECT_EQ(gRecordListCount, 3);
     EXPECT_EQ(gRecordListLines(1), std::string(27, ' ') + "Q50302004003001 ");
@@ -102,9 +102,9 @@ TEST_F(SessionResultsTest, PercentCorrectRoundsHalvesUp)
         char line[64];
         std::snprintf(line, sizeof line, "%27sQ50101%03d%03d001 ", "", c.attempted, c.correct);
         const std::string shown = FormatSessionLine(line);
-        EXPECT_EQ(shown.size(), 63u);
-        EXPECT_EQ(shown.substr(59), c.percent) << c.correct << " of " << c.attempted;
-        EXPECT_EQ(shown.substr(0, 27), "Order of Operations        ");
+        EXPECT_EQ(shown.size(), 71u);
+        EXPECT_EQ(shown.substr(67), c.percent) << c.correct << " of " << c.attempted;
+        EXPECT_EQ(shown.substr(0, 37), "Order of Operations                  ");
     }
 }
 

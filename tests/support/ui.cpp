@@ -1,5 +1,7 @@
 #include "tests/support/ui.h"
 
+#include "platform/fonts.h"
+
 #include <QApplication>
 #include <QAbstractItemModel>
 #include <QKeyEvent>
@@ -169,6 +171,19 @@ void clickListItem(platform::ListBox &list, int row)
     QPoint at;
     if (listItemPoint(list, row, viewport, at))
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+bool listEntryShownWhole(platform::ListBox &list, int row)
+{
+    auto *view = qobject_cast<QListView *>(list.widget());
+    if (!view || row < 0 || row >= list.listCount()) {
+        ADD_FAILURE() << "no entry " << row << " in " << describe(list);
+        return false;
+    }
+    // The list draws an entry's text 2 pixels into its row.
+    const QRect rowRect = view->visualRect(view->model()->index(row, 0));
+    const int right = rowRect.left() + 2 + platform::fonts::textWidth(list.font(), list.list(row));
+    return right <= view->viewport()->width();
 }
 
 void doubleClickListItem(platform::ListBox &list, int row)

@@ -82,6 +82,10 @@ platform::Control *findVisibleControl(platform::Form &form, const std::string &n
 // Whether a user can see the control now (it and its containers are visible, and its form).
 bool isShowing(const platform::Control &control);
 
+// Whether entry `row` of a list box is drawn whole: its text ends inside the list's visible
+// area (the list has no sideways scrolling, so anything further right is not seen).
+bool listEntryShownWhole(platform::ListBox &list, int row);
+
 // Snapshots for looking at what was built.
 bool savePng(platform::Form &form, const QString &path);
 bool savePng(const platform::Surface &surface, const QString &path);

@@ -39,29 +39,29 @@ protected:
     {
         std::vector<int> out;
         for (const std::string &line : listEntries(frmDisplay().lstRecords))
-            out.push_back(std::stoi(line.substr(95)));
+            out.push_back(std::stoi(line.substr(106)));
         return out;
     }
 };
 
-TEST_F(RecordsListTest, ShownLineHasItsNinetyEightColumns)
+TEST_F(RecordsListTest, ShownLineHasItsHundredAndNineColumns)
 {
     EXPECT_EQ(shown(activity("Q5", 1, "011524", 1, 1, 5, 4, 7)),
-              "Ann Lee           011524  Order of Operations       Practice      5     4    80     "
-              "B            7");
+              "Ann Lee           011524  Order of Operations                  Practice      5     4"
+              "    80     B            7");
     gTestPassingPercent = 70;
     // 139 of 200 is 69.5 percent, shown as 70, which passes at 70.
     EXPECT_EQ(shown(activity("Q5", 1, "011524", 54, 4, 200, 139, 42)),
-              "Ann Lee           011524  Unit 4: Solving Word Pro  Unit Test   200   139    70     "
-              "      Yes   42");
+              "Ann Lee           011524  Unit 4: Solving Word Problems        Unit Test   200   139"
+              "    70           Yes   42");
 }
 
 TEST_F(RecordsListTest, PercentGradeAndPassColumns)
 {
     struct Case {
         int unit, entry, attempted, correct, passing;
-        const char *percent; // columns 76-79
-        const char *verdict; // columns 82-95
+        const char *percent; // columns 87-90
+        const char *verdict; // columns 93-106
     };
     const Case cases[] = {
         {1, 1, 4, 4, 60, " 100", "              "},  // fewer than 5: no grade
@@ -80,9 +80,9 @@ TEST_F(RecordsListTest, PercentGradeAndPassColumns)
         const std::string line = shown(activity("Q5", 1, "011524", c.unit, c.entry, c.attempted,
                                                 c.correct));
         SCOPED_TRACE(line);
-        ASSERT_EQ(line.size(), 98u);
-        EXPECT_EQ(line.substr(75, 4), c.percent);
-        EXPECT_EQ(line.substr(81, 14), c.verdict);
+        ASSERT_EQ(line.size(), 109u);
+        EXPECT_EQ(line.substr(86, 4), c.percent);
+        EXPECT_EQ(line.substr(92, 14), c.verdict);
     }
 }
 
@@ -90,28 +90,36 @@ TEST_F(RecordsListTest, KindsAndTopicsByCourse)
 {
     struct Case {
         std::string record;
-        const char *topic;    // columns 27-50
-        const char *activity; // columns 53-63
+        std::string topic;    // from column 27, padded to 35 columns, never cut
+        const char *activity; // two columns after the topic
     };
     const Case cases[] = {
-        {activity("Q5", 1, "011524", 3, 53, 5, 5), "Lesson 3.3              ", "Lesson Test"},
-        {activity("Q5", 1, "011524", 54, 4, 9, 9), "Unit 4: Solving Word Pro", "Unit Test  "},
-        {activity("Q5", 1, "011524", 3, 1, 5, 5), "Like Terms              ", "Practice   "},
+        {activity("Q5", 1, "011524", 3, 53, 5, 5), "Lesson 3.3", "Lesson Test"},
+        {activity("Q5", 1, "011524", 54, 4, 9, 9), "Unit 4: Solving Word Problems", "Unit Test  "},
+        {activity("Q5", 1, "011524", 3, 1, 5, 5), "Like Terms", "Practice   "},
         // The sibling course: its own title and numbers, never this course's lesson titles.
-        {activity("Q6", 1, "011524", 3, 2, 5, 5), "U3 L2 Basic Math - Fendr", "Practice   "},
-        {activity("Q6", 1, "011524", 2, 51, 5, 5), "U2 L1 Basic Math - Fendr", "Lesson Test"},
-        {activity("Q6", 1, "011524", 57, 6, 5, 5), "U7 Basic Math - Fendrix ", "Unit Test  "},
+        {activity("Q6", 1, "011524", 3, 2, 5, 5), "U3 L2 Basic Math - Fendrix Series",
+         "Practice   "},
+        {activity("Q6", 1, "011524", 2, 51, 5, 5), "U2 L1 Basic Math - Fendrix Series",
+         "Lesson Test"},
+        {activity("Q6", 1, "011524", 57, 6, 5, 5), "U7 Basic Math - Fendrix Series", "Unit Test  "},
         // Other course families carry no test markers; 99 in the unit is their mixed test.
-        {activity("M2", 1, "011524", 99, 3, 5, 5), "Test...various prob type", "Practice   "},
-        {activity("M2", 1, "011524", 4, 53, 5, 5), "                        ", "Practice   "},
-        // A unit beyond the catalogue is named by its numbers instead of ending the program.
-        {activity("Q5", 1, "011524", 25, 1, 5, 5), "U25 L1 First-Year Algebr", "Practice   "},
+        {activity("M2", 1, "011524", 99, 3, 5, 5), "Test...various prob types", "Practice   "},
+        {activity("M2", 1, "011524", 4, 53, 5, 5), "", "Practice   "},
+        // A unit beyond the catalogue is named by its numbers instead of ending the program; the
+        // name is longer than the column and widens its line.
+        {activity("Q5", 1, "011524", 25, 1, 5, 5), "U25 L1 First-Year Algebra - Fendrix Series",
+         "Practice   "},
     };
     for (const Case &c : cases) {
         const std::string line = shown(c.record);
-        SCOPED_TRACE(c.record);
-        EXPECT_EQ(line.substr(26, 24), c.topic);
-        EXPECT_EQ(line.substr(52, 11), c.activity);
+        SCOPED_TRACE(line);
+        std::string topic = c.topic;
+        if (topic.size() < 35)
+            topic.resize(35, ' ');
+        EXPECT_EQ(line.substr(26, topic.size() + 2), topic + "  ");
+        EXPECT_EQ(line.substr(26 + topic.size() + 2, 11), c.activity);
+        EXPECT_EQ(line.size(), 109 + topic.size() - 35);
     }
 }
 
