@@ -310,6 +310,11 @@ std::string NumStr(float x)
     return numberText(static_cast<double>(x), kSingleDigits, false);
 }
 
+std::string NumStrSingle(double x)
+{
+    return numberText(x, kSingleDigits, false);
+}
+
 std::string NumStr(long long x)
 {
     return std::to_string(x);

@@ -55,6 +55,10 @@ std::string NumStr(double x);
 std::string NumStr(float x);
 std::string NumStr(long long x);
 template <std::integral T> std::string NumStr(T x) { return NumStr(static_cast<long long>(x)); }
+// NumStr's text of a single for a value worked out in double precision: rounded once to a
+// single's 7 significant digits, so a value exact in decimal reads exactly ("720", ".95") where
+// the same arithmetic on singles leaves a tail ("720.0001", ".9499999").
+std::string NumStrSingle(double x);
 
 // Format without a pattern: the general-number text, which unlike Str keeps the zero before
 // the decimal point ("0.5", "-0.5", "7").

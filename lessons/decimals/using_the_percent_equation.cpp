@@ -170,7 +170,7 @@ void UsingThePercentEquation::MoveIntoEquation(double R)
         break;
     default:
         c = 28;
-        w = double(NumStr(problem.percent / 100.0f).size());
+        w = double(percentDecimalText(problem).size());
         routeRow = 16, reach = 12, lastCol = 10, lastWidth = 8, lastRise = 2;
         break;
     }
@@ -241,7 +241,7 @@ void UsingThePercentEquation::Explain()
         ovPrint(questionPrefix + "we know that the PERCENT,");
         rp += 1;
         LocateAt();
-        ovPrint("expressed as a decimal, is " + NumStr(problem.percent / 100.0f) + ".");
+        ovPrint("expressed as a decimal, is " + percentDecimalText(problem) + ".");
         PauseInPlace();
         PlaceKnownPart();
     }
@@ -264,7 +264,7 @@ void UsingThePercentEquation::Explain()
         Locate(21, 1);
         ovPrint("Rewriting we get:");
         Locate(23, 10);
-        ovPrint("PERCENT = " + NumStr(problem.percent) + "%");
+        ovPrint("PERCENT = " + percentNumberText(problem) + "%");
         ourAnswer(23);
         Pause();
     }

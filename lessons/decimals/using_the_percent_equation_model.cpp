@@ -34,12 +34,11 @@ Problem generateProblem()
             continue;
         if (10000 * a % b != 0) // more than two decimals in the percent
             continue;
-        p.amount = float(a);
-        p.base = float(b);
-        p.percent = p.amount / p.base * 100.0f;
-        p.amountText = NumStr(p.amount);
-        p.baseText = NumStr(p.base);
-        p.percentText = NumStr(p.percent);
+        p.amount = a;
+        p.base = b;
+        p.amountText = NumStr(a);
+        p.baseText = NumStr(b);
+        p.percentText = percentNumberText(p);
         p.problemKind = drawWhole(3, 1);
         if (a >= b)
             continue;
@@ -49,27 +48,29 @@ Problem generateProblem()
 
 void makeChoices(Problem &p)
 {
-    const float a = p.amount, b = p.base, P = p.percent;
-    std::array<float, 5> v{};
+    // In double precision a slip such as 24 x 30 comes out as 720 to seven digits; on singles it
+    // would read 720.0001, and a tail like that marks a box as wrong.
+    const double a = p.amount, b = p.base, P = p.percent();
+    std::array<double, 5> v{};
     switch (p.problemKind) {
     case 1: {
-        v = {0, a, P * b, b / P / 100.0f, b / P * 100.0f};
+        v = {0, a, P * b, b / P / 100, b / P * 100};
         // A text in exponent form would give the slip away: b / P instead.
-        if (NumStr(v[3]).find('E') != std::string::npos)
+        if (platform::NumStrSingle(v[3]).find('E') != std::string::npos)
             v[3] = b / P;
         break;
     }
     case 2:
-        v = {0, P, a / b, a * b / 100.0f, a * b * 100.0f};
+        v = {0, P, a / b, a * b / 100, a * b * 100};
         break;
     case 3:
-        v = {0, b, a / P, a * P, a * P / 100.0f};
+        v = {0, b, a / P, a * P, a * P / 100};
         break;
     default:
         platform::endProgram();
     }
     for (std::size_t i = 1; i <= 4; ++i)
-        p.choice[i] = NumStr(v[i]);
+        p.choice[i] = platform::NumStrSingle(v[i]);
     p.rightChoice = 1;
     if (Rnd() <= 0.2) {
         // The decoy takes the right number's box. A decoy equal to a wrong answer would show
@@ -108,10 +109,20 @@ std::string answerValueText(const Problem &p)
     case 1:
         return NumStr(p.amount);
     case 2:
-        return NumStr(p.percent / 100.0f) + " (as a decimal)";
+        return percentDecimalText(p) + " (as a decimal)";
     default:
         return NumStr(p.base);
     }
+}
+
+std::string percentNumberText(const Problem &p)
+{
+    return platform::NumStrSingle(p.percent());
+}
+
+std::string percentDecimalText(const Problem &p)
+{
+    return platform::NumStrSingle(double(p.amount) / p.base);
 }
 
 } // namespace using_the_percent_equation

@@ -5,7 +5,8 @@
 // three: the AMOUNT, the PERCENT or the BASE. The choices are the right number and three slips
 // (a percent not turned into a decimal, a division for a multiplication, ...); in about one
 // problem in five a decoy takes the right number's place and "None of the above" is right.
-// The numbers are single-precision values, written as NumStr writes singles.
+// Every number shown is worked out in double precision from the whole amount and base and written
+// with a single's seven digits, so a value that is exact in decimal reads exactly.
 
 #include <array>
 #include <string>
@@ -13,13 +14,15 @@
 namespace using_the_percent_equation {
 
 struct Problem {
-    float amount = 0, base = 0, percent = 0;
+    int amount = 0, base = 0;
     int problemKind = 1; // 1 find the AMOUNT, 2 the PERCENT, 3 the BASE
     std::string amountText, baseText, percentText;
 
     // Filled by makeChoices.
     std::array<std::string, 6> choice{}; // choices 1 to 4
     int rightChoice = 0;                 // 1, or 5 when a decoy stands in choice 1
+
+    double percent() const { return 100.0 * amount / base; }
 };
 
 extern const std::array<const char *, 4> kPartName; // "AMOUNT", "PERCENT", "BASE"; 0 unused
@@ -32,5 +35,8 @@ void makeChoices(Problem &p);
 std::string problemText(const Problem &p);
 // The answer line's value: "20", ".25 (as a decimal)", "80".
 std::string answerValueText(const Problem &p);
+// The PERCENT as the prompt writes it ("81.25") and as a decimal (".8125").
+std::string percentNumberText(const Problem &p);
+std::string percentDecimalText(const Problem &p);
 
 } // namespace using_the_percent_equation

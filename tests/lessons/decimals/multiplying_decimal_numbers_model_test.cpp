@@ -62,6 +62,25 @@ TEST_F(MultiplyingDecimalNumbersModelTest, TheProductIsRightInExactlyOneBoxAndNo
                 EXPECT_FALSE(decimal_text::sameValue(p.choice[i], p.choice[j]))
                     << p.choice[i] << " " << p.choice[j];
         }
+        // The slips read their exact values, without a tail of binary noise: the point one
+        // place off either way, the product shifted by a whole number, and the first factor
+        // misread by a tenth (written with a 0 before a bare point).
+        using decimal_text::write;
+        const decimal_text::Scaled r = decimal_text::read(right), x = decimal_text::read(a),
+                                   y = decimal_text::read(b), c3 = decimal_text::read(p.choice[3]);
+        EXPECT_EQ((std::set<std::string>{p.choice[2], p.choice[5]}),
+                  (std::set<std::string>{write(r.units, r.scale + 1), write(r.units * 10, r.scale)}));
+        ASSERT_LE(c3.scale, r.scale) << p.choice[3];
+        const long long shift = decimal_text::rescale(c3, r.scale) - r.units;
+        EXPECT_EQ(p.choice[3], write(r.units + shift, r.scale));
+        EXPECT_EQ(shift % decimal_text::rescale({1, 0, true}, r.scale), 0) << p.choice[3];
+        std::set<std::string> misread;
+        for (int sign : {1, -1}) {
+            const std::string t =
+                write((x.units + sign * decimal_text::rescale({1, 1, true}, x.scale)) * y.units, x.scale + y.scale);
+            misread.insert(t[0] == '.' ? "0" + t : t);
+        }
+        EXPECT_EQ(misread.count(p.choice[4]), 1u) << a << " x " << b << ": " << p.choice[4];
         if (p.rightChoice == 1) {
             EXPECT_EQ(p.choice[1], right) << "the right answer keeps its trailing zeros";
             EXPECT_EQ(holding, 1);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -68,6 +69,17 @@ TEST_F(PercentsAndDecimalNumbersModelTest, TheConvertedNumberStandsInExactlyOneO
         if (p.convertKind == 1) {
             EXPECT_LT(s.units, 10 * std::pow(10, s.scale)) << shown << " is a decimal below 10";
         }
+        // Every choice reads its exact value: the number times 100, 1, .1 and 10 as a percent,
+        // or divided by 100, .01, .1 and 10 as a decimal.
+        using decimal_text::write;
+        const std::array<std::string, 4> exact =
+            p.convertKind == 1
+                ? std::array<std::string, 4>{write(s.units * 100, s.scale) + " %", write(s.units, s.scale) + " %",
+                                             write(s.units, s.scale + 1) + " %", write(s.units * 10, s.scale) + " %"}
+                : std::array<std::string, 4>{write(s.units, s.scale + 2), write(s.units * 100, s.scale),
+                                             write(s.units * 10, s.scale), write(s.units, s.scale + 1)};
+        for (std::size_t i = 1; i <= 4; ++i)
+            EXPECT_EQ(p.choice[i], " " + exact[i - 1]) << shown;
         const std::string right = converted(p.convertKind, shown);
         int holding = 0;
         for (std::size_t i = 1; i <= 4; ++i) {

@@ -1,7 +1,8 @@
 // The problems of "Using the Percent Equation" over many seeds: the amount is below the base and
 // the percent has at most two decimals, the number asked for (worked out here in exact decimal
 // arithmetic from the question's text) is choice 1 or, when a decoy took its place, in no box,
-// no two boxes hold the same number, and a seed always gives the same problem.
+// no two boxes hold the same number, every number shown is its exact value to seven digits, and a
+// seed always gives the same problem.
 
 #include "lessons/decimals/using_the_percent_equation_model.h"
 
@@ -13,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -66,9 +69,8 @@ TEST_F(UsingThePercentEquationModelTest, TheSlipsOfEachKind)
     const auto choicesOf = [](int kind, int a, int b) {
         UseRandomSeed(3); // no decoy for this seed's draw
         Problem p;
-        p.amount = float(a);
-        p.base = float(b);
-        p.percent = p.amount / p.base * 100;
+        p.amount = a;
+        p.base = b;
         p.problemKind = kind;
         makeChoices(p);
         return p.rightChoice == 1 ? p.choice[1] + " " + p.choice[2] + " " + p.choice[3] + " " + p.choice[4]
@@ -84,6 +86,52 @@ TEST_F(UsingThePercentEquationModelTest, TheSlipsOfEachKind)
     EXPECT_EQ(problemText(p), "What number is 81.25% of 16?");
 }
 
+// Every number the lesson shows is the exact value of the arithmetic its problem implies, rounded
+// once to the seven significant digits the lesson writes, without a 0 before the point: a box
+// reading "720.0001" or ".9499999" would tell a student it is a wrong answer. The values are
+// worked out here as fractions of whole numbers from the amount and the base alone.
+TEST_F(UsingThePercentEquationModelTest, EveryNumberShownIsItsExactValueToSevenDigits)
+{
+    int rounded = 0; // shown values that are not exact in decimal
+    // n / d rounded half up to seven significant digits, in whole-number arithmetic.
+    const auto sevenDigits = [&rounded](long long n, long long d) {
+        int scale = 0;
+        while (n < 1000000 * d) {
+            n *= 10;
+            ++scale;
+        }
+        rounded += n % d != 0;
+        long long units = (2 * n + d) / (2 * d);
+        if (units == 10000000) {
+            units /= 10;
+            --scale;
+        }
+        return decimal_text::write(units, scale);
+    };
+    for (int seed = 0; seed <= 32766; ++seed) {
+        UseRandomSeed(seed);
+        Problem p = generateProblem();
+        makeChoices(p);
+        const long long a = p.amount, b = p.base;
+        const std::string q = problemText(p) + " (seed " + std::to_string(seed) + ")";
+        // The right number, then the kind's three slips: P x b, b / P / 100, b / P x 100;
+        // a / b, a x b / 100, a x b x 100; a / P, a x P, a x P / 100 (P = 100 a / b).
+        std::array<std::pair<long long, long long>, 5> v{};
+        switch (p.problemKind) {
+        case 1: v = {{{0, 1}, {a, 1}, {100 * a, 1}, {b * b, 10000 * a}, {b * b, a}}}; break;
+        case 2: v = {{{0, 1}, {100 * a, b}, {a, b}, {a * b, 100}, {100 * a * b, 1}}}; break;
+        default: v = {{{0, 1}, {b, 1}, {b, 100}, {100 * a * a, b}, {a * a, b}}}; break;
+        }
+        // Choice 1 is a decoy when "None of the above" is right.
+        for (std::size_t i = p.rightChoice == 1 ? 1 : 2; i <= 4; ++i)
+            EXPECT_EQ(p.choice[i], sevenDigits(v[i].first, v[i].second)) << q << ", choice " << i;
+        EXPECT_EQ(p.percentText, sevenDigits(100 * a, b)) << q;
+        EXPECT_EQ(percentNumberText(p), p.percentText) << q;
+        EXPECT_EQ(percentDecimalText(p), sevenDigits(a, b)) << q;
+    }
+    EXPECT_GT(rounded, 0) << "some slips are not exact in decimal and are rounded";
+}
+
 // A decoy never shows a number that a wrong answer shows too: amount 16 and base 20 in kind 1
 // give the slip 25, and a decoy of 25 is drawn again.
 TEST_F(UsingThePercentEquationModelTest, ADecoyNeverRepeatsAWrongAnswer)
@@ -93,7 +141,6 @@ TEST_F(UsingThePercentEquationModelTest, ADecoyNeverRepeatsAWrongAnswer)
         Problem p;
         p.amount = 16;
         p.base = 20;
-        p.percent = 80;
         p.problemKind = 1;
         makeChoices(p);
         for (std::size_t i = 2; i <= 4; ++i)
@@ -109,7 +156,9 @@ TEST_F(UsingThePercentEquationModelTest, SeedsKeepTheirProblems)
         return problemText(p) + "|" + p.choice[1] + "|" + p.choice[2] + "|" + p.choice[3] + "|" +
             p.choice[4] + "|" + std::to_string(p.rightChoice);
     };
-    EXPECT_EQ(testsupport::seedFingerprint(300, problem), 0x294109D55992B8A2ull);
+    // Slips once worked on singles now read their exact values (seed 42: 720 and 7.2, not
+    // 720.0001 and 7.200001); every problem, right answer and draw stayed as it was.
+    EXPECT_EQ(testsupport::seedFingerprint(300, problem), 0x26393BD38BC92FF6ull);
 }
 
 } // namespace

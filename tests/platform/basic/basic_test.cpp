@@ -120,6 +120,13 @@ TEST(Basic, NumberTextsOfSinglesUseSevenDigits)
     for (const auto &[x, expected] : cases)
         EXPECT_EQ(NumStr(x), expected) << "NumStr(" << x << "f)";
     EXPECT_EQ(Str(0.5f), " .5");
+    // A double rounded once to seven digits: no tail where singles' arithmetic leaves one.
+    EXPECT_EQ(NumStr(24.0f * (24.0f / 80.0f * 100.0f)), "720.0001");
+    EXPECT_EQ(NumStrSingle(24.0 * (24.0 / 80.0 * 100.0)), "720");
+    EXPECT_EQ(NumStr(57.0f / (57.0f / 95.0f * 100.0f)), ".9499999");
+    EXPECT_EQ(NumStrSingle(57.0 / (57.0 / 95.0 * 100.0)), ".95");
+    EXPECT_EQ(NumStrSingle(1.0 / 3.0), ".3333333");
+    EXPECT_EQ(NumStrSingle(12345678.0), "1.234568E+07");
 }
 
 TEST(Basic, NumberTextsOfWholeNumbers)
