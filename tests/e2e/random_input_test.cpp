@@ -12,7 +12,6 @@
 #include "engine/text/state.h"
 #include "lessons/docs/docs.h"
 #include "records/login.h"
-#include "records/roster.h"
 #include "records/state.h"
 #include "shell/frmmenu.h"
 #include "shell/info_windows.h"
@@ -26,8 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdio>
@@ -108,23 +105,15 @@ std::vector<Form *> formsTakingInput()
     return out;
 }
 
-class RandomInput : public testsupport::AppTest, public ::testing::WithParamInterface<int> {
+// The installed course of the other end-to-end tests; the walk logs in by itself.
+class RandomInput : public testsupport::InstalledCourseTest,
+                    public ::testing::WithParamInterface<int> {
 protected:
+    bool scriptedLogin() const override { return false; }
     void SetUp() override
     {
         g_walk = std::uint32_t(GetParam());
-        AppTest::SetUp();
-        lessonplay::resetAllState();
-        ASSERT_TRUE(dir.isValid());
-        program = dir.path().toStdString() + "/course";
-        QDir().mkpath(QString::fromStdString(program));
-        SetProgramFolder(program);
-        SetSettingsFilePath({});
-        clock.setToday(QDate(2024, 3, 12));
-        clock.setTime(9, 30, 0);
-        auto roster = platform::RecordFile::open(program + "/", "STUDENTS.DAT", RosterRecordLength);
-        ASSERT_TRUE(roster);
-        ASSERT_TRUE(roster->append(MakeRosterRecord("Pat Doe", 7)));
+        ASSERT_NO_FATAL_FAILURE(InstalledCourseTest::SetUp());
         rng.seed(walkSeed());
         dialogs_ = new RandomDialogs(rng);
         platform::setDialogs(std::unique_ptr<platform::Dialogs>(dialogs_));
@@ -133,11 +122,7 @@ protected:
     void TearDown() override
     {
         platform::setWaitHook({});
-        testsupport::closeAllForms();
-        SetProgramFolder({});
-        SetSettingsFilePath({});
-        lessonplay::resetAllState();
-        AppTest::TearDown();
+        InstalledCourseTest::TearDown();
     }
 
     int below(int n) { return n <= 1 ? 0 : int(rng() % std::uint32_t(n)); }
@@ -394,8 +379,6 @@ protected:
         return s;
     }
 
-    QTemporaryDir dir;
-    std::string program;
     std::mt19937 rng;
     RandomDialogs *dialogs_ = nullptr;
     std::string episode = "start-up";

@@ -43,6 +43,8 @@ protected:
         auto roster = platform::RecordFile::open(program + "/", "STUDENTS.DAT", RosterRecordLength);
         ASSERT_TRUE(roster);
         ASSERT_TRUE(roster->append(MakeRosterRecord("Pat Doe", 7)));
+        if (!scriptedLogin())
+            return;
         student.when([] { return frmLogoLoaded() && frmLogo().visible(); },
                      [] { testsupport::click(frmLogo().Command1); }, "continue past the splash");
         student.when([] { return frmLoginLoaded() && frmLogin().visible(); },
@@ -63,6 +65,10 @@ protected:
         lessonplay::resetAllState();
         AppTest::TearDown();
     }
+
+    // Whether the scripted student gets past the splash and logs in as Pat Doe; a test that
+    // drives the login itself says no.
+    virtual bool scriptedLogin() const { return true; }
 
     std::string records() const
     {
