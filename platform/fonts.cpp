@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include "platform/chars.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -261,6 +263,45 @@ QFont qfont(const Font &f)
     q.setHintingPreference(QFont::PreferFullHinting);
     q.setFixedPitch(isMonospaced(f.name));
     return q;
+}
+
+std::optional<RaisedCharacter> raisedCharacter(const Font &f, unsigned char c)
+{
+    if (!isMonospaced(f.name))
+        return std::nullopt;
+    char base = 0;
+    if (c >= chars::RaisedZeroCode && c <= chars::RaisedZeroCode + 9) {
+        base = char('0' + (c - chars::RaisedZeroCode));
+    } else {
+        static const std::pair<const std::string *, char> kSigns[] = {
+            {&chars::RaisedM, 'm'},         {&chars::RaisedN, 'n'},
+            {&chars::RaisedP, 'p'},         {&chars::RaisedPoint, '.'},
+            {&chars::RaisedPlus, '+'},      {&chars::RaisedMinus, '-'},
+            {&chars::RaisedOpenParen, '('}, {&chars::RaisedCloseParen, ')'},
+            {&chars::RaisedX, 'x'},
+        };
+        for (const auto &[code, sign] : kSigns)
+            if (static_cast<unsigned char>((*code)[0]) == c)
+                base = sign;
+    }
+    if (base == 0)
+        return std::nullopt;
+    RaisedCharacter r;
+    r.base = base;
+    r.face = f;
+    r.face.size = f.size * 0.7;
+    r.face.underline = false;
+    r.face.strikethrough = false;
+    // The smaller face's tallest glyphs start where the font's own do, so nothing rises above
+    // the rows the text grid erases.
+    const GlyphBand band = monospacedBand(f);
+    r.dy = band.first - monospacedBand(r.face).first;
+    if (base == '.') {
+        // A point at the smaller face's baseline would pass for a full stop: lift it a little.
+        r.dx = int(std::lround(0.05 * charAdvance(f, c)));
+        r.dy -= int(std::lround(0.1 * band.count));
+    }
+    return r;
 }
 
 int charAdvance(const Font &f, unsigned char c) { return metricsFor(f).advance[c]; }

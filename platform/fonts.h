@@ -69,6 +69,20 @@ GlyphBand monospacedBand(const Font &f);
 // The face that draws a font's glyphs: qfont at the placement's pixel size.
 QFont drawingFont(const Font &f);
 
+// The lesson font (Courier New) has raised characters at some codes where Windows-1252 has
+// quotation marks, dashes and letters: the raised digits 0 to 9 (143 to 152), m, n, p, a point
+// and a plus (153 to 157), a minus (130), parentheses (179, 180) and x (220). Each is its
+// ordinary character in a face 0.7 times the size, at the top of the character's cell as the
+// text grid's raised exponents stand, and never beyond the rows the grid erases. Other fonts,
+// and the lesson font's other codes, keep the Windows-1252 characters.
+struct RaisedCharacter {
+    char base = 0; // the ordinary character drawn raised
+    Font face;     // the smaller face it is drawn in
+    int dx = 0;    // from the cell's top-left corner to where the smaller text is drawn
+    int dy = 0;
+};
+std::optional<RaisedCharacter> raisedCharacter(const Font &f, unsigned char c);
+
 // Advance of one character in pixels: monospaced fonts place each character in a fixed cell
 // (Courier New bold 20 is exactly 16), proportional fonts use the font's own advance.
 int charAdvance(const Font &f, unsigned char c);

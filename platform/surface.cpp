@@ -210,6 +210,14 @@ bool printable(QChar ch)
 
 Glyph renderGlyph(const Font &f, unsigned char c)
 {
+    if (const auto raised = fonts::raisedCharacter(f, c)) {
+        Glyph g = renderGlyph(raised->face, static_cast<unsigned char>(raised->base));
+        for (GlyphRun &run : g.runs) {
+            run.dx += raised->dx;
+            run.dy += raised->dy;
+        }
+        return g;
+    }
     Glyph g;
     const QChar ch = fonts::isSymbolFont(f.name) ? fonts::symbolToUnicode(c) : fonts::fromCp1252(c);
     if (!printable(ch) || ch == QChar(u' ') || ch == QChar(0xA0))

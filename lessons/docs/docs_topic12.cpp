@@ -47,7 +47,7 @@ void DocsScript::Topic12()
     TitleBar(kTitle, false);
     SkipLines();
     WordWrap("The Zembo font is used for printing in the \\clesson window\\z, the \\cwiper box\\z and the "
-             "\\cpicCommentBox()\\z control array.  All the routines that print in them "
+             "\\cpicCommentBox()\\z control array.  All the routines that print in these "
              "end up calling these routines:");
     SkipLines();
     WordWrap("\\ySUB ovTextOut\\z");

@@ -5,6 +5,10 @@
 
 #include "platform/basic.h"
 
+#include <QRect>
+
+#include <set>
+
 using namespace panelstest;
 
 namespace {
@@ -247,6 +251,39 @@ TEST_F(CommentBoxTest, GluedExponentMovesWithItsBaseToTheNextLine)
     EXPECT_EQ(texts(surf(1)), (std::vector<Text>{{"ab", 4 + 18 * 10, 2, Black},
                                                  {"x", 4, 16, Black},
                                                  {"2", 15, 15, Black}}));
+}
+
+// A code of the lesson font's raised digits (the documentation lesson's Pythagorean comment
+// writes "a" and code 145) shows as a small 2 high in its cell, not as a quotation mark.
+TEST_F(CommentBoxTest, RaisedDigitCodeShowsASmallTwoHighInItsCell)
+{
+    prepare12(); // cells 10 pixels wide, text from (4, 2)
+    picCommentBoxWordWrap(1, "a" + platform::Chr(145) + " + b" + platform::Chr(145));
+    surf(1).image().copy(0, 0, 120, 30).scaled(480, 120).save("/tmp/commentbox_raised_two_x4.png");
+    // The ink of the 10-pixel cell from x, relative to the cell's corner (x, 0), and its bounds.
+    auto cell = [this](int x) {
+        std::set<std::pair<int, int>> ink;
+        for (int y = 0; y < 20; ++y)
+            for (int dx = 0; dx < 10; ++dx)
+                if (surf(1).pixel(x + dx, y) != White)
+                    ink.insert({dx, y});
+        return ink;
+    };
+    auto bounds = [](const std::set<std::pair<int, int>> &ink) {
+        QRect r;
+        for (const auto &[x, y] : ink)
+            r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    const QRect letter = bounds(cell(4)); // "a", on the line
+    const auto two = cell(14);
+    const QRect box = bounds(two);
+    ASSERT_FALSE(two.empty());
+    EXPECT_GE(box.top(), 2 + 2) << "below the rows the box's font leaves empty";
+    EXPECT_LE(box.bottom(), letter.bottom() - 3) << "raised clear of the line";
+    EXPECT_GE(box.height(), 6) << "a digit, not a quotation mark";
+    EXPECT_GE(box.width(), 4) << "a digit, not a quotation mark";
+    EXPECT_EQ(cell(64), two) << "the same figure after b";
 }
 
 TEST_F(CommentBoxTest, IndentAndColourChangesApplyToLaterLines)

@@ -9,12 +9,14 @@
 #include "engine/graphics/anim.h"
 #include "engine/panels/frmgeoutility.h"
 #include "engine/panels/panels.h"
+#include "engine/text/exponents.h"
 #include "engine/text/textout.h"
 #include "platform/basic.h"
 
 #include <QRect>
 
 #include <functional>
+#include <set>
 
 using namespace texttest;
 using platform::Chr;
@@ -39,6 +41,19 @@ QRect inkIn(const platform::Surface &s, const QRect &area, platform::Color back)
             if (s.contains(x, y) && s.pixel(x, y) != back)
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// The ink of `area` as offsets from its bounding box's top-left corner: the figure, wherever it
+// stands.
+std::set<std::pair<int, int>> figureIn(const platform::Surface &s, const QRect &area, platform::Color back)
+{
+    const QRect box = inkIn(s, area, back);
+    std::set<std::pair<int, int>> out;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (s.pixel(x, y) != back)
+                out.insert({x - box.left(), y - box.top()});
+    return out;
 }
 
 double middleRow(const QRect &r)
@@ -311,6 +326,34 @@ TEST_F(GlyphCellsTest, OperatorSignsArePlainAtLessonSize)
     const QRect equals = inkIn(panel(), QRect(112, y0, 16, 29), Blue);
     EXPECT_EQ(panel().pixel(96 + 1, equals.top()), White);
     EXPECT_EQ(panel().pixel(96 + 13, equals.bottom()), White);
+}
+
+// The lesson font's raised-digit codes, printed as they stand (the documentation lesson prints
+// "a" and code 145 for a squared a), show the same small digit as the exponent markup, in the
+// upper part of their cell; not the quotation marks their codes are in Windows-1252.
+TEST_F(GlyphCellsTest, RaisedDigitCodesShowTheDigitsOfTheExponentMarkup)
+{
+    Locate(3, 1);
+    ovPrint("a" + Chr(145) + " b" + Chr(146) + " x" + Chr(144) + Chr(152));
+    Locate(5, 1);
+    ovPrintExponentExpression("a^2^ b^3^ x^19^", 14);
+    panel().image().copy(0, 25, 300, 110).scaled(900, 330).save("/tmp/glyphs_raised_codes_x3.png");
+    auto cellX = [](int column) { return 16 * column; };
+    const int codeTop = 5 + 25 * (3 - 2);
+    const int markupTop = 5 + 25 * (5 - 2);
+    const QRect letter = inkIn(panel(), QRect(cellX(1), codeTop, 16, 29), Blue);
+    for (int column : {2, 5, 8, 9}) {
+        const QRect code = inkIn(panel(), QRect(cellX(column), codeTop, 16, 29), Blue);
+        const QRect markup = inkIn(panel(), QRect(cellX(column), markupTop, 16, 29), Blue);
+        ASSERT_FALSE(code.isEmpty()) << "column " << column;
+        EXPECT_EQ(figureIn(panel(), code, Blue), figureIn(panel(), markup, Blue)) << "column " << column;
+        EXPECT_EQ(code.left() - cellX(column), markup.left() - cellX(column)) << "column " << column;
+        EXPECT_NEAR(code.top() - codeTop, markup.top() - markupTop, 1) << "column " << column;
+        // Inside the band the writers erase, and clear of the baseline the letter stands on.
+        EXPECT_GE(code.top(), codeTop + 4) << "column " << column;
+        EXPECT_LE(code.bottom(), letter.bottom() - 5) << "column " << column;
+        EXPECT_GE(code.height(), 10) << "a digit, not a quotation mark";
+    }
 }
 
 } // namespace

@@ -15,12 +15,81 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace {
 
 using lessonplay::atPause;
 using Kind = DocsMenuChoice::Kind;
 namespace colors = platform::colors;
+
+// The lesson font's raised-digit codes (144 to 152) in what `s` says: how many there are, and
+// how many of them show their digit small (in the face 0.7 times the font's size) with its foot
+// at least 3 pixels above the foot of the letter before it (cells of `cellWidth` pixels,
+// `cellHeight` rows from a text's top).
+struct RaisedCodes {
+    int count = 0;
+    int raised = 0;
+};
+using Figure = std::set<std::pair<int, int>>;
+Figure figureAt(const platform::Surface &s, platform::Color back, int x0, int y0, int w, int h)
+{
+    Figure ink;
+    int left = w, top = h;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            if (s.contains(x, y) && s.pixel(x, y) != back) {
+                ink.insert({x - x0, y - y0});
+                left = std::min(left, x - x0);
+                top = std::min(top, y - y0);
+            }
+    Figure out;
+    for (const auto &[x, y] : ink)
+        out.insert({x - left, y - top});
+    return out;
+}
+int footOf(const platform::Surface &s, platform::Color back, int x0, int y0, int w, int h)
+{
+    int foot = -1;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            if (s.contains(x, y) && s.pixel(x, y) != back)
+                foot = y;
+    return foot;
+}
+RaisedCodes raisedCodesIn(const platform::Surface &s, platform::Color back, int cellWidth, int cellHeight)
+{
+    platform::Font small = s.font();
+    small.size *= 0.7;
+    RaisedCodes out;
+    int letterFoot = -1;
+    int lineY = -1;
+    for (const platform::TextRecord &r : s.transcript()) {
+        if (r.size != s.font().size)
+            continue; // a smaller letter drawn as a special code, between two runs of a line
+        if (r.y != lineY)
+            letterFoot = -1;
+        lineY = r.y;
+        for (std::size_t k = 0; k < r.text.size(); ++k) {
+            const int code = static_cast<unsigned char>(r.text[k]);
+            const int x = r.x + cellWidth * static_cast<int>(k);
+            if (code >= 'a' && code <= 'z')
+                letterFoot = footOf(s, back, x, r.y, cellWidth, cellHeight);
+            if (code < 144 || code > 152)
+                continue;
+            ++out.count;
+            platform::Surface digit(4 * cellWidth, 2 * cellHeight, back);
+            digit.textOut(cellWidth, cellHeight / 2, std::string(1, char('0' + code - 143)), small,
+                          back == 0 ? 0xFFFFFF : 0);
+            const bool isSmallDigit = figureAt(s, back, x, r.y, cellWidth, cellHeight) ==
+                                      figureAt(digit, back, 0, 0, 4 * cellWidth, 2 * cellHeight);
+            const int foot = footOf(s, back, x, r.y, cellWidth, cellHeight);
+            if (isSmallDigit && letterFoot >= 0 && foot <= letterFoot - 3)
+                ++out.raised;
+        }
+    }
+    return out;
+}
 
 TEST(DocsMenuEntry, ReadsTheTopicOrSaysWhyNot)
 {
@@ -244,9 +313,16 @@ TEST_F(DocsFromMenuTest, TopicZeroPassesItsWaitsAndRunsIntoTheMenu)
     FrmMenu &m = openMenu();
     menuEntry("0");
     std::vector<std::string> seen;
+    RaisedCodes pythagorean;
     for (int i = 0; i < 33; ++i)
         student.when(atPause, [&, i] {
             seen.push_back(lessonplay::panelText());
+            const platform::Surface &comment = frmPR().picCommentBox(1).surface();
+            if (pythagorean.count == 0 && comment.transcriptText().find("Pythagorean") != std::string::npos) {
+                // Size 12: cells of 10 by 15 pixels on light yellow.
+                pythagorean = raisedCodesIn(comment, platform::rgb(255, 255, 224), 10, 15);
+                savePicture("topic00-pythagorean-comment");
+            }
             if (i == 8 || i == 32)
                 savePicture("topic00-wait" + std::to_string(i + 1));
             clock.advance(1);
@@ -255,6 +331,9 @@ TEST_F(DocsFromMenuTest, TopicZeroPassesItsWaitsAndRunsIntoTheMenu)
     menuEntry("16");
     pressHiddenKey(m);
     ASSERT_EQ(seen.size(), 33u);
+    // a, b and c each with a raised 2, not a quotation mark.
+    EXPECT_EQ(pythagorean.count, 3);
+    EXPECT_EQ(pythagorean.raised, 3);
     EXPECT_EQ(menusShown, 2);
     EXPECT_FALSE(frmPRLoaded());
 }
@@ -641,6 +720,8 @@ TEST_F(DocsFromMenuTest, TopicTwelvePrintsTheFourCharactersTheOldWayAndTheNewWay
     });
     ASSERT_EQ(seen.size(), 9u);
     EXPECT_NE(seen[1].find("CHR$(249)"), std::string::npos);
+    EXPECT_NE(seen[4].find("routines that print in these end up\ncalling these routines:\n"),
+              std::string::npos);
     EXPECT_NE(seen[7].find("Old way: "), std::string::npos);
     EXPECT_GT(newWayInk, 50);
     EXPECT_NE(seen[8].find("frmPR.pnlLesson.Print"), std::string::npos);
@@ -648,13 +729,21 @@ TEST_F(DocsFromMenuTest, TopicTwelvePrintsTheFourCharactersTheOldWayAndTheNewWay
 
 TEST_F(DocsFromMenuTest, TopicThirteenRunsTheFourWaysOfPrintingExponentsBesideTheirCode)
 {
+    RaisedCodes sample;
     const auto seen = playTopic("13", 20, [&](int i) {
+        if (i == 3) {
+            sample = raisedCodesIn(frmPR().pnlLesson.surface(), colors::Blue, 16, 29);
+            savePicture("topic13-exponent-characters");
+        }
         if (i == 5)
             savePicture("topic13-exponent1");
         if (i == 9)
             savePicture("topic13-wordwrap");
     });
     ASSERT_EQ(seen.size(), 20u);
+    // Way (1): x followed by the raised digits 1 to 9, all above the x's foot.
+    EXPECT_EQ(sample.count, 9);
+    EXPECT_EQ(sample.raised, 9);
     EXPECT_NE(seen[5].find("ovPrintExponent1 \"23\", 12"), std::string::npos);
     EXPECT_NE(seen[7].find("ovPrintExponentExpression \"x^a^x^b^"), std::string::npos); // "^" as it is
     EXPECT_NE(seen[9].find("\\rPythagorean"), std::string::npos);

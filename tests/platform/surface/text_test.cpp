@@ -27,6 +27,34 @@ std::set<std::pair<int, int>> inkOf(const std::string &text, const Font &f, int 
     return out;
 }
 
+// What Qt itself draws of one Unicode character in the font's substitute, bilevel, relative to
+// the text's top-left corner: the reference for fonts drawn at their own size and baseline.
+std::set<std::pair<int, int>> qtInkOf(char16_t unicode, const Font &f, int pad = 30)
+{
+    QImage ref(80, 80, QImage::Format_RGB32);
+    ref.fill(Qt::black);
+    {
+        QPainter p(&ref);
+        p.setFont(fonts::qfont(f));
+        p.setPen(Qt::white);
+        p.drawText(QPointF(pad, pad + fonts::ascent(f)), QString(QChar(unicode)));
+    }
+    std::set<std::pair<int, int>> out;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (qGray(ref.pixel(x, y)) > 127)
+                out.insert({x - pad, y - pad});
+    return out;
+}
+
+std::set<std::pair<int, int>> moved(const std::set<std::pair<int, int>> &ink, int dx, int dy)
+{
+    std::set<std::pair<int, int>> out;
+    for (const auto &[x, y] : ink)
+        out.insert({x + dx, y + dy});
+    return out;
+}
+
 } // namespace
 
 // ---- fonts --------------------------------------------------------------------------------
@@ -201,27 +229,76 @@ TEST(SurfaceText, SymbolFontCodesDrawTheSymbolGlyphs)
     for (const auto &[code, unicode, points] :
          {std::tuple{112, 0x03C0, 18.0}, std::tuple{165, 0x221E, 18.0}, std::tuple{174, 0x2192, 16.0}}) {
         const Font sym{"Symbol", points, true};
-        // Reference: the Unicode character drawn by Qt in the substitute font, bilevel.
         const int pad = 30;
-        QImage ref(80, 80, QImage::Format_RGB32);
-        ref.fill(Qt::black);
-        {
-            QPainter p(&ref);
-            p.setFont(fonts::qfont(sym));
-            p.setPen(Qt::white);
-            p.drawText(QPointF(pad, pad + fonts::ascent(sym)), QString(QChar(char16_t(unicode))));
-        }
-        std::set<std::pair<int, int>> expected;
-        for (int y = 0; y < 80; ++y)
-            for (int x = 0; x < 80; ++x)
-                if (qGray(ref.pixel(x, y)) > 127)
-                    expected.insert({x - pad, y - pad});
+        const auto expected = qtInkOf(char16_t(unicode), sym, pad);
         const auto ink = inkOf(std::string(1, char(code)), sym, pad);
         EXPECT_FALSE(ink.empty()) << code;
         EXPECT_EQ(ink, expected) << code;
         // and not the Latin character of the same code
         EXPECT_NE(ink, inkOf(std::string(1, char(code)), Font{"Arial", points, true}, pad)) << code;
     }
+}
+
+TEST(SurfaceText, LessonFontDrawsItsRaisedCodesAsSmallCharactersAtTheTopOfTheCell)
+{
+    // Each code is its character in the 14-point face, the size lesson text raises exponents
+    // at, started one row lower so that its tallest glyphs begin at the band's top row 4.
+    const Font small{"Courier New", 14, true};
+    const std::pair<int, char> cases[] = {
+        {143, '0'}, {144, '1'}, {145, '2'}, {146, '3'}, {147, '4'}, {148, '5'}, {149, '6'},
+        {150, '7'}, {151, '8'}, {152, '9'}, {153, 'm'}, {154, 'n'}, {155, 'p'}, {157, '+'},
+        {130, '-'}, {179, '('}, {180, ')'}, {220, 'x'},
+    };
+    for (const auto &[code, base] : cases) {
+        const auto ink = inkOf(std::string(1, char(code)), kLessonFont);
+        EXPECT_EQ(ink, moved(inkOf(std::string(1, base), small), 0, 1)) << code;
+        for (const auto &[x, y] : ink)
+            EXPECT_TRUE(x >= 0 && x < 16 && y >= 4 && y < 29) << code << " at (" << x << ", " << y << ")";
+    }
+    // The raised 2 keeps to the upper part of the cell: it ends well above the baseline (row
+    // 22) on which the ordinary 2 stands, and it is a digit, not the quotation mark of the
+    // code page.
+    const QRect two = [] {
+        QRect r;
+        for (const auto &[x, y] : inkOf("\x91", kLessonFont))
+            r |= QRect(x, y, 1, 1);
+        return r;
+    }();
+    EXPECT_EQ(two.top(), 5);
+    EXPECT_LE(two.bottom(), 17);
+    EXPECT_GE(two.height(), 10);
+    EXPECT_GE(two.width(), 7);
+    // The raised point stands higher than a point of the smaller face would.
+    const auto point = inkOf("\x9C", kLessonFont);
+    ASSERT_FALSE(point.empty());
+    EXPECT_EQ(point, moved(inkOf(".", small), 1, 1 - 3));
+    // A comment box's 12-point lesson font raises the same way, in its own smaller cell.
+    const Font box{"Courier New", 12, true};
+    const int boxCell = fonts::charAdvance(box, 'x');
+    const auto boxTwo = inkOf("\x91", box);
+    EXPECT_GE(boxTwo.size(), 12u);
+    int boxBase = -1;
+    for (const auto &p : inkOf("x", box))
+        boxBase = std::max(boxBase, p.second);
+    for (const auto &[x, y] : boxTwo) {
+        EXPECT_TRUE(x >= 0 && x < boxCell) << x;
+        EXPECT_TRUE(y >= fonts::monospacedBand(box).first && y <= boxBase - 3) << y;
+    }
+}
+
+TEST(SurfaceText, OtherFontsKeepTheQuotationMarksAndDashesOfTheCodePage)
+{
+    // Labels, message boxes and records print in these fonts: their codes 145 to 151 stay the
+    // Windows-1252 quotation marks and dashes.
+    const std::pair<int, char16_t> codes[] = {
+        {0x91, 0x2018}, {0x92, 0x2019}, {0x93, 0x201C}, {0x96, 0x2013}, {0x97, 0x2014},
+    };
+    for (const Font &f : {Font{"Arial", 12, true}, Font{"Times New Roman", 14}, Font{"MS Sans Serif", 8.25}})
+        for (const auto &[code, unicode] : codes) {
+            const auto ink = inkOf(std::string(1, char(code)), f, 30);
+            EXPECT_FALSE(ink.empty()) << f.name << " " << code;
+            EXPECT_EQ(ink, qtInkOf(unicode, f)) << f.name << " " << code;
+        }
 }
 
 TEST(SurfaceText, TranscriptRecordsEveryTextUntilCls)
