@@ -47,10 +47,7 @@ TEST_F(CourseEndToEnd, LogInOpenALessonComeBackAndExit)
 
     // The student gets past the splash and logs in as Pat Doe (the fixture's script), as main()
     // starts the program.
-    LoadInstallationSetting();
-    FrmMenu &menu = frmMenu();
-    menu.show();
-    platform::doEvents();
+    FrmMenu &menu = testsupport::startCourseProgram();
     ASSERT_TRUE(student.finished());
     EXPECT_EQ(gversion, 2);
     EXPECT_EQ(menu.lblStudent.caption(), "Student: \r\n" + gStudentName);

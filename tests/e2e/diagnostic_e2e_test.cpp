@@ -82,10 +82,7 @@ protected:
     // The course menu as main() shows it, once the student is past the splash and logged in.
     FrmMenu &startLoggedIn()
     {
-        LoadInstallationSetting();
-        FrmMenu &menu = frmMenu();
-        menu.show();
-        platform::doEvents();
+        FrmMenu &menu = testsupport::startCourseProgram();
         EXPECT_TRUE(student.finished());
         return menu;
     }

@@ -80,10 +80,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(InstalledCourseTest::SetUp());
-        LoadInstallationSetting();
-        FrmMenu &menu = frmMenu();
-        menu.show();
-        platform::doEvents();
+        FrmMenu &menu = testsupport::startCourseProgram();
         ASSERT_TRUE(student.finished()) << "logged in";
         ASSERT_TRUE(menu.visible());
     }

@@ -392,12 +392,9 @@ protected:
 
 TEST_P(RandomInput, ClicksAndKeysFromStartUpNeitherCrashNorHang)
 {
-    // Start-up and login: the splash and the login window get random input too, until a
-    // student is logged in (Skip and Cancel leave without one; the walk tries again).
-    LoadInstallationSetting();
-    FrmMenu &menu = frmMenu();
-    menu.show();
-    platform::doEvents();
+    // Start-up and login: the splash and the login window get random input too, all but the
+    // ways out without a student (Skip, Esc, Return on Skip, the close box).
+    FrmMenu &menu = testsupport::startCourseProgram();
     ASSERT_TRUE(menu.visible());
     ASSERT_EQ(gRecordKeepingEnabled, 1) << "seed " << walkSeed() << ": no student logged in";
     startingUp = false;

@@ -27,6 +27,17 @@
 
 namespace testsupport {
 
+// The program's start as main() makes it: the installation's setting read, the course menu
+// shown (its load is the whole start-up, the login among it) and the pending events delivered.
+inline FrmMenu &startCourseProgram()
+{
+    LoadInstallationSetting();
+    FrmMenu &menu = frmMenu();
+    menu.show();
+    platform::doEvents();
+    return menu;
+}
+
 class InstalledCourseTest : public AppTest {
 protected:
     void SetUp() override

@@ -1,5 +1,7 @@
 #include "tests/support/unit_test_from_menu.h"
 
+#include "tests/support/installed_course.h"
+
 #include "engine/flow/random.h"
 #include "engine/flow/state.h"
 #include "records/chapter_test.h"
@@ -53,10 +55,7 @@ UnitTestOutcome UnitTestFromMenuTest::playUnitTest(const UnitTestPlay &play)
     const int items = 2 * lessonCount;
     UnitTestOutcome out;
 
-    LoadInstallationSetting();
-    FrmMenu &m = frmMenu();
-    m.show();
-    platform::doEvents();
+    FrmMenu &m = testsupport::startCourseProgram();
     clickListItem(m.lstChapter, play.unit - 1);
     EXPECT_EQ(m.lstLesson.list(lessonCount), "Unit Test");
 

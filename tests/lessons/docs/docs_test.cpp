@@ -141,10 +141,7 @@ class DocsFromMenuTest : public testsupport::InstalledCourseTest {
 protected:
     FrmMenu &openMenu()
     {
-        LoadInstallationSetting();
-        FrmMenu &m = frmMenu();
-        m.show();
-        platform::doEvents();
+        FrmMenu &m = testsupport::startCourseProgram();
         return m;
     }
     void pressHiddenKey(FrmMenu &m)

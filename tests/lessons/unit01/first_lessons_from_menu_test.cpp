@@ -21,10 +21,7 @@ class FirstLessonsFromMenuTest : public testsupport::InstalledCourseTest {
 protected:
     FrmMenu &startProgram()
     {
-        LoadInstallationSetting();
-        FrmMenu &m = frmMenu();
-        m.show();
-        platform::doEvents();
+        FrmMenu &m = testsupport::startCourseProgram();
         return m;
     }
 

@@ -16,6 +16,7 @@
 #include "records/test_windows.h"
 #include "shell/frmmenu.h"
 
+#include "tests/support/installed_course.h"
 #include "tests/support/unit_test_from_menu.h"
 
 #include <array>
@@ -109,10 +110,7 @@ TEST_F(Unit3TestFromMenuTest, TheStartWindowStandsWithoutTheLastLessonsScreenCou
 {
     // A concept screen of Like Terms seen and left, then the unit test begun and cancelled: the
     // start window shows no "Lesson Concept Screen" counter beside it.
-    LoadInstallationSetting();
-    FrmMenu &m = frmMenu();
-    m.show();
-    platform::doEvents();
+    FrmMenu &m = testsupport::startCourseProgram();
     testsupport::clickListItem(m.lstChapter, 2);
     bool counterOnConcept = false;
     student.when([] { return atPause() && gScreenType == 9; },

@@ -56,10 +56,7 @@ protected:
 
 TEST_F(Unit9RecordsTitlesTest, SessionResultsRecordsListAndReportShowTheWholeTitles)
 {
-    LoadInstallationSetting();
-    FrmMenu &m = frmMenu();
-    m.show();
-    platform::doEvents();
+    FrmMenu &m = testsupport::startCourseProgram();
     ASSERT_TRUE(student.finished());
     practiseOneProblem(m, 1, true);  // Solving Systems by Elimination
     practiseOneProblem(m, 2, false); // Solving Systems by Substitution

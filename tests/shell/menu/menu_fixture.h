@@ -23,6 +23,7 @@
 #include "shell/settings.h"
 #include "shell/state.h"
 
+#include "tests/support/installed_course.h"
 #include "tests/support/services.h"
 #include "tests/support/ui.h"
 
@@ -149,10 +150,7 @@ protected:
     // start-up), shown.
     FrmMenu &startProgram()
     {
-        LoadInstallationSetting();
-        FrmMenu &m = frmMenu();
-        m.show();
-        platform::doEvents();
+        FrmMenu &m = testsupport::startCourseProgram();
         return m;
     }
 
