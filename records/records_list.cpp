@@ -638,6 +638,11 @@ RecordLineParts SplitRecordListLine(const std::string &line)
     return p;
 }
 
+std::string PadWhole(const std::string &text, std::size_t width)
+{
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
 std::string FormatRecordLine(const std::string &line)
 {
     const std::string_view view(line);

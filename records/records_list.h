@@ -24,6 +24,8 @@ inline constexpr int RecordListLineLength = 43;
 // ("Unit 9: Systems of Linear Equations"). Topics are never cut: one longer than this (not one
 // of the catalogue's) widens its line, as a long number does.
 inline constexpr int TopicColumnWidth = 35;
+// `text` padded with blanks to `width`; a longer text is kept whole and widens its line.
+std::string PadWhole(const std::string &text, std::size_t width);
 
 // The sibling course of the series, whose records and diagnostic tests may share the folder.
 const std::string &SiblingCourseName();

@@ -29,12 +29,6 @@ std::string rightAligned(long long n, int width)
     return s;
 }
 
-// `text` padded with blanks to `width`; a longer text is kept whole and widens the line.
-std::string paddedWhole(const std::string &text, std::size_t width)
-{
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
-
 // The printed topic column under its 36 dashes holds every topic of the catalogue.
 constexpr std::size_t PrintTopicWidth = 36;
 static_assert(TopicColumnWidth <= int(PrintTopicWidth));
@@ -192,7 +186,7 @@ std::string FormatPrintLine(const std::string &line)
     const RecordLineParts p = SplitRecordListLine(line);
     const std::string mmddyy = Mid(p.yymmdd, 3, 4) + Left(p.yymmdd, 2);
     std::string out = PadField(Left(p.name, 16), 16) + "  " + PadField(mmddyy, 6) + "  " +
-        paddedWhole(p.topic, PrintTopicWidth) + "  " + PadField(p.activity, 11) + " " +
+        PadWhole(p.topic, PrintTopicWidth) + "  " + PadField(p.activity, 11) + " " +
         rightAligned(p.attempted, 3) + "  " + rightAligned(p.correct, 4) + "  " +
         rightAligned(p.percent, 4) + "  ";
     if (p.kind == 'T' || p.kind == 'U')

@@ -14,12 +14,6 @@ using platform::makeFont;
 
 namespace {
 
-// `text` padded with blanks to `width`; a longer text is kept whole.
-std::string padRight(const std::string &text, std::size_t width)
-{
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
-
 std::string padLeft(const std::string &text, std::size_t width)
 {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -170,7 +164,7 @@ std::string FormatSessionLine(const std::string &line)
         attempted == 0 ? 100 : static_cast<int>(std::floor(correct * 100.0 / attempted + 0.5));
     const char *activity = kind == "T" ? "Lesson Test" : kind == "U" ? "Unit Test" : "Practice";
 
-    return padRight(topic, TopicColumnWidth) + "  " + padRight(activity, 11) + "  " +
+    return PadWhole(topic, TopicColumnWidth) + "  " + PadWhole(activity, 11) + "  " +
         padLeft(std::to_string(attempted), 3) + "     " + padLeft(std::to_string(correct), 4) +
         "     " + padLeft(std::to_string(percent), 4);
 }
