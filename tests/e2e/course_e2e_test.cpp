@@ -52,7 +52,7 @@ TEST_F(CourseEndToEnd, LogInOpenALessonComeBackAndExit)
     EXPECT_EQ(gversion, 2);
     EXPECT_EQ(menu.lblStudent.caption(), "Student: \r\n" + gStudentName);
     EXPECT_EQ(menu.lstChapter.listCount(), 12);
-    testsupport::savePng(menu, "/tmp/shell_e2e_menu.png");
+    testsupport::savePng(menu, "shell_e2e_menu.png");
 
     // The first lesson of the first unit, left from its first screen.
     std::string caption;
@@ -65,7 +65,7 @@ TEST_F(CourseEndToEnd, LogInOpenALessonComeBackAndExit)
                  [&] {
                      caption = frmPR().caption();
                      sawText = !frmPR().pnlLesson.surface().transcript().empty();
-                     testsupport::savePng(frmPR(), "/tmp/shell_e2e_lesson.png");
+                     testsupport::savePng(frmPR(), "shell_e2e_lesson.png");
                      clock.advance(2);
                      testsupport::click(frmPR().cmdNavigate(3));
                  },

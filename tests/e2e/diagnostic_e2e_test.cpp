@@ -209,7 +209,7 @@ TEST_F(DiagnosticEndToEnd, TheTestAsksEveryItemThatHasALessonAndLeavesItsRecordA
                          a.clicked = k ? boxWith(a.boxes, k->click) : 1;
                          EXPECT_EQ(frmPR().cmdNavigate(3).caption(), "End Diagnostic Test");
                          if (a.item == 20)
-                             testsupport::savePng(frmPR(), "/tmp/e2e_diagnostic_item20.png");
+                             testsupport::savePng(frmPR(), "e2e_diagnostic_item20.png");
                          asked.push_back(a);
                          if (a.clicked == 0)
                              ADD_FAILURE() << "item " << a.item << " shows no box " << k->click << "\n" << a.panel;
@@ -305,7 +305,7 @@ TEST_F(DiagnosticEndToEnd, TheTestAsksEveryItemThatHasALessonAndLeavesItsRecordA
                      FrmDisplayDiagnostics &w = frmDisplayDiagnostics();
                      for (int i = 0; i < w.lstRecords.listCount(); ++i)
                          report.push_back(w.lstRecords.list(i));
-                     testsupport::savePng(w, "/tmp/e2e_diagnostic_report.png");
+                     testsupport::savePng(w, "e2e_diagnostic_report.png");
                      testsupport::click(w.cmdOK);
                  },
                  "read the report");

@@ -331,7 +331,7 @@ protected:
         platform::doEvents();
         EXPECT_TRUE(frmMenu().visible()) << "seed " << walkSeed() << ", " << episode;
         EXPECT_FALSE(frmPRLoaded()) << "seed " << walkSeed() << ", " << episode;
-        //EXPECT_EQ(gLessonRunning, 0) << episode;
+        EXPECT_EQ(gLessonRunning, 0) << "seed " << walkSeed() << ", " << episode;
     }
 
     // A run started from the menu by `start`, the lesson window allowed to show `captions`.

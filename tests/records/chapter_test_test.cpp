@@ -140,7 +140,7 @@ TEST_F(ChapterTestTest, ResultsShowEveryItemAndThePercentCorrect)
                          EXPECT_EQ(gChapterTestReviewItem, 0);
                          EXPECT_EQ(gChapterTestExplain, 0);
                          if (c.n == 12)
-                             testsupport::savePng(r, "/tmp/records_unit_test_results.png");
+                             testsupport::savePng(r, "records_unit_test_results.png");
                          testsupport::click(r.cmdContinue);
                      },
                      "read the results and continue");
@@ -176,7 +176,7 @@ TEST_F(ChapterTestTest, ItemsElevenToTwentyStandInTheRightBlockAtTheSameHeights)
         EXPECT_EQ(r.cmdReview(i + 10).top(), r.cmdReview(i).top()) << i;
         EXPECT_EQ(r.lblLessonDesc(i + 10).top(), r.lblLessonDesc(i).top()) << i;
     }
-    testsupport::savePng(r, "/tmp/records_unit_test_results20.png");
+    testsupport::savePng(r, "records_unit_test_results20.png");
 }
 
 // The baseline of a label's first line, read from its pixels: the lowest ink of its first
@@ -226,7 +226,7 @@ TEST_F(ChapterTestTest, EveryRowStandsOnOneBaseline)
     FrmChapterTestResults &r = frmChapterTestResults();
     r.show();
     platform::doEvents();
-    testsupport::savePng(r, "/tmp/records_unit_test_results_baselines.png");
+    testsupport::savePng(r, "records_unit_test_results_baselines.png");
     for (int i = 1; i <= 12; ++i) {
         platform::PictureBox &block = i <= 10 ? r.picLeft : r.picRight;
         const QImage image = block.widget()->grab().toImage();

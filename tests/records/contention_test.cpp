@@ -404,7 +404,7 @@ TEST_F(ContentionTest, LoginWindowStaysShownWhileAnotherStationHoldsTheRecords)
                      EXPECT_FALSE(w.lstStudents.enabled());
                      w.closeByUser();
                      EXPECT_TRUE(w.visible());
-                     testsupport::savePng(w, "/tmp/login_waiting.png");
+                     testsupport::savePng(w, "login_waiting.png");
                  },
                  "look at the login window while it waits");
     const qint64 ms = millisecondsOf([] { frmNetworkLogin().showModal(); });
@@ -447,7 +447,7 @@ TEST_F(ContentionTest, SingleUserLoginWindowStaysShownWhileAnotherProgramHoldsTh
                      EXPECT_TRUE(w.lblWaiting.visible());
                      EXPECT_FALSE(w.lblInstructions.visible());
                      EXPECT_FALSE(w.cmdSkip.enabled());
-                     testsupport::savePng(w, "/tmp/login_single_waiting.png");
+                     testsupport::savePng(w, "login_single_waiting.png");
                  },
                  "look at the login window while it waits");
     const qint64 ms = millisecondsOf([] { frmLogin().showModal(); });

@@ -160,7 +160,7 @@ TEST_F(EndToEndTest, ALessonTestLeavesItsRecordAndTheCheckMark)
     EXPECT_TRUE(progressRowHas(1, platform::colors::Blue));
     EXPECT_EQ(gSessionRecordCount, 1);
     EXPECT_EQ(gSessionRecords(1).substr(0, 26), "Q5990703122401510050030" "01" "T");
-    testsupport::savePng(menu, "/tmp/records_menu_after_lesson_test.png");
+    testsupport::savePng(menu, "records_menu_after_lesson_test.png");
 }
 
 TEST_F(EndToEndTest, AUnitTestLeavesItsRecordAndReviewsAnItemWithItsOwnNumbers)
@@ -204,7 +204,7 @@ TEST_F(EndToEndTest, AUnitTestLeavesItsRecordAndReviewsAnItemWithItsOwnNumbers)
                      percent = r.lblPercent.caption();
                      for (int i = 1; i <= 10; ++i)
                          marks.push_back(r.lblIsCorrect(i).caption());
-                     testsupport::savePng(r, "/tmp/records_unit_test_played.png");
+                     testsupport::savePng(r, "records_unit_test_played.png");
                      testsupport::click(r.cmdReview(8));
                  },
                  "review item 8");

@@ -272,7 +272,7 @@ TEST_F(ProgressCodesTest, CodesAreDrawnAsCheckMarksAndRedLetters)
     p.lessons.surface().line(0, 4.5, 1, 4.5, platform::colors::Black);
 
     DrawProgressCodes(p.units, p.lessons, 2);
-    p.lessons.surface().savePng("/tmp/records_progress_lessons.png");
+    testsupport::savePng(p.lessons.surface(), "records_progress_lessons.png");
 
     const platform::Surface &l = p.lessons.surface();
     const platform::Surface &u = p.units.surface();

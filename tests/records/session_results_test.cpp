@@ -32,7 +32,7 @@ protected:
                              shown.headings.push_back(h->caption());
                          for (int i = 0; i < w.lstRecords.listCount(); ++i)
                              shown.lines.push_back(w.lstRecords.list(i));
-                         testsupport::savePng(w, "/tmp/records_session_results.png");
+                         testsupport::savePng(w, "records_session_results.png");
                          testsupport::click(w.cmdOK);
                      },
                      "read the list and close");

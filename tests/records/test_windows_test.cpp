@@ -59,7 +59,7 @@ TEST_F(TestWindowsTest, LessonTestResultsListTheFiveProblems)
                      EXPECT_EQ(gLessonTestReviewItem, 0);
                      EXPECT_EQ(gLessonTestExplain, 0);
                      EXPECT_EQ(r.caption(), "Lesson Test");
-                     testsupport::savePng(r, "/tmp/flow_lesson_test_results.png");
+                     testsupport::savePng(r, "flow_lesson_test_results.png");
                      testsupport::click(r.cmdReview(4));
                  },
                  "review problem 4");
@@ -188,7 +188,7 @@ TEST_F(TestWindowsTest, BeginNeedsAChoiceAndThenStartsTheTest)
                      testsupport::click(s.optNumProbs(2));
                      testsupport::click(s.optNumProbs(1));
                      number = s.lblNum2.caption();
-                     testsupport::savePng(s, "/tmp/flow_unit_test_start.png");
+                     testsupport::savePng(s, "flow_unit_test_start.png");
                      testsupport::click(s.cmdStart);
                  },
                  "choose 2 per lesson and begin");

@@ -321,14 +321,14 @@ Control *findVisibleControl(Form &form, const std::string &name, int index)
     return c && isShowing(*c) ? c : nullptr;
 }
 
-bool savePng(Form &form, const QString &path)
+bool savePng(Form &form, const QString &name)
 {
-    return form.savePng(path);
+    return savePng(form.grab(), name);
 }
 
-bool savePng(const platform::Surface &surface, const QString &path)
+bool savePng(const platform::Surface &surface, const QString &name)
 {
-    return surface.savePng(path);
+    return savePng(surface.image(), name);
 }
 
 void closeAllForms()

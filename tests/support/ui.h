@@ -8,6 +8,7 @@
 // is reported as a test failure and not performed.
 
 #include "platform/forms.h"
+#include "tests/support/test_output.h"
 
 #include <QString>
 
@@ -86,9 +87,10 @@ bool isShowing(const platform::Control &control);
 // area (the list has no sideways scrolling, so anything further right is not seen).
 bool listEntryShownWhole(platform::ListBox &list, int row);
 
-// Snapshots for looking at what was built.
-bool savePng(platform::Form &form, const QString &path);
-bool savePng(const platform::Surface &surface, const QString &path);
+// Pictures of what was built, for a person looking into a failure: named by a file name alone
+// and kept as test_output.h says (only when the test fails, unless asked).
+bool savePng(platform::Form &form, const QString &name);
+bool savePng(const platform::Surface &surface, const QString &name);
 
 // Unloads every form (without their events) and destroys them; for the end of a test.
 void closeAllForms();

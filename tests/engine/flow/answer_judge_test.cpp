@@ -98,7 +98,7 @@ TEST_F(AnswerJudgeTest, FourChoicesInRandomOrderAndARightAnswerInPractice)
     EXPECT_EQ(shown, (std::set<int>{1, 2, 3, 4}));
     EXPECT_FALSE(frmPR().picAnswer(5).visible());
     EXPECT_EQ(order(5), 5);
-    testsupport::savePng(frmPR(), "/tmp/flow_answer_mode1.png");
+    testsupport::savePng(frmPR(), "flow_answer_mode1.png");
 
     clickBoxWhenAsked(boxOf(1));
     answerFeedback(1);
@@ -210,11 +210,11 @@ TEST_F(AnswerJudgeTest, AChoiceEndsWhereItsMeasureSays)
         if (size == 20) {
             EXPECT_TRUE(picAnswerTextFits(choices(1), 19));
             EXPECT_FALSE(picAnswerTextFits(choices(2), 19)) << "16 characters are one too many";
-            testsupport::savePng(frmPR(), "/tmp/flow_answer_long_20.png");
+            testsupport::savePng(frmPR(), "flow_answer_long_20.png");
         } else {
             for (int k = 1; k <= 5; ++k)
                 EXPECT_TRUE(picAnswerTextFits(choices(k), 19, 19)) << choices(k);
-            testsupport::savePng(frmPR(), "/tmp/flow_answer_long_19.png");
+            testsupport::savePng(frmPR(), "flow_answer_long_19.png");
         }
     }
     // Box E's "None of the above" (Times New Roman bold 18) fits the narrowest unit-1 box.
@@ -258,7 +258,7 @@ TEST_F(AnswerJudgeTest, BoxFiveReadsNoneOfTheAboveInTimesNewRoman)
         return right;
     };
     const int wide = rightmostInk();
-    testsupport::savePng(frmPR(), "/tmp/flow_answer_mode2.png");
+    testsupport::savePng(frmPR(), "flow_answer_mode2.png");
 
     gAnswerFontSizeOverride = 14;
     picAnswerShow(2, choices, order, 5);

@@ -51,7 +51,7 @@ TEST_F(FlowTest, TwoColumnLayoutPlacesTheBoxesOverTheLessonGrid)
     expectPlaces({{1740, 4635}, {6540, 4635}, {1740, 5790}, {6540, 5790}, {1740, 6945}}, 3840, 750);
     for (int i = 1; i <= 5; ++i)
         EXPECT_TRUE(frmPR().picAnswer(i).visible());
-    testsupport::savePng(frmPR(), "/tmp/flow_answer_layout2.png");
+    testsupport::savePng(frmPR(), "flow_answer_layout2.png");
 }
 
 TEST_F(FlowTest, OtherLayoutsColumnCentredAndThreeAcross)
@@ -112,7 +112,7 @@ TEST_F(FlowTest, TheCircledLetterMovesToTheLeftEdgeCentredVertically)
             for (int x = 100; x < 134; ++x)
                 ASSERT_EQ(s.pixel(x, y), Cyan) << x << ", " << y;
     }
-    testsupport::savePng(frmPR().picAnswer(1).surface(), "/tmp/flow_answer_letter.png");
+    testsupport::savePng(frmPR().picAnswer(1).surface(), "flow_answer_letter.png");
 }
 
 TEST_F(FlowTest, FontNamesAndSizesOfTheLayout)

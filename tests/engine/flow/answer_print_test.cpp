@@ -182,7 +182,7 @@ TEST_F(AnswerPrintTest, ArrowsAndGreekLettersAreGlyphImagesBelowTheCursorRow)
                     << "code " << code << " at " << x << ", " << y;
     }
     EXPECT_FALSE(any(1, 55, 12, 55 + 95, 37, platform::rgb(255, 0, 0)));
-    testsupport::savePng(box(1), "/tmp/flow_answer_glyphs.png");
+    testsupport::savePng(box(1), "flow_answer_glyphs.png");
 }
 
 // ---- math notation --------------------------------------------------------------------------
@@ -208,7 +208,7 @@ TEST_F(AnswerPrintTest, FractionsSpanThreeRowsAroundTheirBar)
     picAnswerPrintFraction(3, "1", "12", std::nullopt, 0.2, 0.2);
     EXPECT_EQ(texts(box(3)), (std::vector<Text>{{"1", 72, 5}, {"12", 64, 45}}));
     EXPECT_TRUE(all(3, 64, 44, 95, 46, Black));
-    testsupport::savePng(box(1), "/tmp/flow_answer_fraction.png");
+    testsupport::savePng(box(1), "flow_answer_fraction.png");
 }
 
 TEST_F(AnswerPrintTest, FractionTextIsSplitAtItsSlash)
@@ -261,7 +261,7 @@ TEST_F(AnswerPrintTest, RadicandsStandUnderABar)
     picAnswerLocate(2, 2, 1);
     picAnswerPrintRadicalExpression(2, "a``b");
     EXPECT_EQ(texts(box(2)), (std::vector<Text>{{"a", 0, 25}, {"b", 16, 25}}));
-    testsupport::savePng(box(1), "/tmp/flow_answer_radical.png");
+    testsupport::savePng(box(1), "flow_answer_radical.png");
 }
 
 TEST_F(AnswerPrintTest, RadicalFractionsCountTheSignAsAColumn)

@@ -67,7 +67,7 @@ TEST_F(FlowTest, TheHeadingBoxEndsAColumnBeyondItsText)
     for (const platform::TextRecord &r : panel.transcript())
         found = found || r.text.find("example") != std::string::npos;
     EXPECT_TRUE(found);
-    testsupport::savePng(frmPR(), "/tmp/flow_heading.png");
+    testsupport::savePng(frmPR(), "flow_heading.png");
 
     gScreenType = 8;
     gLessonTestReviewItem = 2;

@@ -122,7 +122,7 @@ TEST_F(LessonFrameTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
     student.when([] { return atAnswerWait() && gScreenType == 2; },
                  [&] {
                      label = frmPR().lblPracticeResults.caption();
-                     testsupport::savePng(frmPR(), "/tmp/flow_demo_practice.png");
+                     testsupport::savePng(frmPR(), "flow_demo_practice.png");
                      next = problemShown();
                      testsupport::click(frmPR().picAnswer(boxShowing(NumStr(sumOf(next) + 1))));
                  },
@@ -180,7 +180,7 @@ TEST_F(LessonFrameTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
     student.when([] { return atPause() && gScreenType == 8; },
                  [&] {
                      testExplained = problemShown();
-                     testsupport::savePng(frmPR(), "/tmp/flow_demo_test_explanation.png");
+                     testsupport::savePng(frmPR(), "flow_demo_test_explanation.png");
                      EXPECT_NE(panelText().find("Explanation: Lesson Test Problem 3"),
                                std::string::npos);
                      EXPECT_TRUE(frmPR().cmdNavigate(10).visible());

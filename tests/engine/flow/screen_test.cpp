@@ -362,7 +362,7 @@ TEST_F(FlowTest, ConceptScreensShowNumberedBoxesWithTheCurrentOneInRed)
             EXPECT_EQ(s.pixel(3, 20), White);
         }
     }
-    testsupport::savePng(f, "/tmp/flow_concept_bar.png");
+    testsupport::savePng(f, "flow_concept_bar.png");
 }
 
 TEST_F(FlowTest, ScreenNumberBoxesSpreadByTheirCount)
@@ -409,7 +409,7 @@ TEST_F(FlowTest, ExamplesAndExplanationsShowTheirBeginAndEndPair)
             EXPECT_EQ(f.cmdNavigate(2).left(), 5805);
             EXPECT_EQ(f.cmdNavigate(8).left(), 3715);
             EXPECT_EQ(f.cmdNavigate(5).left(), 7895);
-            testsupport::savePng(f, "/tmp/flow_example_bar.png");
+            testsupport::savePng(f, "flow_example_bar.png");
         }
     }
 }

@@ -61,7 +61,7 @@ TEST_F(GraphBoxTest, CoordinatePlaneWithNumbersLettersAndThickAxes)
         blackAcross += s.pixel(x, y0) == Black ? 1 : 0;
     EXPECT_GE(blackAcross, 2);
 
-    testsupport::savePng(frmPR(), "/tmp/graphics_graph_box.png");
+    testsupport::savePng(frmPR(), "graphics_graph_box.png");
 }
 
 TEST_F(GraphBoxTest, CoordinatePlaneWithThinAxesAndNoLabels)

@@ -311,7 +311,7 @@ TEST_F(MarksTest, ArrowAndBracketScreen)
     DrawBracketSet(12, 25, 7, 6, 3, 2, 1, White);
     Locate(8, 26);
     ovPrintRadicalExpression("`b^2^ - 4ac`");
-    testsupport::savePng(frmPR(), "/tmp/graphics_arrows_brackets.png");
+    testsupport::savePng(frmPR(), "graphics_arrows_brackets.png");
     EXPECT_EQ(px(ColCenterPixel(5), RowCenterPixel(7)), Yellow);
 }
 

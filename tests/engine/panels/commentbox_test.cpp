@@ -259,7 +259,8 @@ TEST_F(CommentBoxTest, RaisedDigitCodeShowsASmallTwoHighInItsCell)
 {
     prepare12(); // cells 10 pixels wide, text from (4, 2)
     picCommentBoxWordWrap(1, "a" + platform::Chr(145) + " + b" + platform::Chr(145));
-    surf(1).image().copy(0, 0, 120, 30).scaled(480, 120).save("/tmp/commentbox_raised_two_x4.png");
+    testsupport::savePng(surf(1).image().copy(0, 0, 120, 30).scaled(480, 120),
+                         "commentbox_raised_two_x4.png");
     // The ink of the 10-pixel cell from x, relative to the cell's corner (x, 0), and its bounds.
     auto cell = [this](int x) {
         std::set<std::pair<int, int>> ink;

@@ -117,7 +117,7 @@ TEST_F(ReasonsTest, ShownWindowPrintsTheHeadingRuleAndReason)
     w.show();
     EXPECT_EQ(texts(surf()), (std::vector<Text>{{"Statement #3 - Reason", 16, 5, Red},
                                                 {"Vertical angles are congruent.", 16, 42, Black}}));
-    testsupport::savePng(w, "/tmp/panels_reasons.png");
+    testsupport::savePng(w, "panels_reasons.png");
     testsupport::click(w.cmdClose);
     platform::doEvents();
     EXPECT_FALSE(frmGeoUtilityLoaded());

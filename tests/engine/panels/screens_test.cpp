@@ -40,7 +40,7 @@ TEST_F(ScreensTest, WiperBoxOverALessonScreen)
     wbovPrints(" = ");
     wbovPrintExponentExpression("a^4^", 14);
     const QImage img = frmPR().grab();
-    testsupport::savePng(frmPR(), "/tmp/panels_wiperbox.png");
+    testsupport::savePng(frmPR(), "panels_wiperbox.png");
     EXPECT_TRUE(frmPR().picWiperBox.visible());
     EXPECT_EQ(windowPixel(img, 20, 5 + 4 * 25 + 2), 0xFFFFFFu) << "the box covers the panel";
     EXPECT_EQ(windowPixel(img, 8, 5 + 4 * 25 + 2), 0x0000FFu) << "blue panel beside it";
@@ -68,7 +68,7 @@ TEST_F(ScreensTest, CommentBoxAndPrintCellTableOverALessonScreen)
     picCommentBoxShow(1);
     lblNotesPrepare(1, 20, 28, " x liters added ", 0xFFFFFF, 0xFF0000, "Arial", -1, 0, 12);
     lblNotesShow(1);
-    testsupport::savePng(frmPR(), "/tmp/panels_comment_printcells.png");
+    testsupport::savePng(frmPR(), "panels_comment_printcells.png");
     const QImage img = frmPR().grab();
     EXPECT_EQ(windowPixel(img, 33, 5 + 5 * 25 + 2), 0xE0E0E0u) << "the table's grey";
     // RGB(192, 255, 255) stored with red in the low byte is 0xFFFFC0; on screen 0xC0FFFF.
@@ -86,7 +86,7 @@ TEST_F(ScreensTest, DistanceRateTimeChart)
     picPrintCellPrint(4, "r + 10", 0);
     picPrintCellPrint(5, "2", 0);
     picPrintCellPrint(6, "2(r + 10)", 0xFF0000);
-    testsupport::savePng(frmPR(), "/tmp/panels_drt.png");
+    testsupport::savePng(frmPR(), "panels_drt.png");
     EXPECT_TRUE(testsupport::isShowing(frmPR().picPrintCell(6)));
 }
 

@@ -158,12 +158,12 @@ TEST_F(GlyphCellsTest, LessonTextMovedAndWipedLeavesNoSliver)
     ovPrint(codes);
     Locate(8, 1);
     ovPrint(tall);
-    testsupport::savePng(panel(), "/tmp/glyphs_text_written.png");
+    testsupport::savePng(panel(), "glyphs_text_written.png");
     // The special characters down one row, the letters right one column, each row on its own,
     // with the strips they leave erased.
     Anim(4, 1, 40, 1, 2, 1, 0, 1);
     Anim(8, 1, 39, 1, 4, 1, 0, 1);
-    testsupport::savePng(panel(), "/tmp/glyphs_text_moved.png");
+    testsupport::savePng(panel(), "glyphs_text_moved.png");
     EXPECT_EQ(countColor(0, 0, 672, 5 + 25 * 3 + 4, Blue), 672 * (5 + 25 * 3 + 4))
         << "the row the special characters left is clean";
     // Wiping the two rows where the text now stands clears the whole panel.
@@ -171,7 +171,7 @@ TEST_F(GlyphCellsTest, LessonTextMovedAndWipedLeavesNoSliver)
     ovPrints(std::string(40, ' '));
     Locate(8, 2);
     ovPrints(std::string(39, ' '));
-    testsupport::savePng(panel(), "/tmp/glyphs_text_wiped.png");
+    testsupport::savePng(panel(), "glyphs_text_wiped.png");
     const QRect left = inkIn(panel(), QRect(0, 0, 672, 589), Blue);
     EXPECT_TRUE(left.isEmpty()) << "slivers from (" << left.left() << ", " << left.top() << ") to ("
                                 << left.right() << ", " << left.bottom() << ")";
@@ -227,7 +227,8 @@ TEST_F(GlyphCellsTest, SheetSymbolsStandOnTheLineOfTheirNeighbours)
         s.cls();
         n.print("x" + Chr(135) + Chr(136) + "b" + Chr(218) + "=" + Chr(226) + "a" + Chr(230) + "p" +
                 Chr(231) + "x" + Chr(249));
-        s.image().copy(0, 0, 240, 60).scaled(720, 180).save(QString("/tmp/glyphs_sheet_%1.png").arg(n.name));
+        testsupport::savePng(s.image().copy(0, 0, 240, 60).scaled(720, 180),
+                             QString("glyphs_sheet_%1.png").arg(n.name));
         for (const Case &c : cases) {
             s.cls();
             const std::string line = std::string(c.beside) + Chr(c.code) + c.beside;
@@ -286,7 +287,8 @@ TEST_F(GlyphCellsTest, OperatorSignsArePlainAtLessonSize)
     ovPrints("+" + Chr(134) + Chr(141) + Chr(248) + Chr(221) + "=");
     Locate(4, 2);
     ovPrints("18" + Chr(134) + "(7-4) 3" + Chr(141) + "2" + Chr(248) + "5 x" + Chr(221) + "1 y" + Chr(132) + "9");
-    panel().image().copy(0, 25, 400, 60).scaled(1200, 180).save("/tmp/glyphs_operators_x3.png");
+    testsupport::savePng(panel().image().copy(0, 25, 400, 60).scaled(1200, 180),
+                         "glyphs_operators_x3.png");
     const int y0 = 30;
     const QRect plus = inkIn(panel(), QRect(32, y0, 16, 29), Blue);
     const double axis = middleRow(plus);
@@ -337,7 +339,8 @@ TEST_F(GlyphCellsTest, RaisedDigitCodesShowTheDigitsOfTheExponentMarkup)
     ovPrint("a" + Chr(145) + " b" + Chr(146) + " x" + Chr(144) + Chr(152));
     Locate(5, 1);
     ovPrintExponentExpression("a^2^ b^3^ x^19^", 14);
-    panel().image().copy(0, 25, 300, 110).scaled(900, 330).save("/tmp/glyphs_raised_codes_x3.png");
+    testsupport::savePng(panel().image().copy(0, 25, 300, 110).scaled(900, 330),
+                         "glyphs_raised_codes_x3.png");
     auto cellX = [](int column) { return 16 * column; };
     const int codeTop = 5 + 25 * (3 - 2);
     const int markupTop = 5 + 25 * (5 - 2);

@@ -57,8 +57,8 @@ TEST_F(MarkupScreenTest, EveryKindOfMarkupOnOneScreen)
     std::string boxed = "A boxed paragraph in bold Arial, two  blanks collapse.";
     PrintWrappedInBox(frmPR().pnlLesson, boxed, x, y, margin, 16, 22, 0, 0, platform::colors::White,
                       "Arial", 1, 14);
-    testsupport::savePng(panel(), "/tmp/text_every_markup.png");
-    testsupport::savePng(frmPR(), "/tmp/text_every_markup_window.png");
+    testsupport::savePng(panel(), "text_every_markup.png");
+    testsupport::savePng(frmPR(), "text_every_markup_window.png");
 
     const std::string said = panel().transcriptText();
     for (const char *part : {"Every Kind of \"Markup\"", "red ", "A forced break.", "An ordinary",

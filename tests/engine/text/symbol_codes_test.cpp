@@ -123,7 +123,7 @@ TEST_F(SpecialCharsTest, GlyphImagesAreCopiedFromTheSheet)
     const platform::Surface &sheet = glyphSheet();
     EXPECT_EQ(sheet.width(), 921);
     EXPECT_EQ(sheet.height(), 455);
-    testsupport::savePng(sheet, "/tmp/text_glyph_sheet.png");
+    testsupport::savePng(sheet, "text_glyph_sheet.png");
     const struct {
         int code, sx, sy;
     } table[] = {{135, (135 - 127) * 16 + 20, 200},
@@ -183,7 +183,8 @@ TEST_F(SpecialCharsTest, AllCodesEnlargedForLooking)
     Locate(2, 1);
     ovPrint(codes);
     const QImage strip = panel().image().copy(0, 0, 672, 60);
-    strip.scaled(strip.width() * 3, strip.height() * 3).save("/tmp/text_special_codes_x3.png");
+    testsupport::savePng(strip.scaled(strip.width() * 3, strip.height() * 3),
+                         "text_special_codes_x3.png");
     EXPECT_EQ(gCurY, 30); // 39 codes, one cell each, fit on one line
 }
 

@@ -83,7 +83,7 @@ TEST_F(WindowTest, ControlsStandAtTheirLoadPlaces)
     EXPECT_EQ(w.picHoldImage(12).innerWidth(), 100);
     EXPECT_EQ(w.picAnswer(1).surface().picture().width(), 133);
     EXPECT_EQ(w.lblNotes(3).name(), "lblNotes");
-    testsupport::savePng(w, "/tmp/text_window_after_load.png");
+    testsupport::savePng(w, "text_window_after_load.png");
 }
 
 TEST_F(WindowTest, ActivationUnloadAndSpeedAtLoad)
@@ -336,7 +336,7 @@ TEST_F(WindowTest, HelpWindowsOpenOnlyWhenNothingRuns)
     EXPECT_EQ(w.mnuHelpAbout.caption(), "&" + aboutCaption);
     student.when([] { return testsupport::findVisibleForm("frmZemboCharsDisplay") != nullptr; },
                  [] {
-                     testsupport::savePng(frmZemboCharsDisplay(), "/tmp/text_symbol_chart.png");
+                     testsupport::savePng(frmZemboCharsDisplay(), "text_symbol_chart.png");
                      testsupport::click(frmZemboCharsDisplay().cmdOK);
                  },
                  "close the chart");
@@ -354,7 +354,7 @@ TEST_F(WindowTest, FeedbackDialogHandsBackTheChoice)
                      EXPECT_EQ(d.cmdOption(1).caption(), "Try a Different   Problem");
                      EXPECT_EQ(d.cmdOption(4).top(), 3240);
                      EXPECT_EQ(d.clientWidthPixels(), 5460 / 15);
-                     testsupport::savePng(d, "/tmp/text_feedback_dialog.png");
+                     testsupport::savePng(d, "text_feedback_dialog.png");
                      testsupport::click(d.cmdOption(2));
                  },
                  "see the explanation");

@@ -96,7 +96,7 @@ TEST_F(AddingDecimalNumbersTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
     int pauses = 0;
     continueLessonScreens("Adding Decimal Numbers", 1, 5, &pauses);
     Run run;
-    playExampleAndPractice(Adding_Decimal_Numbers, "/tmp/dec_adding", &run);
+    playExampleAndPractice(Adding_Decimal_Numbers, "dec_adding", &run);
 
     EXPECT_EQ(pauses, 1);
     const std::string example = run.example.problem;

@@ -130,7 +130,7 @@ TEST_F(MultiplyingDecimalNumbersTest, PlaysConceptExamplesPracticeAndALessonTest
     int pauses = 0;
     continueLessonScreens("Multiplying Decimal Numbers", 1, 5, &pauses);
     Run run;
-    playExampleAndPractice(Multiplying_Decimal_Numbers, "/tmp/dec_multiplying", &run);
+    playExampleAndPractice(Multiplying_Decimal_Numbers, "dec_multiplying", &run);
 
     EXPECT_EQ(pauses, 1);
     const std::string example = run.example.problem, exampleSaid = run.example.said;

@@ -68,7 +68,7 @@ protected:
             if (shown)
                 *shown = s;
             if (type == 13)
-                testsupport::savePng(frmPR(), "/tmp/dec_percents_item22.png");
+                testsupport::savePng(frmPR(), "dec_percents_item22.png");
             return boxOfAnswer(convertedOf(s), true, sameText, s.number);
         }, what);
     }
@@ -94,10 +94,10 @@ TEST_F(PercentsAndDecimalNumbersTest, PlaysConceptExamplesPracticeAndALessonTest
     int pauses = 0;
     continueLessonScreens("Percents and Decimal Numbers", 2, 20, &pauses, [](int pause) {
         if (pause == 9)
-            testsupport::savePng(frmPR(), "/tmp/dec_percents_concept1.png");
+            testsupport::savePng(frmPR(), "dec_percents_concept1.png");
     });
     Run run;
-    playExampleAndPractice(Percents_and_Decimal_Numbers, "/tmp/dec_percents", &run);
+    playExampleAndPractice(Percents_and_Decimal_Numbers, "dec_percents", &run);
 
     EXPECT_EQ(pauses, 16);
     ASSERT_NE(run.example.problem.kind, 0);

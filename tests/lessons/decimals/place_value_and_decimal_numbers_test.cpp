@@ -111,17 +111,17 @@ TEST_F(PlaceValueAndDecimalNumbersTest, PlaysConceptExamplesPracticeAndALessonTe
     bool valuesLinedUp = false;
     continueLessonScreens("Place Value and Decimal Numbers", 4, 40, &pauses, [&](int pause) {
         if (gScreenNum == 2 && pause == 9)
-            testsupport::savePng(frmPR(), "/tmp/dec_place_concept2.png");
+            testsupport::savePng(frmPR(), "dec_place_concept2.png");
         if (gScreenNum == 3 && panelText().find("value\n") != std::string::npos &&
             rowText(15).find("954.27") != std::string::npos && rowText(15).size() > 6) {
             // The values stand with their points in column 38 and add up to the number itself.
             valuesLinedUp = rowText(9).find("900.") != std::string::npos &&
                 rowText(13).find(".07") != std::string::npos;
-            testsupport::savePng(frmPR(), "/tmp/dec_place_concept3.png");
+            testsupport::savePng(frmPR(), "dec_place_concept3.png");
         }
     });
     Run run;
-    playExampleAndPractice(Place_Value_and_Decimal_Numbers, "/tmp/dec_place", &run);
+    playExampleAndPractice(Place_Value_and_Decimal_Numbers, "dec_place", &run);
 
     EXPECT_EQ(pauses, 32);
     EXPECT_TRUE(valuesLinedUp);
@@ -146,7 +146,7 @@ TEST_F(PlaceValueAndDecimalNumbersTest, AUnitTestExplanationTracesADigitUpToItsP
 {
     startUnitTestExplanation("Place Value and Decimal Numbers", 32258);
     Explained e;
-    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &e, "/tmp/dec_place_trace_up.png");
+    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &e, "dec_place_trace_up.png");
     playOneCall(Place_Value_and_Decimal_Numbers);
     dropFinishedContinues();
     EXPECT_EQ(e.problem.prompt, "In what place is the digit '2'?");

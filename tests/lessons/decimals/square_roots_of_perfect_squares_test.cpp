@@ -108,11 +108,11 @@ TEST_F(SquareRootsOfPerfectSquaresTest, PlaysConceptExamplesPracticeAndALessonTe
     continueLessonScreens("Square Roots of Perfect Squares", 2, 12, &pauses, [](int pause) {
         if (pause == 9) {
             EXPECT_NE(panelText().find("\"tens\""), std::string::npos);
-            testsupport::savePng(frmPR(), "/tmp/dec_roots_concept2.png");
+            testsupport::savePng(frmPR(), "dec_roots_concept2.png");
         }
     });
     Run run;
-    playExampleAndPractice(Square_Roots_Of_Perfect_Squares, "/tmp/dec_roots", &run);
+    playExampleAndPractice(Square_Roots_Of_Perfect_Squares, "dec_roots", &run);
 
     EXPECT_EQ(pauses, 9);
     ASSERT_NE(run.example.problem, 0);

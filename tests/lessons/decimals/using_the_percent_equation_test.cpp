@@ -89,10 +89,10 @@ TEST_F(UsingThePercentEquationTest, PlaysConceptExamplesPracticeAndALessonTestEn
     int pauses = 0;
     continueLessonScreens("Using the Percent Equation", 2, 20, &pauses, [](int pause) {
         if (pause == 13)
-            testsupport::savePng(frmPR(), "/tmp/dec_equation_concept1.png");
+            testsupport::savePng(frmPR(), "dec_equation_concept1.png");
     });
     Run run;
-    playExampleAndPractice(Using_the_Percent_Equation, "/tmp/dec_equation", &run);
+    playExampleAndPractice(Using_the_Percent_Equation, "dec_equation", &run);
 
     EXPECT_EQ(pauses, 16);
     ASSERT_FALSE(run.example.problem.empty());
@@ -115,7 +115,7 @@ TEST_F(UsingThePercentEquationTest, AUnitTestExplanationFindsTheAmount)
 {
     startUnitTestExplanation("Using the Percent Equation", 1);
     Explained e;
-    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &e, "/tmp/dec_equation_amount.png");
+    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &e, "dec_equation_amount.png");
     playOneCall(Using_the_Percent_Equation);
     dropFinishedContinues();
     EXPECT_EQ(e.problem, "What number is 50% of 70?");

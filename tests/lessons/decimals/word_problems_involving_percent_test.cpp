@@ -82,10 +82,10 @@ TEST_F(WordProblemsInvolvingPercentTest, PlaysConceptExamplesPracticeAndALessonT
     int pauses = 0;
     continueLessonScreens("Word Problems Involving Percent", 4, 20, &pauses, [](int pause) {
         if (pause == 11)
-            testsupport::savePng(frmPR(), "/tmp/dec_words_concept3.png");
+            testsupport::savePng(frmPR(), "dec_words_concept3.png");
     });
     Run run;
-    playExampleAndPractice(Word_Problems_Involving_Percent, "/tmp/dec_words", &run);
+    playExampleAndPractice(Word_Problems_Involving_Percent, "dec_words", &run);
 
     EXPECT_EQ(pauses, 12);
     expectExplains(run.example);
@@ -107,7 +107,7 @@ TEST_F(WordProblemsInvolvingPercentTest, AUnitTestExplanationOfThePercentSaved)
 {
     startUnitTestExplanation("Word Problems Involving Percent", 1);
     Explained e;
-    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &e, "/tmp/dec_words_saved.png");
+    explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &e, "dec_words_saved.png");
     playOneCall(Word_Problems_Involving_Percent);
     dropFinishedContinues();
     EXPECT_NE(e.panel.find("Percent saved (as decimal) = .35"), std::string::npos) << e.panel;

@@ -11,7 +11,6 @@
 
 #include "tests/support/installed_course.h"
 
-#include <QDir>
 
 #include <algorithm>
 #include <optional>
@@ -181,9 +180,7 @@ protected:
     }
     void savePicture(const std::string &name)
     {
-        const QString dirName = QDir::tempPath() + "/docs22-png";
-        QDir().mkpath(dirName);
-        testsupport::savePng(frmPR(), dirName + "/" + QString::fromStdString(name) + ".png");
+        testsupport::savePng(frmPR(), QString::fromStdString("docs_" + name + ".png"));
     }
 
     // Topic `entry` from the menu with exactly `pauses` waits, `look` seeing wait i (from 0) with

@@ -12,7 +12,7 @@ namespace {
 
 using namespace fractionsplay;
 
-const SumLesson kAdding{"Adding Fractions", Adding_Fractions, 1, 3, 3, 7, "/tmp/adding_fractions"};
+const SumLesson kAdding{"Adding Fractions", Adding_Fractions, 1, 3, 3, 7, "adding_fractions"};
 
 class AddingFractionsTest : public FractionSumsPlayTest {};
 

@@ -97,7 +97,7 @@ protected:
 
 TEST_F(GcfAndLcmTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
-    WholeLessonSteps steps = wholeLessonSteps("/tmp/gcf_and_lcm", reader());
+    WholeLessonSteps steps = wholeLessonSteps("gcf_and_lcm", reader());
     std::string lcmMethod, lcmWorked;
     steps.lookAtConcept = [&] {
         // No text of a concept screen is printed over another.

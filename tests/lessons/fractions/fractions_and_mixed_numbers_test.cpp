@@ -89,19 +89,19 @@ protected:
 
 TEST_F(FractionsAndMixedNumbersTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
-    WholeLessonSteps steps = wholeLessonSteps("/tmp/fractions_and_mixed_numbers", reader());
+    WholeLessonSteps steps = wholeLessonSteps("fractions_and_mixed_numbers", reader());
     bool sixSlicesOneGrey = false, labels = false, slid = false;
     steps.lookAtConcept = [&] {
         if (gScreenNum == 1 && frmPR().picNotes(2).visible()) {
             sixSlicesOneGrey = greySlices(6) == "GYYYYY";
             labels = frmPR().lblNotes(1).caption() == " Number of parts " &&
                 frmPR().lblNotes(2).caption() == " Total parts in the whole";
-            testsupport::savePng(frmPR(), "/tmp/fractions_and_mixed_numbers_concept1.png");
+            testsupport::savePng(frmPR(), "fractions_and_mixed_numbers_concept1.png");
         }
         // The improper fraction's lines moved up to rows 3 to 9, the mixed number below.
         if (gScreenNum == 3 && panelText().find("mixed number.") != std::string::npos && !slid) {
             slid = true;
-            testsupport::savePng(frmPR(), "/tmp/fractions_and_mixed_numbers_concept3.png");
+            testsupport::savePng(frmPR(), "fractions_and_mixed_numbers_concept3.png");
             EXPECT_EQ(countPanelInk(cellsOfRow(19, 1, 40)), 0);
         }
     };
@@ -123,7 +123,7 @@ TEST_F(FractionsAndMixedNumbersTest, DiagnosticItemFiveShowsTheSameProblemEveryT
     replayDiagnosticItem(
         5, Fractions_and_Mixed_Numbers, shownProblem, boxReading,
         [](const std::string &shown) { return boxOfValue(askedValue(shown)); },
-        [] { testsupport::savePng(frmPR(), "/tmp/fractions_and_mixed_numbers_diagnostic5.png"); }, &first);
+        [] { testsupport::savePng(frmPR(), "fractions_and_mixed_numbers_diagnostic5.png"); }, &first);
     // The problem of seed 1, worked out from the model apart from the screen.
     UseRandomSeed(1);
     const fractions_and_mixed_numbers::Problem p = fractions_and_mixed_numbers::generateProblem();

@@ -64,14 +64,14 @@ protected:
 
 TEST_F(MultiplyingFractionsTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
-    WholeLessonSteps steps = wholeLessonSteps("/tmp/multiplying_fractions", reader());
+    WholeLessonSteps steps = wholeLessonSteps("multiplying_fractions", reader());
     int pauses = 0;
     bool hatched = false;
     steps.lookAtConcept = [&] {
         ++pauses;
         if (pauses == 4) {
             // The upper two sixths of the right half are hatched over the shaded half.
-            testsupport::savePng(frmPR(), "/tmp/multiplying_fractions_circle.png");
+            testsupport::savePng(frmPR(), "multiplying_fractions_circle.png");
             hatched = countPanelPixels(PixelRect{PlotX(60) + 20, PlotY(100) - 80, PlotX(60) + 60, PlotY(100) - 40},
                                        platform::colors::White) > 200;
         }

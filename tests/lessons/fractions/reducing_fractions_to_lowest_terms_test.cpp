@@ -59,7 +59,7 @@ protected:
 
 TEST_F(ReducingFractionsTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
-    WholeLessonSteps steps = wholeLessonSteps("/tmp/reducing_fractions", reader());
+    WholeLessonSteps steps = wholeLessonSteps("reducing_fractions", reader());
     steps.lookAtConcept = [] { EXPECT_EQ(overprintedTexts(), "") << "concept screen " << gScreenNum; };
     WholeLessonRun run;
     scriptWholeLesson(steps, &run);

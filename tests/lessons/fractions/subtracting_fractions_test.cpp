@@ -13,7 +13,7 @@ namespace {
 using namespace fractionsplay;
 
 const SumLesson kSubtracting{"Subtracting Fractions", Subtracting_Fractions, -1, 1, 4, 8,
-                             "/tmp/subtracting_fractions"};
+                             "subtracting_fractions"};
 
 class SubtractingFractionsTest : public FractionSumsPlayTest {};
 

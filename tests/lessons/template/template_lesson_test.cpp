@@ -98,7 +98,7 @@ TEST_F(TemplateLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
                                       "Lesson\rConcept\rScreen\r1 of 2");
                         }
                         if (gScreenNum == 2 && panelText().find("quicker") != std::string::npos)
-                            testsupport::savePng(frmPR(), "/tmp/template_concept2.png");
+                            testsupport::savePng(frmPR(), "template_concept2.png");
                     });
 
     // ---- an example, begun again ----------------------------------------------------------------

@@ -193,7 +193,7 @@ TEST_F(NumberLineLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
             for (const auto &r : textsAtY(gridPixelY(22.6)))
                 second = second || (r.text == "is the opposite of 6." && r.x == gridPixelX(1));
             EXPECT_TRUE(second);
-            testsupport::savePng(f, "/tmp/nl_concept1.png");
+            testsupport::savePng(f, "nl_concept1.png");
         }
         if (k == 2 && p == 2) {
             EXPECT_EQ(countPixels(box, wholeSurface(box), kBlue), 0);
@@ -229,12 +229,12 @@ TEST_F(NumberLineLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
     student.when([] { return atPause() && gScreenType == 4; },
                  [&] {
                      replayedLine = lineShown();
-                     testsupport::savePng(frmPR(), "/tmp/nl_example.png");
+                     testsupport::savePng(frmPR(), "nl_example.png");
                      clickButton(2);
                  },
                  "continue the replayed example");
     explainThrough(4, [this] { return !dialogs.requests().empty(); }, &replayed, &reading,
-                   "/tmp/nl_example_end.png");
+                   "nl_example_end.png");
     dialogs.answerMessage(platform::MsgResult::Yes, "Would you like to see another example?");
     student.when([] { return atPause() && gScreenType == 4; },
                  [&] {
@@ -261,10 +261,10 @@ TEST_F(NumberLineLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
          .explain =
              [&] {
                  explainThrough(3, feedbackShown, &explained, &explainedReading,
-                                "/tmp/nl_explanation.png");
+                                "nl_explanation.png");
              },
          .test = "RWRRR",
-         .problemPng = "/tmp/nl_problem.png",
+         .problemPng = "nl_problem.png",
          .lookAtTestProblem =
              [](int) {
                  // No heading box in this lesson.
@@ -310,7 +310,7 @@ TEST_F(NumberLineLessonTest, TheExplanationListsTheLettersInOrderAndNamesTheAske
     chooseUnitTestExplanation(7);
     std::string explained, reading;
     explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &reading,
-                   "/tmp/nl_kind1_explanation.png");
+                   "nl_kind1_explanation.png");
     playOneCall(The_Number_Line_and_Absolute_Value);
     dropFinishedContinues();
 

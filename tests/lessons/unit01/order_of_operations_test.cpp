@@ -162,7 +162,7 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
             EXPECT_EQ(countPanelInk(cellsOfRow(7, 30, 35, 4)), 0) << "the copy leaves no trail";
         }
         if (k == 1 && p == 4)
-            testsupport::savePng(f, "/tmp/ooo_concept1.png");
+            testsupport::savePng(f, "ooo_concept1.png");
         if (k == 2 && p == 3) {
             EXPECT_TRUE(f.picGalleryImage(1).visible()) << "the chart before its text";
             EXPECT_FALSE(f.picGalleryImage(2).visible());
@@ -170,7 +170,7 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
         }
         if (k == 2 && p == 4) {
             EXPECT_TRUE(f.picGalleryImage(2).visible());
-            testsupport::savePng(f, "/tmp/ooo_concept2.png");
+            testsupport::savePng(f, "ooo_concept2.png");
         }
         if (k == 3 && p >= 2) {
             // One rule picture per CONTINUE, top to bottom, over the cyan box.
@@ -179,7 +179,7 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
                 EXPECT_EQ(f.picGalleryImage(i).visible(), i <= p - 1) << "picture " << i;
             if (p == 5) {
                 EXPECT_LT(f.picGalleryImage(1).top(), f.picGalleryImage(4).top());
-                testsupport::savePng(f, "/tmp/ooo_concept3.png");
+                testsupport::savePng(f, "ooo_concept3.png");
             }
         }
     });
@@ -205,7 +205,7 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
                  "continue the replayed example");
     explainThrough(
         4, [this] { return !dialogs.requests().empty(); }, &exampleEnd, &exampleValue,
-        "/tmp/ooo_example.png");
+        "ooo_example.png");
     dialogs.answerMessage(platform::MsgResult::Yes, "Would you like to see another example?");
     student.when([] { return atPause() && gScreenType == 4; },
                  [&] {
@@ -228,7 +228,7 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
     feedback(0, &v1, "try the problem again");
     answerWhenAsked(1, false, &p1again, "answer the second try wrong");
     feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, &explained, &explainedValue, "/tmp/ooo_explanation.png");
+    explainThrough(3, feedbackShown, &explained, &explainedValue, "ooo_explanation.png");
     feedback(1, &optionsOnly, "a different problem after the explanation");
     student.when([] { return atAnswerWait() && gScreenType == 2; },
                  [&] {
@@ -240,7 +240,7 @@ TEST_F(OrderOfOperationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEn
         FrmPR &f = frmPR();
         pictureAfterToggle = f.picGalleryImage(1).visible();
         EXPECT_NEAR(f.picGalleryImage(1).left() - f.pnlLesson.left(), 16 * 24 * 15, 15);
-        testsupport::savePng(f, "/tmp/ooo_problem.png");
+        testsupport::savePng(f, "ooo_problem.png");
     });
     feedback(1, &v3, "a different problem");
     std::string countsAtThird;

@@ -202,7 +202,7 @@ TEST_F(ScientificNotationLessonTest, PlaysConceptExamplesPracticeAndALessonTestE
                 if (r.x == gridPixelX(35) && r.y <= gridPixelY(7) && r.y > gridPixelY(6))
                     exponent = r.text;
             EXPECT_EQ(exponent, "0");
-            testsupport::savePng(f, "/tmp/sn_concept3_point.png");
+            testsupport::savePng(f, "sn_concept3_point.png");
         }
         if (k == 3 && p == 6) {
             EXPECT_TRUE(f.picCommentBox(1).visible());
@@ -215,7 +215,7 @@ TEST_F(ScientificNotationLessonTest, PlaysConceptExamplesPracticeAndALessonTestE
                 stroke += box.pixel(x, 157) == kBlack || box.pixel(x, 158) == kBlack;
             EXPECT_GT(stroke, 5);
             EXPECT_EQ(gDrawIndx, 0);
-            testsupport::savePng(f, "/tmp/sn_concept3.png");
+            testsupport::savePng(f, "sn_concept3.png");
         }
     });
 
@@ -229,7 +229,7 @@ TEST_F(ScientificNotationLessonTest, PlaysConceptExamplesPracticeAndALessonTestE
                  },
                  "BEGIN EXAMPLE");
     explainThrough(4, [this] { return !dialogs.requests().empty(); }, &replayed, &exampleFinished,
-                   "/tmp/sn_example.png");
+                   "sn_example.png");
     dialogs.answerMessage(platform::MsgResult::Yes, "Would you like to see another example?");
     student.when([] { return atPause() && gScreenType == 4; },
                  [&] {
@@ -251,10 +251,10 @@ TEST_F(ScientificNotationLessonTest, PlaysConceptExamplesPracticeAndALessonTestE
          .explain =
              [&] {
                  explainThrough(3, feedbackShown, &explained, &explanationFinished,
-                                "/tmp/sn_explanation.png");
+                                "sn_explanation.png");
              },
          .test = "WWRRR",
-         .problemPng = "/tmp/sn_problem.png",
+         .problemPng = "sn_problem.png",
          .lookAtTestProblem = expectTestHeading},
         &run);
 
@@ -303,7 +303,7 @@ TEST_F(ScientificNotationLessonTest, BothExplanationsRunToTheirEndForUnitTestIte
         std::string explained;
         bool finished = false;
         explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &finished,
-                       scientific ? "/tmp/sn_into_scientific.png" : "/tmp/sn_into_decimal.png");
+                       scientific ? "sn_into_scientific.png" : "sn_into_decimal.png");
         playOneCall(Scientific_Notation);
         dropFinishedContinues();
         EXPECT_EQ(explained, asked);
@@ -348,7 +348,7 @@ TEST_F(ScientificNotationLessonTest, ASixteenCharacterChoiceStandsWholeInItsBox)
                     ink += s.pixel(x, y) != platform::rgb(128, 255, 255);
             EXPECT_EQ(ink, 0) << "box " << k << ": " << boxText(k);
         }
-        testsupport::savePng(frmPR(), "/tmp/sn_longest_choice.png");
+        testsupport::savePng(frmPR(), "sn_longest_choice.png");
     });
     playOneCall(Scientific_Notation);
     EXPECT_TRUE(student.finished());

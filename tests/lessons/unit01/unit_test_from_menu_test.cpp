@@ -86,7 +86,7 @@ TEST_F(Unit1TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
     play.lessons = {"Order of Operations", "Using Exponents", "Variables and Expressions",
                     "The Number Line and Absolute Value", "Scientific Notation"};
     play.reviewItem = 6;
-    play.png = "/tmp/unit1_test_item6.png";
+    play.png = "unit1_test_item6.png";
     play.rightBox = rightBox;
     play.readAsked = play.readReviewed = [] {
         std::string last;

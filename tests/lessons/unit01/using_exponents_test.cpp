@@ -209,14 +209,14 @@ TEST_F(UsingExponentsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
                       0);
         }
         if (k == 2 && p == 9)
-            testsupport::savePng(f, "/tmp/ue_concept2.png");
+            testsupport::savePng(f, "ue_concept2.png");
         if (k == 4 && p == 12) {
             // Line 9 of the examples: s to the ninth is nine factors s.
             int s = 0;
             for (const auto &r : textsAtY(int(cellY(22.8))))
                 s += int(std::count(r.text.begin(), r.text.end(), 's'));
             EXPECT_EQ(s, 10) << "s, then nine factors";
-            testsupport::savePng(f, "/tmp/ue_concept4.png");
+            testsupport::savePng(f, "ue_concept4.png");
         }
         if (k == 5 && p == 3) {
             EXPECT_TRUE(f.picCommentBox(1).visible());
@@ -224,7 +224,7 @@ TEST_F(UsingExponentsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
             // The fraction bar is drawn in the second box, and the target is reset after it.
             EXPECT_GT(countPixels(f.picCommentBox(2).surface(), {330, 91, 370 + 1, 93 + 1}, kRed), 0);
             EXPECT_EQ(gDrawIndx, 0);
-            testsupport::savePng(f, "/tmp/ue_concept5.png");
+            testsupport::savePng(f, "ue_concept5.png");
         }
         if (k == 6 && p == 5) {
             bool fourth = false;
@@ -249,7 +249,7 @@ TEST_F(UsingExponentsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
                  },
                  "continue the replayed example");
     explainThrough(4, [this] { return !dialogs.requests().empty(); }, &exampleEnd,
-                   "/tmp/ue_example.png");
+                   "ue_example.png");
     dialogs.answerMessage(platform::MsgResult::Yes, "Would you like to see another example?");
     student.when([] { return atPause() && gScreenType == 4; },
                  [&] {
@@ -263,11 +263,11 @@ TEST_F(UsingExponentsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
     Power p1, p1again, explained, p2, p3;
     std::string v1, v2, v3, v4, optionsOnly;
     answerWhenAsked(2, true, &p1, "answer the first problem right",
-                    [] { testsupport::savePng(frmPR(), "/tmp/ue_problem.png"); });
+                    [] { testsupport::savePng(frmPR(), "ue_problem.png"); });
     feedback(0, &v1, "try the problem again");
     answerWhenAsked(1, false, &p1again, "answer the second try wrong");
     feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, &explained, "/tmp/ue_explanation.png");
+    explainThrough(3, feedbackShown, &explained, "ue_explanation.png");
     feedback(1, &optionsOnly, "a different problem");
     answerWhenAsked(2, false, &p2, "answer the second problem wrong");
     feedback(1, &v3, "a different problem");
@@ -378,7 +378,7 @@ TEST_F(UsingExponentsLessonTest, TheExplanationWritesEachKindOfPowerUnderItsProm
         gRandomSeed = seed;
         Power explained;
         explainThrough(4, [this] { return !dialogs.requests().empty(); }, &explained,
-                       "/tmp/ue_kind_" + std::to_string(&kind - kinds) + ".png");
+                       "ue_kind_" + std::to_string(&kind - kinds) + ".png");
         dialogs.answerMessage(platform::MsgResult::No, "another example");
         playOneCall(Using_Exponents);
         dropFinishedContinues();

@@ -129,7 +129,7 @@ TEST_F(VariablesAndExpressionsLessonTest, PlaysConceptExamplesPracticeAndALesson
     continueConceptScreens(40, "Variables and Expressions", 7, [&](int k, int p) {
         FrmPR &f = frmPR();
         if (k == 4 && p == 6)
-            testsupport::savePng(f, "/tmp/ve_concept4.png");
+            testsupport::savePng(f, "ve_concept4.png");
         if (k == 7 && p == 3) {
             // The sample terms on rows 10 to 18, every other row.
             for (int row = 10; row <= 18; row += 2)
@@ -148,7 +148,7 @@ TEST_F(VariablesAndExpressionsLessonTest, PlaysConceptExamplesPracticeAndALesson
             for (const auto &r : textsAtY(gridPixelY(7)))
                 expression = expression || r.text.rfind("An algebraic", 0) == 0;
             EXPECT_TRUE(expression);
-            testsupport::savePng(f, "/tmp/ve_concept7.png");
+            testsupport::savePng(f, "ve_concept7.png");
         }
     });
 
@@ -162,7 +162,7 @@ TEST_F(VariablesAndExpressionsLessonTest, PlaysConceptExamplesPracticeAndALesson
                  },
                  "BEGIN EXAMPLE");
     explainThrough(4, [this] { return !dialogs.requests().empty(); }, &replayed, &exampleFinal,
-                   "/tmp/ve_example.png");
+                   "ve_example.png");
     dialogs.answerMessage(platform::MsgResult::Yes, "Would you like to see another example?");
     student.when([] { return atPause() && gScreenType == 4; },
                  [&] {
@@ -184,10 +184,10 @@ TEST_F(VariablesAndExpressionsLessonTest, PlaysConceptExamplesPracticeAndALesson
          .explain =
              [&] {
                  explainThrough(3, feedbackShown, &explained, &explainedFinal,
-                                "/tmp/ve_explanation.png");
+                                "ve_explanation.png");
              },
          .test = "RWRWR",
-         .problemPng = "/tmp/ve_problem.png",
+         .problemPng = "ve_problem.png",
          .lookAtTestProblem = expectTestHeading},
         &run);
 

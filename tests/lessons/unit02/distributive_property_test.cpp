@@ -130,13 +130,13 @@ TEST_F(DistributivePropertyLessonTest, PlaysConceptExamplesPracticeAndALessonTes
             if (k == 1 && p == 5) {
                 named = panelText().find("DISTRIBUTIVE PROPERTY") != std::string::npos &&
                     textAt(15, 12) == "Area = ab + ac";
-                testsupport::savePng(f, "/tmp/dist_concept1.png");
+                testsupport::savePng(f, "dist_concept1.png");
             }
             if (k == 2 && p == 1) {
                 rule = f.picCommentBox(1).visible() &&
                     f.picCommentBox(1).surface().transcriptText().find("Distributive Property") !=
                         std::string::npos;
-                testsupport::savePng(f, "/tmp/dist_concept2.png");
+                testsupport::savePng(f, "dist_concept2.png");
             }
         });
 
@@ -144,7 +144,7 @@ TEST_F(DistributivePropertyLessonTest, PlaysConceptExamplesPracticeAndALessonTes
     std::string example, exampleWords;
     int exampleMarked = -1;
     explainThrough(4, [this] { return !dialogs.requests().empty(); }, &example, &exampleMarked,
-                   &exampleWords, "/tmp/dist_example.png");
+                   &exampleWords, "dist_example.png");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
     // ---- practice and a lesson test ---------------------------------------------------------------
@@ -158,14 +158,14 @@ TEST_F(DistributivePropertyLessonTest, PlaysConceptExamplesPracticeAndALessonTes
                  if (step == PracticeStep::First)
                      look = [&] {
                          rightInP1 = falseBox();
-                         testsupport::savePng(frmPR(), "/tmp/dist_problem.png");
+                         testsupport::savePng(frmPR(), "dist_problem.png");
                      };
                  answerWhenAsked(type, a, readProblem(seenAt(step, &p1, &p1again), look), what);
              },
          .explain =
              [&] {
                  explainThrough(3, feedbackShown, &explained, &marked, &words,
-                                "/tmp/dist_explanation.png");
+                                "dist_explanation.png");
              },
          .test = "WWRRR"},
         &run);

@@ -152,7 +152,7 @@ TEST_P(PropertiesLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
                         c.sign == '+' ? "Commutative Property of Addition"
                                       : "Commutative Property of Multiplication") !=
                         std::string::npos;
-                testsupport::savePng(f, QString::fromStdString("/tmp/" + c.png + "_concept1.png"));
+                testsupport::savePng(f, QString::fromStdString(c.png + "_concept1.png"));
             }
             if (k == 2 && p == 1) {
                 EXPECT_FALSE(f.picCommentBox(1).visible()) << "no trace of screen 1";
@@ -166,7 +166,7 @@ TEST_P(PropertiesLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
                     cell(5, 22) == before[23] && cell(5, 24) == before[25] &&
                     cell(5, 25) == before[21] && cell(5, 27) == before[27] &&
                     cell(5, 29) == before[29] && blankCell(4, 19, 22) && blankCell(4, 25, 22);
-                testsupport::savePng(f, QString::fromStdString("/tmp/" + c.png + "_concept2.png"));
+                testsupport::savePng(f, QString::fromStdString(c.png + "_concept2.png"));
             }
             if (k == 2 && p == 5)
                 box2 = f.picCommentBox(1).surface().transcriptText().find("Associative Property") !=
@@ -177,7 +177,7 @@ TEST_P(PropertiesLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
     std::string example, steps, second;
     bool exampleEnded = false;
     explainThrough(4, [this] { return !dialogs.requests().empty(); }, &example, &exampleEnded,
-                   &steps, "/tmp/" + c.png + "_example.png");
+                   &steps, c.png + "_example.png");
     dialogs.answerMessage(platform::MsgResult::Yes, "Would you like to see another example?");
     student.when([] { return atPause() && gScreenType == 4; },
                  [&] {
@@ -198,14 +198,14 @@ TEST_P(PropertiesLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
                  if (step == PracticeStep::First)
                      look = [&] {
                          testsupport::savePng(
-                             frmPR(), QString::fromStdString("/tmp/" + c.png + "_problem.png"));
+                             frmPR(), QString::fromStdString(c.png + "_problem.png"));
                      };
                  answerWhenAsked(type, a, readProblem(seenAt(step, &p1, &p1again), look), what);
              },
          .explain =
              [&] {
                  explainThrough(3, feedbackShown, &explained, &explanationEnded, &explainedSteps,
-                                "/tmp/" + c.png + "_explanation.png");
+                                c.png + "_explanation.png");
              },
          .test = "WWRRR",
          .lookAtTestProblem = expectTestHeading},

@@ -91,7 +91,7 @@ TEST_F(PropertyStepAnimationsTest, EveryStepLeavesTheWorkingRowAsItsExpression)
                 EXPECT_TRUE(clearBand(9, col)) << "row 9, column " << col;
             }
             if (::testing::Test::HasFailure()) {
-                testsupport::savePng(frmPR(), "/tmp/u2_step_failed.png");
+                testsupport::savePng(frmPR(), "u2_step_failed.png");
                 return;
             }
         }

@@ -51,7 +51,7 @@ TEST_F(Unit2TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
     play.lessons = {"Properties of Addition", "Properties of Multiplication",
                     "The Distributive Property"};
     play.reviewItem = 1;
-    play.png = "/tmp/unit2_test_item1.png";
+    play.png = "unit2_test_item1.png";
     play.rightBox = rightBox;
     play.readAsked = play.readReviewed = [] { return textAt(7, 10); };
     play.readExplained = [] { return textAt(5, 10); };

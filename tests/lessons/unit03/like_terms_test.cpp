@@ -89,7 +89,7 @@ protected:
                             messages->push_back(wiperText());
                             if (type == 3 && messages->back().find("terms in this expression") !=
                                     std::string::npos)
-                                testsupport::savePng(frmPR(), "/tmp/like_terms_explanation.png");
+                                testsupport::savePng(frmPR(), "like_terms_explanation.png");
                         });
     }
 };
@@ -154,7 +154,7 @@ TEST_F(LikeTermsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
                                 countPanelInk(cellsOfRow(3, 3, 30)) > 0;
                         }
                         if (pauses == 11)
-                            testsupport::savePng(frmPR(), "/tmp/like_terms_concept1.png");
+                            testsupport::savePng(frmPR(), "like_terms_concept1.png");
                     });
 
     // ---- an example, begun again, then practice -------------------------------------------------
@@ -179,7 +179,7 @@ TEST_F(LikeTermsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
                  answer(type, a, seenAt(step, &p1, &p1again), what);
              },
          .explain = [&] { explainThrough(3, feedbackShown, &explained, &explainedMessages); },
-         .problemPng = "/tmp/like_terms_problem.png",
+         .problemPng = "like_terms_problem.png",
          .problemPngAt = PracticeStep::Next},
         &run);
 

@@ -124,7 +124,7 @@ protected:
                             if (at != std::string::npos) {
                                 *named = w[at + 29];
                                 if (type == 3)
-                                    testsupport::savePng(frmPR(), "/tmp/properties_explanation.png");
+                                    testsupport::savePng(frmPR(), "properties_explanation.png");
                             }
                         });
     }
@@ -145,7 +145,7 @@ TEST_F(PropertiesOfEquationsLessonTest, PlaysConceptExamplesPracticeAndALessonTe
                         const bool note = frmPR().picCommentBox(1).visible();
                         if (gScreenNum == 2 && note && !noteShown) {
                             noteShown = true;
-                            testsupport::savePng(frmPR(), "/tmp/properties_concept2.png");
+                            testsupport::savePng(frmPR(), "properties_concept2.png");
                         }
                         if (gScreenNum == 2 && noteShown && !note &&
                             wiperText().find("Let's try x = 4") != std::string::npos)
@@ -155,7 +155,7 @@ TEST_F(PropertiesOfEquationsLessonTest, PlaysConceptExamplesPracticeAndALessonTe
                             nonZeroRule = true;
                         if (gScreenNum == 6 && panelText().find("IDENTICAL") != std::string::npos &&
                             panelText().find("35w") != std::string::npos)
-                            testsupport::savePng(frmPR(), "/tmp/properties_concept6.png");
+                            testsupport::savePng(frmPR(), "properties_concept6.png");
                     });
 
     Shown example;
@@ -178,7 +178,7 @@ TEST_F(PropertiesOfEquationsLessonTest, PlaysConceptExamplesPracticeAndALessonTe
              [&] {
                  explainThrough(3, feedbackShown, &explained, &explainedNamed, &explainedPauses);
              },
-         .problemPng = "/tmp/properties_problem.png",
+         .problemPng = "properties_problem.png",
          .problemPngAt = PracticeStep::SecondTry},
         &run);
 

@@ -162,11 +162,11 @@ TEST_F(SimplifyingExpressionsLessonTest, PlaysConceptExamplesPracticeAndALessonT
                         if (pauses == 6) {
                             notes = frmPR().lblNotes(1).caption() == " NOT SIMPLIFIED " &&
                                 frmPR().lblNotes(2).caption() == " SIMPLIFIED ";
-                            testsupport::savePng(frmPR(), "/tmp/simplifying_concept1.png");
+                            testsupport::savePng(frmPR(), "simplifying_concept1.png");
                         }
                         if (pauses == 8) {
                             picture = frmPR().picGalleryImage(1).visible();
-                            testsupport::savePng(frmPR(), "/tmp/simplifying_concept2.png");
+                            testsupport::savePng(frmPR(), "simplifying_concept2.png");
                         }
                     });
 
@@ -179,7 +179,7 @@ TEST_F(SimplifyingExpressionsLessonTest, PlaysConceptExamplesPracticeAndALessonT
                             example = shownExpression();
                         exampleLast = unit03::wiperText();
                         if (exampleLast.find("no parentheses") != std::string::npos) {
-                            testsupport::savePng(frmPR(), "/tmp/simplifying_example.png");
+                            testsupport::savePng(frmPR(), "simplifying_example.png");
                             lines[0] = rowShows(7, rearranged(example), 19);
                             lines[1] = rowShows(9, factored(example), 21);
                             lines[2] = rowShows(11, simplifiedText(example), 23);
@@ -195,7 +195,7 @@ TEST_F(SimplifyingExpressionsLessonTest, PlaysConceptExamplesPracticeAndALessonT
                  answer(type, a, seenAt(step, &p1, &p1again), what);
              },
          .explain = [&] { explainThrough(3, feedbackShown, &explained, &explainedLast); },
-         .problemPng = "/tmp/simplifying_problem.png",
+         .problemPng = "simplifying_problem.png",
          .problemPngAt = PracticeStep::SecondTry},
         &run);
 
@@ -245,7 +245,7 @@ TEST_F(SimplifyingExpressionsLessonTest, AUnitTestItemIsAskedThenExplainedFromIt
     chooseUnitTestExplanation(1);
     std::string explained, last;
     explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &last,
-                   "/tmp/simplifying_explanation.png");
+                   "simplifying_explanation.png");
     playOneCall(Simplifying_Expressions);
     dropFinishedContinues();
     EXPECT_EQ(explained, asked);

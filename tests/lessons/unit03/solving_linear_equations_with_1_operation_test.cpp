@@ -36,13 +36,13 @@ protected:
             return model::leftSide(p) + " = " + model::rightSide(p);
         },
         25,
-        "/tmp/u3b_l4_concept3.png",
+        "u3b_l4_concept3.png",
         [] {
             return gScreenNum == 3 &&
                 panelText().find("b  a             a  b") != std::string::npos;
         },
-        "/tmp/u3b_l4_problem.png",
-        "/tmp/u3b_l4_example.png",
+        "u3b_l4_problem.png",
+        "u3b_l4_example.png",
     };
 };
 

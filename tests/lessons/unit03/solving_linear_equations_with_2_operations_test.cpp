@@ -53,10 +53,10 @@ protected:
         rightBox,
         equationOfSeed,
         5,
-        "/tmp/u3b_l5_concept2.png",
+        "u3b_l5_concept2.png",
         [] { return gScreenNum == 2 && panelText().find("examples") != std::string::npos; },
-        "/tmp/u3b_l5_problem.png",
-        "/tmp/u3b_l5_example.png",
+        "u3b_l5_problem.png",
+        "u3b_l5_example.png",
     };
 };
 

@@ -166,7 +166,7 @@ protected:
             if (shown)
                 *shown = shownProblem();
             if (type == 2)
-                testsupport::savePng(frmPR(), "/tmp/u3c_l7_problem.png");
+                testsupport::savePng(frmPR(), "u3c_l7_problem.png");
             return rightBox();
         }, what);
     }
@@ -202,13 +202,13 @@ TEST_F(LiteralEquationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEnd
                                              r.color == platform::colors::Cyan;
                         }
                         if (pauses == 5)
-                            testsupport::savePng(frmPR(), "/tmp/u3c_l7_concept.png");
+                            testsupport::savePng(frmPR(), "u3c_l7_concept.png");
                     });
 
     std::string example, exampleAnswer;
     Problem exampleProblem;
     explainProblem(4, [this] { return !dialogs.requests().empty(); }, &example, &exampleProblem,
-                   &exampleAnswer, "/tmp/u3c_l7_example.png");
+                   &exampleAnswer, "u3c_l7_example.png");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
     std::string p1, p1again, explained, explainedAnswer;
@@ -222,7 +222,7 @@ TEST_F(LiteralEquationsLessonTest, PlaysConceptExamplesPracticeAndALessonTestEnd
          .explain =
              [&] {
                  explainProblem(3, feedbackShown, &explained, &asked, &explainedAnswer,
-                                "/tmp/u3c_l7_explanation.png");
+                                "u3c_l7_explanation.png");
              }},
         &run);
 
@@ -284,9 +284,9 @@ TEST_F(LiteralEquationsLessonTest, UnitTestItemsOfEachFormAreAskedThenExplained)
                     leftOver += countPanelInk(cellsOfRow(12, 1, 40, 4, 25)) +
                                 countPanelInk(cellsOfRow(13, 1, 40, 4, 25));
                 if (p.form == 3 && p.a < 0)
-                    testsupport::savePng(frmPR(), "/tmp/u3c_l7_form3.png");
+                    testsupport::savePng(frmPR(), "u3c_l7_form3.png");
                 if (p.form == 2 && p.a - p.b <= -10)
-                    testsupport::savePng(frmPR(), "/tmp/u3c_l7_form2.png");
+                    testsupport::savePng(frmPR(), "u3c_l7_form2.png");
             }
         });
         playOneCall(Solving_Literal_Equations_And_Formulas);

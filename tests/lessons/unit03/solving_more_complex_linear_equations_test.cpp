@@ -46,10 +46,10 @@ protected:
             return model::leftSide(p) + " = " + model::rightSide(p);
         },
         2,
-        "/tmp/u3b_l6_concept1.png",
+        "u3b_l6_concept1.png",
         [] { return gScreenNum == 1 && panelText().find("complex linear") != std::string::npos; },
-        "/tmp/u3b_l6_problem.png",
-        "/tmp/u3b_l6_example.png",
+        "u3b_l6_problem.png",
+        "u3b_l6_example.png",
     };
 };
 

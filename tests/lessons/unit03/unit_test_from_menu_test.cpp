@@ -92,7 +92,7 @@ TEST_F(Unit3TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
         "Solving Literal Equations and Formulas",
     };
     play.reviewItem = 13;
-    play.png = "/tmp/unit3_test_item13.png";
+    play.png = "unit3_test_item13.png";
     play.rightBox = rightBox;
     play.readAsked = play.readReviewed = play.readExplained = problemRows;
     std::string wiper;

@@ -23,7 +23,7 @@ LessonPlay lessonPlay()
     s.main = Advanced_Distance_Rate_Time_Problems;
     s.lesson = 6;
     s.title = "Advanced Distance-Rate-Time Problems";
-    s.png = "/tmp/adrt";
+    s.png = "adrt";
     s.problem = [] { return panelWords(3.7, 9.7); };
     s.box = boxWords;
     s.isRight = [](const std::string &problem, const std::string &box) {
@@ -77,7 +77,7 @@ TEST_F(AdvancedDistanceRateTimeProblemsTest, EachKindOfExampleFillsTheTableAndEn
                             rowLabels = frmPR().lblPrintCell(4).caption() + "|" +
                                         frmPR().lblPrintCell(5).caption();
                             testsupport::savePng(frmPR(), QString::fromStdString(
-                                                              "/tmp/adrt_kind" +
+                                                              "adrt_kind" +
                                                               std::to_string(kind) + "_" +
                                                               std::to_string(++pauses) + ".png"));
                         });

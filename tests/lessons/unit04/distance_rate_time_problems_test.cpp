@@ -23,7 +23,7 @@ LessonPlay lessonPlay()
     s.main = Distance_Rate_Time_Problems;
     s.lesson = 5;
     s.title = "Distance-Rate-Time Problems";
-    s.png = "/tmp/drt";
+    s.png = "drt";
     s.problem = [] { return panelWords(4, 9); };
     s.box = boxWords;
     s.isRight = [](const std::string &problem, const std::string &box) {
@@ -91,7 +91,7 @@ TEST_F(DistanceRateTimeProblemsTest, EachKindOfExampleEndsOnItsAnswer)
                                 problem = panelWords(4, 9);
                             final = wiperWords();
                             testsupport::savePng(frmPR(),
-                                                 QString::fromStdString("/tmp/drt_" + name + "_" +
+                                                 QString::fromStdString("drt_" + name + "_" +
                                                                         std::to_string(++pauses) +
                                                                         ".png"));
                         });

@@ -57,7 +57,7 @@ LessonPlay lessonPlay()
     s.main = Mixture_Problems;
     s.lesson = 4;
     s.title = "Mixture Problems";
-    s.png = "/tmp/mix";
+    s.png = "mix";
     s.problem = [] {
         // The example shows the problem from row 2, a problem below its heading.
         const bool example = gScreenType == 3 || gScreenType == 4 || gScreenType == 8 ||

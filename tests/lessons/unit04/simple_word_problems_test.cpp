@@ -28,7 +28,7 @@ LessonPlay lessonPlay()
     s.lesson = 2;
     s.title = "Simple Word Problems";
     s.screens = 1;
-    s.png = "/tmp/u4_simple";
+    s.png = "u4_simple";
     s.problem = problemOnScreen;
     s.isRight = [](const std::string &problem, const std::string &box) {
         return box == answerOf(problem);
@@ -77,7 +77,7 @@ TEST_F(SimpleWordProblemsTest, TheRulesAroundTheWorkAreaStayThroughEveryWipe)
                         else if (withRules > 0)
                             ++lost;
                         if (lost == 1 && !both)
-                            testsupport::savePng(frmPR(), "/tmp/u4_simple_rules_lost.png");
+                            testsupport::savePng(frmPR(), "u4_simple_rules_lost.png");
                     });
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
     student.when([] { return atAnswerWait(); }, [this] { clickButton(3); }, "Return to Menu");

@@ -27,7 +27,7 @@ LessonPlay lessonPlay()
     s.lesson = 1;
     s.title = "Translating Words Into Expressions";
     s.screens = 6;
-    s.png = "/tmp/u4_translating";
+    s.png = "u4_translating";
     s.problem = [] { return panelLines(7, 10); };
     s.isRight = means;
     s.finalShown = [] {

@@ -96,7 +96,7 @@ TEST_F(Unit4TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
         "Advanced Distance-Rate-Time Problems",
     };
     play.reviewItem = 9;
-    play.png = "/tmp/unit4_test_item9.png";
+    play.png = "unit4_test_item9.png";
     play.rightBox = rightBox;
     play.readAsked = play.readReviewed = play.readExplained = [] { return panelWords(4, 9); };
     const testsupport::UnitTestOutcome out = playUnitTest(play);

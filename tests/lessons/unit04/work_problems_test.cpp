@@ -28,7 +28,7 @@ LessonPlay lessonPlay()
     s.lesson = 3;
     s.title = "Work Problems";
     s.screens = 1;
-    s.png = "/tmp/u4_work";
+    s.png = "u4_work";
     // Wrapped at 38 columns in a problem and at 40 in an explanation: blanks as one.
     s.problem = [] { return plain(panelLines(2, 10.5)); };
     s.isRight = [](const std::string &problem, const std::string &box) {
@@ -96,7 +96,7 @@ TEST_F(WorkProblemsTest, ExplanationsOfEveryKindEndOnTheUnknownTime)
                                 explained = s.problem();
                             final = s.finalShown();
                             if (item == 1)
-                                testsupport::savePng(frmPR(), "/tmp/u4_work_kind3.png");
+                                testsupport::savePng(frmPR(), "u4_work_kind3.png");
                         });
         startUnitTestItem(1, "Work Problems", seed, 1);
         gChapterTestReviewItem = 1;

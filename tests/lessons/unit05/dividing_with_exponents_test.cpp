@@ -17,7 +17,7 @@ LessonPlay lessonPlay()
     s.lesson = 2;
     s.title = "Dividing with Exponents";
     s.screens = 4;
-    s.png = "/tmp/dwe";
+    s.png = "dwe";
     s.problem = [] { return panelMarkup(5, 7, 17, 22); };
     s.answer = [](const std::string &problem) -> std::string {
         std::smatch m;

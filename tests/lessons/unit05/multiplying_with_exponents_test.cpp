@@ -129,7 +129,7 @@ TEST_F(MultiplyingWithExponentsTest, PlaysConceptExamplePracticeAndALessonTestEn
         FrmPR &f = frmPR();
         const platform::Surface &panel = f.pnlLesson.surface();
         if (k == 2 && p == 9)
-            testsupport::savePng(f, "/tmp/mwe_concept2.png");
+            testsupport::savePng(f, "mwe_concept2.png");
         // The factors of both expansions slide into row 14, columns 16 to 28.
         if (k == 3 && (p == 6 || p == 7)) {
             const int white = count(panel, cellX(16), cellY(14), cellX(29) - 1,
@@ -137,10 +137,10 @@ TEST_F(MultiplyingWithExponentsTest, PlaysConceptExamplePracticeAndALessonTestEn
             (p == 6 ? whiteBefore : whiteAfter) = white;
         }
         if (k == 3 && p == 9)
-            testsupport::savePng(f, "/tmp/mwe_concept3.png");
+            testsupport::savePng(f, "mwe_concept3.png");
         if (k == 4 && p == 2) {
             EXPECT_TRUE(f.picCommentBox(1).visible());
-            testsupport::savePng(f, "/tmp/mwe_concept4.png");
+            testsupport::savePng(f, "mwe_concept4.png");
         }
     });
 
@@ -148,7 +148,7 @@ TEST_F(MultiplyingWithExponentsTest, PlaysConceptExamplePracticeAndALessonTestEn
     Shown example;
     std::string exampleAnswer;
     explainThrough(4, [this] { return !dialogs.requests().empty(); }, &example, &exampleAnswer,
-                   "/tmp/mwe_example.png");
+                   "mwe_example.png");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
     // ---- practice -----------------------------------------------------------------------------
@@ -156,11 +156,11 @@ TEST_F(MultiplyingWithExponentsTest, PlaysConceptExamplePracticeAndALessonTestEn
     std::vector<std::string> boxes1, boxes1again;
     std::string v1, v2, explainedAnswer, optionsOnly;
     answerWhenAsked(2, false, &p1, &boxes1, "answer the first problem wrong",
-                    [] { testsupport::savePng(frmPR(), "/tmp/mwe_problem.png"); });
+                    [] { testsupport::savePng(frmPR(), "mwe_problem.png"); });
     feedback(0, &v1, "try the problem again");
     answerWhenAsked(1, true, &p1again, &boxes1again, "answer the second try right");
     feedback(2, &v2, "see the explanation");
-    explainThrough(3, feedbackShown, &explained, &explainedAnswer, "/tmp/mwe_explanation.png");
+    explainThrough(3, feedbackShown, &explained, &explainedAnswer, "mwe_explanation.png");
     feedback(1, &optionsOnly, "a different problem");
     student.when([] { return atAnswerWait() && gScreenType == 2; },
                  [] { testsupport::click(frmPR().picNav(4)); }, "start the lesson test");
@@ -229,7 +229,7 @@ TEST_F(MultiplyingWithExponentsTest, DiagnosticItem30AsksTheProblemOfSeedOneThro
     std::vector<std::string> boxes;
     answerWhenAsked(13, true, &shown, &boxes, "answer item 30", [] {
         EXPECT_NE(panelText().find("Diagnostic Test Problem 30"), std::string::npos);
-        testsupport::savePng(frmPR(), "/tmp/mwe_diagnostic30.png");
+        testsupport::savePng(frmPR(), "mwe_diagnostic30.png");
     });
     playOneCall(main);
     // Every student gets the problem of seed 1, with its boxes in the same order.

@@ -35,7 +35,7 @@ LessonPlay lessonPlay()
     s.lesson = 5;
     s.title = "Power of a Monomial";
     s.screens = 2;
-    s.png = "/tmp/pom";
+    s.png = "pom";
     s.problem = [] { return panelMarkup(6, 6, 15, 30); };
     s.answer = raisedMonomial;
     s.finalShown = [] { return panelMarkup(8, 8, 15, 40); };

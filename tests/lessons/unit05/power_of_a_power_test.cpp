@@ -39,7 +39,7 @@ LessonPlay lessonPlay()
     s.lesson = 4;
     s.title = "Power of a Power";
     s.screens = 2;
-    s.png = "/tmp/pow";
+    s.png = "pow";
     s.problem = [] { return panelMarkup(6, 6, 18, 23); };
     s.answer = [](const std::string &problem) {
         const Read r = read(problem);

@@ -32,7 +32,7 @@ LessonPlay lessonPlay()
     s.lesson = 3;
     s.title = "Power of a Product";
     s.screens = 2;
-    s.png = "/tmp/pop";
+    s.png = "pop";
     s.problem = [] { return panelMarkup(6, 6, 17, 23); };
     s.answer = raisedProduct;
     s.finalShown = [] { return panelMarkup(8, 8, 20, 40) + "|" + panelMarkup(19, 19, 1, 40); };

@@ -71,7 +71,7 @@ TEST_F(Unit5TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
     play.lessons = {"Multiplying with Exponents", "Dividing with Exponents", "Power of a Product",
                     "Power of a Power", "Power of a Monomial"};
     play.reviewItem = 6;
-    play.png = "/tmp/unit5_test_item6.png";
+    play.png = "unit5_test_item6.png";
     play.rightBox = rightBox;
     play.readAsked = play.readReviewed = play.readExplained = [] { return rowText(6); };
     const testsupport::UnitTestOutcome out = playUnitTest(play);

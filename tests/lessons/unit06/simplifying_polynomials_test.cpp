@@ -86,7 +86,7 @@ TEST_F(SimplifyingPolynomialsLessonTest, PlaysConceptExamplesPracticeAndALessonT
                     for (int y = gridPixelY(14); y < gridPixelY(15); ++y)
                         black = black || s.pixel(x, y) == kBlack;
                 EXPECT_TRUE(black);
-                testsupport::savePng(frmPR(), "/tmp/u6_simplifying_concept1.png");
+                testsupport::savePng(frmPR(), "u6_simplifying_concept1.png");
             }
             if (k == 4 && (p == 1 || p == 2)) {
                 EXPECT_EQ(readRowTrimmed(5), "  -x\x92 + y\x91 - x\x92");
@@ -96,14 +96,14 @@ TEST_F(SimplifyingPolynomialsLessonTest, PlaysConceptExamplesPracticeAndALessonT
             }
             if (k == 4 && p == 12) {
                 screen4Row = readRowTrimmed(7);
-                testsupport::savePng(frmPR(), "/tmp/u6_simplifying_concept4.png");
+                testsupport::savePng(frmPR(), "u6_simplifying_concept4.png");
             }
         });
 
     // ---- an example, then no more examples --------------------------------------------------
     std::string exampleRow, exampleResult;
     explainThrough(4, [this] { return !dialogs.requests().empty(); }, &exampleRow, &exampleResult,
-                   "/tmp/u6_simplifying_example.png");
+                   "u6_simplifying_example.png");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
     // ---- practice and a lesson test ---------------------------------------------------------
@@ -117,10 +117,10 @@ TEST_F(SimplifyingPolynomialsLessonTest, PlaysConceptExamplesPracticeAndALessonT
          .explain =
              [&] {
                  explainThrough(3, feedbackShown, &explainedRow, &explainedResult,
-                                "/tmp/u6_simplifying_explanation.png");
+                                "u6_simplifying_explanation.png");
              },
          .test = "WWRRR",
-         .problemPng = "/tmp/u6_simplifying_problem.png"},
+         .problemPng = "u6_simplifying_problem.png"},
         &run);
 
     setUnit(6, 4);
@@ -184,7 +184,7 @@ TEST_F(SimplifyingPolynomialsLessonTest, ExplanationsEndInTheSimplifiedPolynomia
         startUnitTestExplanation("Simplifying Polynomials", seed);
         std::string row, result;
         explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &row, &result,
-                       "/tmp/u6_simplifying_unit_item.png");
+                       "u6_simplifying_unit_item.png");
         playOneCall(Simplifying_Polynomials);
         dropFinishedContinues();
         EXPECT_FALSE(result.empty());

@@ -172,11 +172,11 @@ protected:
                         [] { return gScreenType != 9; }, 40, "continue the concept screen", [&] {
                             EXPECT_EQ(frmPR().caption(), plan.title);
                             testsupport::savePng(frmPR(), QString::fromStdString(
-                                                              "/tmp/" + plan.prefix + "_concept.png"));
+                                                              plan.prefix + "_concept.png"));
                         });
         std::string exampleProblem, exampleResult;
         explainThrough(plan, 4, [this] { return !dialogs.requests().empty(); }, &exampleProblem,
-                       &exampleResult, "/tmp/" + plan.prefix + "_example.png");
+                       &exampleResult, plan.prefix + "_example.png");
         dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
         std::string p1, p1again, explainedProblem, explainedResult;
@@ -191,10 +191,10 @@ protected:
              .explain =
                  [&, this] {
                      explainThrough(plan, 3, lessonplay::feedbackShown, &explainedProblem,
-                                    &explainedResult, "/tmp/" + plan.prefix + "_explanation.png");
+                                    &explainedResult, plan.prefix + "_explanation.png");
                  },
              .test = "WWRRR",
-             .problemPng = "/tmp/" + plan.prefix + "_problem.png"},
+             .problemPng = plan.prefix + "_problem.png"},
             &run);
 
         setUnit(6, 4);
@@ -216,7 +216,7 @@ protected:
             startUnitTestExplanation(plan.title, seed);
             std::string problem, result;
             explainThrough(plan, 12, [] { return gChapterTestReviewItem == 0; }, &problem, &result,
-                           "/tmp/" + plan.prefix + "_unit_item.png");
+                           plan.prefix + "_unit_item.png");
             playOneCall(plan.main);
             dropFinishedContinues();
             ended += !result.empty();

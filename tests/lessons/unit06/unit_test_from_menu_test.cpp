@@ -33,7 +33,7 @@ TEST_F(Unit6TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
     play.unit = 6;
     play.lessons = lessons;
     play.reviewItem = 5;
-    play.png = "/tmp/u6_unit_test_item5.png";
+    play.png = "u6_unit_test_item5.png";
     play.rightBox = [&](const std::string &title) { return boxOf(answer.at(title)()); };
     bool finalAnswer = false;
     play.atExplanationPause = [&] {

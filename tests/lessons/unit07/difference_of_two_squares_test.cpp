@@ -24,7 +24,7 @@ LessonPlay lessonPlay()
     s.lesson = 6;
     s.title = "Difference of Two Squares";
     s.screens = 2;
-    s.png = "/tmp/u7_dts";
+    s.png = "u7_dts";
     s.boxE = "None of the above";
     s.problem = [] {
         const std::string shown = panelMarkup(5, 5, 1, 40);
@@ -71,7 +71,7 @@ TEST_F(DifferenceOfTwoSquaresTest, ExplanationsEndInTheFactorizationOnOneRowOrTw
             secondLetter = seed;
     }
     ASSERT_TRUE(oneRow >= 0 && twoRows >= 0 && secondLetter >= 0);
-    explainUnitTestItems(lessonPlay(), {oneRow, twoRows, secondLetter}, "/tmp/u7_dts_item");
+    explainUnitTestItems(lessonPlay(), {oneRow, twoRows, secondLetter}, "u7_dts_item");
 }
 
 } // namespace

@@ -39,7 +39,7 @@ LessonPlay lessonPlay()
     s.lesson = 5;
     s.title = "Perfect Square Trinomials";
     s.screens = 1;
-    s.png = "/tmp/u7_pst";
+    s.png = "u7_pst";
     s.boxE = "Not a perfect square trinomial";
     s.problem = [] {
         const double row = exampleScreen() ? 6 : 7;
@@ -93,7 +93,7 @@ TEST_F(PerfectSquareTrinomialsTest, ExplanationsOfEveryKindEndInTheRootOrTheConc
     std::vector<int> seeds;
     for (const auto &[kind, seed] : found)
         seeds.push_back(seed);
-    explainUnitTestItems(lessonPlay(), seeds, "/tmp/u7_pst_item");
+    explainUnitTestItems(lessonPlay(), seeds, "u7_pst_item");
 }
 
 } // namespace

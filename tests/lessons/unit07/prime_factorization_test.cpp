@@ -152,14 +152,14 @@ TEST_F(PrimeFactorizationLessonTest, PlaysConceptExamplesPracticeAndALessonTestE
                             EXPECT_NE(panelText().find("PRIME"), std::string::npos);
                         }
                         if (gScreenNum == 1 && panelText().find("smallest prime") != std::string::npos)
-                            testsupport::savePng(frmPR(), "/tmp/u7_prime_concept1.png");
+                            testsupport::savePng(frmPR(), "u7_prime_concept1.png");
                         if (gScreenNum == 3 && panelText().find("mentally") != std::string::npos) {
                             // The prime factorizations now stand on rows 3 to 9, and rows 10 to 12
                             // are clear above the new text.
                             slidUp = countPanelInk(cellsOfRow(9, 1, 40)) > 0 &&
                                 countPanelInk(cellsOfRow(10, 1, 40)) == 0 &&
                                 countPanelInk(cellsOfRow(12, 1, 40)) == 0;
-                            testsupport::savePng(frmPR(), "/tmp/u7_prime_concept3.png");
+                            testsupport::savePng(frmPR(), "u7_prime_concept3.png");
                         }
                     });
 
@@ -167,7 +167,7 @@ TEST_F(PrimeFactorizationLessonTest, PlaysConceptExamplesPracticeAndALessonTestE
     int exampleN = 0;
     std::string exampleFramed;
     explainThrough(4, [this] { return !dialogs.requests().empty(); }, &exampleN, &exampleFramed,
-                   "/tmp/u7_prime_example.png");
+                   "u7_prime_example.png");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
     Shown p1, p1again;
@@ -182,10 +182,10 @@ TEST_F(PrimeFactorizationLessonTest, PlaysConceptExamplesPracticeAndALessonTestE
          .explain =
              [&] {
                  explainThrough(3, feedbackShown, &explainedN, &explainedFramed,
-                                "/tmp/u7_prime_explanation.png");
+                                "u7_prime_explanation.png");
              },
          .test = "WWRRR",
-         .problemPng = "/tmp/u7_prime_problem.png"},
+         .problemPng = "u7_prime_problem.png"},
         &run);
 
     playRun(kUnit, kLesson, Prime_Factorization);
@@ -237,7 +237,7 @@ TEST_F(PrimeFactorizationLessonTest, AUnitTestItemIsExplainedWithTheNumberItAske
     int explained = 0;
     std::string framed;
     explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &framed,
-                   "/tmp/u7_prime_unit_item.png");
+                   "u7_prime_unit_item.png");
     playOneCall(Prime_Factorization);
     dropFinishedContinues();
     EXPECT_EQ(explained, asked.n);

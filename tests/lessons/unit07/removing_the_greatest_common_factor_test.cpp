@@ -206,13 +206,13 @@ TEST_F(RemovingTheGcfLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
                         EXPECT_EQ(frmPR().lblScreenNumber.caption(), "Lesson\rConcept\rScreen\r1 of 1");
                         if (pauses == 2) {
                             EXPECT_NE(panelText().find("Let's look at some examples."), std::string::npos);
-                            testsupport::savePng(frmPR(), "/tmp/u7_gcf_concept.png");
+                            testsupport::savePng(frmPR(), "u7_gcf_concept.png");
                         }
                     });
     Binomial example;
     bool exampleWorked = false;
     explainThrough(4, [this] { return !dialogs.requests().empty(); }, &example, &exampleWorked,
-                   "/tmp/u7_gcf_example.png");
+                   "u7_gcf_example.png");
     dialogs.answerMessage(platform::MsgResult::No, "Would you like to see another example?");
 
     Binomial p1, p1again, explained;
@@ -226,10 +226,10 @@ TEST_F(RemovingTheGcfLessonTest, PlaysConceptExamplesPracticeAndALessonTestEndTo
          .explain =
              [&] {
                  explainThrough(3, feedbackShown, &explained, &explainedWorked,
-                                "/tmp/u7_gcf_explanation.png");
+                                "u7_gcf_explanation.png");
              },
          .test = "WWRRR",
-         .problemPng = "/tmp/u7_gcf_problem.png"},
+         .problemPng = "u7_gcf_problem.png"},
         &run);
 
     playRun(kUnit, kLesson, Removing_the_Greatest_Common_Factor);
@@ -294,7 +294,7 @@ TEST_F(RemovingTheGcfLessonTest, ExplanationsOfEveryKindEndInTheFactoredForm)
         Binomial explained;
         bool done = false;
         explainThrough(12, [] { return gChapterTestReviewItem == 0; }, &explained, &done,
-                       "/tmp/u7_gcf_item_" + std::to_string(seed) + ".png");
+                       "u7_gcf_item_" + std::to_string(seed) + ".png");
         playOneCall(Removing_the_Greatest_Common_Factor);
         dropFinishedContinues();
         EXPECT_EQ(explained, asked);

@@ -27,7 +27,7 @@ LessonPlay lessonPlay()
     s.lesson = 4;
     s.title = "Trinomials of the Form ax\xB2+bx+c";
     s.screens = 2;
-    s.png = "/tmp/u7_trial";
+    s.png = "u7_trial";
     s.factoredShown = factoredInWiper;
     return s;
 }
@@ -86,7 +86,7 @@ TEST_F(TrinomialsAx2Test, AnExampleWithMoreThanTwelveTrialsScrollsItsTable)
         const auto trinomial = polytest::parse(explained);
         ASSERT_TRUE(trinomial.has_value());
         EXPECT_EQ(polytest::parse(last), trinomial) << last;
-        testsupport::savePng(frmPR(), "/tmp/u7_trial_scrolled.png");
+        testsupport::savePng(frmPR(), "u7_trial_scrolled.png");
     });
     EXPECT_TRUE(checkedTable);
     expectFactors(explained, factored);

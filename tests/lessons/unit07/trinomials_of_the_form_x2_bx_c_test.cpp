@@ -27,7 +27,7 @@ LessonPlay lessonPlay()
     s.lesson = 3;
     s.title = "Trinomials of the Form x\xB2+bx+c";
     s.screens = 4;
-    s.png = "/tmp/u7_x2";
+    s.png = "u7_x2";
     s.boxE = "None of the above";
     s.problem = [] {
         const double row = exampleScreen() ? 5 : 6;
@@ -79,7 +79,7 @@ TEST_F(TrinomialsX2Test, ExplanationsOfEveryKindEndInTheFactors)
             }
         }
     ASSERT_EQ(seeds.size(), wanted.size());
-    explainUnitTestItems(lessonPlay(), seeds, "/tmp/u7_x2_item");
+    explainUnitTestItems(lessonPlay(), seeds, "u7_x2_item");
 }
 
 // Screen 3: the four sums one at a time, each after its own CONTINUE, then the label and the

@@ -79,7 +79,7 @@ TEST_F(Unit7TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
         "Using Grouping to Factor Trinomials",
     };
     play.reviewItem = 11;
-    play.png = "/tmp/unit7_test_item11.png";
+    play.png = "unit7_test_item11.png";
     play.rightBox = rightBox;
     play.readAsked = play.readReviewed = play.readExplained = [] {
         return panelMarkup(5, 5, 1, 40);

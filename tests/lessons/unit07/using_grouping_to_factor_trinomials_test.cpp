@@ -28,7 +28,7 @@ LessonPlay lessonPlay()
     s.lesson = 7;
     s.title = "Using Grouping to Factor Trinomials";
     s.screens = 2;
-    s.png = "/tmp/u7_grouping";
+    s.png = "u7_grouping";
     s.exampleRow = 5.1;
     s.factoredShown = factoredInWiper;
     return s;
@@ -70,12 +70,12 @@ TEST_F(UsingGroupingTest, TheGroupingOfAnExampleMultipliesOutToItsTrinomial)
         if (wiperMarkup().find("So m and n are") != std::string::npos) {
             // The fifth pair (10 and -3, row 13) is shown inverted: blue on white.
             highlighted = countPanelPixels(cellsOfRow(13, 6, 17, 4, 20), platform::colors::White);
-            testsupport::savePng(frmPR(), "/tmp/u7_grouping_pairs.png");
+            testsupport::savePng(frmPR(), "u7_grouping_pairs.png");
         }
         if (!factoredInWiper().empty() && working.empty()) {
             for (int row : {7, 9, 11, 13})
                 working.push_back(panelRowFrom(row, 9));
-            testsupport::savePng(frmPR(), "/tmp/u7_grouping_working.png");
+            testsupport::savePng(frmPR(), "u7_grouping_working.png");
         }
     });
     EXPECT_EQ(explained, "15x^2^ + 7x - 2");

@@ -119,7 +119,7 @@ std::string closing(const std::string &problem)
 
 TEST_F(CoordinateSystemTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
-    WholeLessonSteps steps = wholeLessonSteps("/tmp/unit8_coordinates", reader());
+    WholeLessonSteps steps = wholeLessonSteps("unit8_coordinates", reader());
     std::map<int, int> pauses;
     steps.lookAtConcept = [&] {
         const int pause = ++pauses[gScreenNum];

@@ -101,7 +101,7 @@ protected:
 TEST_F(EquationOfALineTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
     WholeLessonRun run;
-    WholeLessonSteps steps = wholeLessonSteps("/tmp/u8_equation", reader());
+    WholeLessonSteps steps = wholeLessonSteps("u8_equation", reader());
     int pause = 0;
     steps.lookAtConcept = [&pause] {
         ++pause;
@@ -144,7 +144,7 @@ TEST_F(EquationOfALineTest, ExplanationsAssembleTheEquationOfEveryKindOfLine)
         ASSERT_GE(w.seed, 0);
         const itemexplanation::Explained e =
             explainItem(reader(), kTitle, w.seed, The_Equation_of_a_Line,
-                        "/tmp/u8_equation_item_" + std::to_string(w.seed) + ".png");
+                        "u8_equation_item_" + std::to_string(w.seed) + ".png");
         expectAssembled(e.problem, e.finalShown);
         // m and b stand beside their letters, from column 5 of rows 13 and 15.
         const equationcheck::Given g = givenOf(e.problem);

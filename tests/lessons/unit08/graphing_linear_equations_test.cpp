@@ -105,7 +105,7 @@ protected:
             // A worked y value under its row, before the work area is cleared: a picture to look
             // at.
             if (!frmPR().picGraph2D(1).visible() && countPanelInk(cellsOfRow(17, 20, 30)) > 0)
-                testsupport::savePng(frmPR(), "/tmp/unit8_graphing_worked.png");
+                testsupport::savePng(frmPR(), "unit8_graphing_worked.png");
             if (!frmPR().picGraph2D(1).visible() || dotsOf(1).size() != 3)
                 return std::string();
             const Line l = lineOf(shownEquation());
@@ -129,7 +129,7 @@ protected:
 
 TEST_F(GraphingLinearEquationsTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
-    WholeLessonSteps steps = wholeLessonSteps("/tmp/unit8_graphing", reader());
+    WholeLessonSteps steps = wholeLessonSteps("unit8_graphing", reader());
     int pauses = 0;
     steps.lookAtConcept = [&] { ++pauses; };
     steps.testExplanationToItsEnd = true;

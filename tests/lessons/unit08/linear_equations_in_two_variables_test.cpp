@@ -87,7 +87,7 @@ protected:
             if (!frmPR().picNotes(1).visible()) {
                 // A side under its bracket with its value below: a picture to look at.
                 if (countPanelInk(cellsOfRow(13, 1, 40)) > 0)
-                    testsupport::savePng(frmPR(), "/tmp/unit8_linear2_bracket.png");
+                    testsupport::savePng(frmPR(), "unit8_linear2_bracket.png");
                 return std::string();
             }
             const bool clean = countPanelInk(cellsOfRow(12, 1, 40)) == 0 &&
@@ -112,7 +112,7 @@ std::string verdictOf(const std::string &problem)
 
 TEST_F(LinearEquationsInTwoVariablesTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
-    WholeLessonSteps steps = wholeLessonSteps("/tmp/unit8_linear2", reader());
+    WholeLessonSteps steps = wholeLessonSteps("unit8_linear2", reader());
     std::map<int, int> pauses;
     bool noteEarly = false, noteShown = false;
     steps.lookAtConcept = [&] {

@@ -184,7 +184,7 @@ protected:
 TEST_F(SlopeOfALineTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
     WholeLessonRun run;
-    WholeLessonSteps steps = wholeLessonSteps("/tmp/u8_slope", reader());
+    WholeLessonSteps steps = wholeLessonSteps("u8_slope", reader());
     int pause = 0;
     steps.lookAtConcept = [&pause] {
         ++pause;
@@ -241,7 +241,7 @@ TEST_F(SlopeOfALineTest, ExplanationsSolveForTheMissingCoordinateOnEveryPath)
         ASSERT_GE(w.seed, 0);
         const itemexplanation::Explained e =
             explainItem(reader(), kTitle, w.seed, The_Slope_of_a_Line,
-                        "/tmp/u8_slope_item_" + std::to_string(w.seed) + ".png");
+                        "u8_slope_item_" + std::to_string(w.seed) + ".png");
         expectExplained(e.problem, e.finalShown);
     }
 }

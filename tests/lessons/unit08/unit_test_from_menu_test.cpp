@@ -70,7 +70,7 @@ TEST_F(Unit8TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
         "The Equation of a Line",
     };
     play.reviewItem = 3;
-    play.png = "/tmp/unit8_test_item3.png";
+    play.png = "unit8_test_item3.png";
     play.rightBox = rightBox;
     play.readAsked = play.readReviewed = play.readExplained = [] {
         std::string s = problemRows();

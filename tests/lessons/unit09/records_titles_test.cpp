@@ -65,7 +65,7 @@ TEST_F(Unit9RecordsTitlesTest, SessionResultsRecordsListAndReportShowTheWholeTit
     student.when([] { return frmDisplaySessionLoaded() && frmDisplaySession().visible(); },
                  [&] {
                      session = entriesShownWhole(frmDisplaySession().lstRecords);
-                     testsupport::savePng(frmDisplaySession(), "/tmp/u9_session_results.png");
+                     testsupport::savePng(frmDisplaySession(), "u9_session_results.png");
                      testsupport::click(frmDisplaySession().cmdOK);
                  },
                  "read the session results");
@@ -81,7 +81,7 @@ TEST_F(Unit9RecordsTitlesTest, SessionResultsRecordsListAndReportShowTheWholeTit
     student.when([] { return frmDisplayLoaded() && frmDisplay().visible(); },
                  [&] {
                      listed = entriesShownWhole(frmDisplay().lstRecords);
-                     testsupport::savePng(frmDisplay(), "/tmp/u9_records_list.png");
+                     testsupport::savePng(frmDisplay(), "u9_records_list.png");
                      testsupport::click(frmDisplay().cmdOK);
                  },
                  "read the records list");

@@ -24,7 +24,7 @@ class SolvingSystemsByEliminationTest
 TEST_F(SolvingSystemsByEliminationTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
     playWholeLesson(Solving_Systems_By_Elimination, 2, "Solving Systems by Elimination", 5,
-                    "/tmp/u9_elimination");
+                    "u9_elimination");
 }
 
 TEST_F(SolvingSystemsByEliminationTest, ConceptScreenFourEliminatesYFromTheFixedSystem)
@@ -37,12 +37,12 @@ TEST_F(SolvingSystemsByEliminationTest, ConceptScreenFourEliminatesYFromTheFixed
                         if (panel.find("y = 3") == std::string::npos &&
                             panel.find("x = -2") != std::string::npos && beforeSlide.empty()) {
                             beforeSlide = panel;
-                            testsupport::savePng(frmPR(), "/tmp/u9_elimination_screen4_x.png");
+                            testsupport::savePng(frmPR(), "u9_elimination_screen4_x.png");
                         }
                         last = panel + "\n" + wiperText();
                         if (wiperText().find("as the ordered pair") != std::string::npos)
                             pair = wiperText();
-                        testsupport::savePng(frmPR(), "/tmp/u9_elimination_screen4.png");
+                        testsupport::savePng(frmPR(), "u9_elimination_screen4.png");
                     });
     student.when([] { return atPause() && gScreenNum == 5; }, [this] { clickButton(3); },
                  "Return to Menu");
@@ -84,7 +84,7 @@ TEST_F(SolvingSystemsByEliminationTest, TheArrowStandsClearOfALongSum)
             yellowOnTheSum < 0) {
             yellowOnTheSum = countPanelPixels(cellsOfRow(13.5, 1, 17), platform::colors::Yellow);
             inkOfTheSum = countPanelPixels(cellsOfRow(13.5, 1, 17), platform::colors::White);
-            testsupport::savePng(frmPR(), "/tmp/u9_elimination_long_sum.png");
+            testsupport::savePng(frmPR(), "u9_elimination_long_sum.png");
         }
         return std::string();
     };

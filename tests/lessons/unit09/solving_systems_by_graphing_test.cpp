@@ -19,7 +19,7 @@ class SolvingSystemsByGraphingTest : public SystemsLessonTest {};
 TEST_F(SolvingSystemsByGraphingTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
     playWholeLesson(Solving_Systems_By_Graphing, 1, "Solving Systems by Graphing", 5,
-                    "/tmp/u9_graphing");
+                    "u9_graphing");
 }
 
 TEST_F(SolvingSystemsByGraphingTest, ConceptScreenFourGraphsTheFixedSystemAndMarksItsSolution)
@@ -42,7 +42,7 @@ TEST_F(SolvingSystemsByGraphingTest, ConceptScreenFourGraphsTheFixedSystemAndMar
                             blackAtSolution = countPixels(g, {cx - 3, cy - 3, cx + 4, cy + 4},
                                                           platform::colors::Black);
                         }
-                        testsupport::savePng(frmPR(), "/tmp/u9_graphing_screen4.png");
+                        testsupport::savePng(frmPR(), "u9_graphing_screen4.png");
                     });
     student.when([] { return atPause() && gScreenNum == 5; }, [this] { clickButton(3); },
                  "Return to Menu");

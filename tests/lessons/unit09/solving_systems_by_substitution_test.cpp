@@ -27,7 +27,7 @@ class SolvingSystemsBySubstitutionTest
 TEST_F(SolvingSystemsBySubstitutionTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
     playWholeLesson(Solving_Systems_By_Substitution, 3, "Solving Systems by Substitution", 4,
-                    "/tmp/u9_substitution");
+                    "u9_substitution");
 }
 
 // The text written last with its top in row `row` and starting at column `column`.
@@ -55,13 +55,13 @@ TEST_F(SolvingSystemsBySubstitutionTest, ConceptScreenThreeWorksTheFixedSystemRo
                             seen["row14"] = textAt(14, 1);
                             seen["row15"] = textAt(15, 1);
                             seen["row16"] = textAt(16, 1);
-                            testsupport::savePng(frmPR(), "/tmp/u9_substitution_screen3_x.png");
+                            testsupport::savePng(frmPR(), "u9_substitution_screen3_x.png");
                         }
                         if (wiperText().find("as the ordered pair") != std::string::npos)
                             seen["pair"] = wiperText();
                         if (wiperText().find("check your solution") != std::string::npos) {
                             seen["final"] = panel + "\n" + wiperText();
-                            testsupport::savePng(frmPR(), "/tmp/u9_substitution_screen3.png");
+                            testsupport::savePng(frmPR(), "u9_substitution_screen3.png");
                         }
                     });
     student.when([] { return atPause() && gScreenNum == 4; }, [this] { clickButton(3); },
@@ -119,7 +119,7 @@ TEST_F(SolvingSystemsBySubstitutionTest, TheLongestHeadingStaysInsideThePanel)
             const platform::Surface &panel = frmPR().pnlLesson.surface();
             inkAtTheEdge = countPixels(panel, {panel.width() - 3, 0, panel.width(), panel.height()},
                                        platform::colors::Yellow);
-            testsupport::savePng(frmPR(), "/tmp/u9_substitution_widest.png");
+            testsupport::savePng(frmPR(), "u9_substitution_widest.png");
         }
         return std::string();
     };
@@ -152,7 +152,7 @@ TEST_F(SolvingSystemsBySubstitutionTest, TheBoxedXLineKeepsClearOfItsArrow)
         if (panel.find("The first equation") != std::string::npos && boxLeft < 0) {
             boxLeft = countPanelPixels(cellsOfRow(10.5, 1, 1), platform::colors::White);
             boxRight = countPanelPixels(cellsOfRow(10.5, width, width), platform::colors::White);
-            testsupport::savePng(frmPR(), "/tmp/u9_substitution_box_at_21.png");
+            testsupport::savePng(frmPR(), "u9_substitution_box_at_21.png");
         }
         return std::string();
     };

@@ -23,7 +23,7 @@ TEST_F(Unit9TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndTh
     play.lessons = {"Solving Systems by Graphing", "Solving Systems by Elimination",
                     "Solving Systems by Substitution"};
     play.reviewItem = 3;
-    play.png = "/tmp/u9_unit_test_item3.png";
+    play.png = "u9_unit_test_item3.png";
     play.rightBox = [](const std::string &) { return reader().rightBox(); };
     play.readAsked = play.readReviewed = play.readExplained = shownSystem;
     std::string lastWiper;

@@ -30,7 +30,7 @@ class ComplexInequalitiesTest : public Unit10LessonTest {};
 
 TEST_F(ComplexInequalitiesTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
-    WholeLessonSteps steps = wholeLessonSteps("/tmp/u10_complex", graphReader(5, 19, 15));
+    WholeLessonSteps steps = wholeLessonSteps("u10_complex", graphReader(5, 19, 15));
     steps.testExplanationToItsEnd = true;
     // After an explanation has grown the graph box, every problem's box has its own size and
     // scale again.
@@ -158,7 +158,7 @@ TEST_F(ComplexInequalitiesTest, ExplanationsSplitTheGraphIntoTwoRaysAndJoinThem)
         };
         std::string shown, final;
         explainThrough(reader, 12, [] { return gChapterTestReviewItem == 0; }, &shown, &final,
-                       "/tmp/u10_complex_item_" + std::to_string(seed) + ".png");
+                       "u10_complex_item_" + std::to_string(seed) + ".png");
         playOneCall(Complex_Inequalities);
         dropFinishedContinues();
         using inequalityreading::textPattern;
@@ -195,7 +195,7 @@ TEST_F(ComplexInequalitiesTest, ANoneOfTheAboveProblemShowsFourDifferentSetsAndN
                         [&clicked, leftMisread] {
                             clicked = graphedBox(5);
                             if (leftMisread)
-                                testsupport::savePng(frmPR(), "/tmp/u10_complex_none.png");
+                                testsupport::savePng(frmPR(), "u10_complex_none.png");
                         });
         playOneCall(Complex_Inequalities);
         EXPECT_EQ(clicked, 5);
@@ -230,7 +230,7 @@ TEST_F(ComplexInequalitiesTest, ASplitThroughALabelLeavesNoPieceOfIt)
         };
         std::string shown, final;
         explainThrough(reader, 12, [] { return gChapterTestReviewItem == 0; }, &shown, &final,
-                       mid == 0 ? "/tmp/u10_complex_split_0.png" : "");
+                       mid == 0 ? "u10_complex_split_0.png" : "");
         playOneCall(Complex_Inequalities);
         dropFinishedContinues();
         expectLabelsWholeOrGone(*labels, ci::midPoint(p));

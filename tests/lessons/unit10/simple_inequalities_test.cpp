@@ -34,7 +34,7 @@ std::set<std::string> cyanTexts()
 
 TEST_F(SimpleInequalitiesTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
-    WholeLessonSteps steps = wholeLessonSteps("/tmp/u10_simple", graphReader(4, 14, 17));
+    WholeLessonSteps steps = wholeLessonSteps("u10_simple", graphReader(4, 14, 17));
     std::set<std::string> cyan;
     steps.lookAtConcept = [&cyan] {
         for (const std::string &t : cyanTexts())
@@ -84,7 +84,7 @@ TEST_F(SimpleInequalitiesTest, ExplanationsOfEveryKindOfRayEndInItsInequality)
             return rowText(14, 17);
         };
         explainThrough(reader, 12, [] { return gChapterTestReviewItem == 0; }, &shown,
-                       &final, "/tmp/u10_simple_item_" + std::to_string(seed) + ".png");
+                       &final, "u10_simple_item_" + std::to_string(seed) + ".png");
         playOneCall(Simple_Inequalities);
         dropFinishedContinues();
         EXPECT_EQ(setOf(shown), inequalityreading::textPattern(simple_inequalities::inequality(p)));

@@ -92,7 +92,7 @@ class SolvingInequalitiesTest : public Unit10LessonTest {};
 
 TEST_F(SolvingInequalitiesTest, PlaysConceptExamplePracticeAndALessonTestEndToEnd)
 {
-    WholeLessonSteps steps = wholeLessonSteps("/tmp/u10_solving", solvingReader());
+    WholeLessonSteps steps = wholeLessonSteps("u10_solving", solvingReader());
     steps.testExplanationToItsEnd = true;
     // The long example line of screen 1 breaks hard after column 40: "x = -4." goes on at column
     // 1 of the next row, after eight blanks.
@@ -150,7 +150,7 @@ TEST_F(SolvingInequalitiesTest, ExplanationsSolveTheInequalityAsked)
         startUnitTestExplanation("Solving Inequalities", seed);
         std::string shown, final;
         explainThrough(solvingReader(), 12, [] { return gChapterTestReviewItem == 0; }, &shown,
-                       &final, "/tmp/u10_solving_item_" + std::to_string(seed) + ".png");
+                       &final, "u10_solving_item_" + std::to_string(seed) + ".png");
         playOneCall(Solving_Inequalities);
         dropFinishedContinues();
         EXPECT_EQ(shown, asked) << "the explanation explains the inequality asked";

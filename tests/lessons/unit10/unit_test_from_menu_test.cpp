@@ -60,7 +60,7 @@ TEST_F(Unit10TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndT
     play.unit = 10;
     play.lessons = {"Simple Inequalities", "Complex Inequalities", "Solving Inequalities"};
     play.reviewItem = 5;
-    play.png = "/tmp/unit10_test_item5.png";
+    play.png = "unit10_test_item5.png";
     play.rightBox = rightBox;
     play.readAsked = play.readReviewed = play.readExplained = inequalityOnScreen;
     int pauses = 0;

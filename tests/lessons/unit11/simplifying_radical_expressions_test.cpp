@@ -108,7 +108,7 @@ protected:
 
 TEST_F(SimplifyingRadicalExpressionsLessonTest, PlaysWholeFromItsConceptScreenThroughItsLessonTest)
 {
-    WholeLessonSteps steps = wholeLessonSteps("/tmp/u11_radexpr", reader());
+    WholeLessonSteps steps = wholeLessonSteps("u11_radexpr", reader());
     bool rule = false;
     steps.lookAtConcept = [&] {
         if (panelText().find("Let's look") != std::string::npos)
@@ -118,7 +118,7 @@ TEST_F(SimplifyingRadicalExpressionsLessonTest, PlaysWholeFromItsConceptScreenTh
             countPanelInk(cellsOfRow(7, 21, 21, 4, 18)) > 20 &&
             countPanelInk(cellsOfRow(9, 21, 21, 4, 18)) > 20 &&
             panelMarkup(7, 9, 16, 18) == "a/b";
-        testsupport::savePng(frmPR(), "/tmp/u11_radexpr_concept1.png");
+        testsupport::savePng(frmPR(), "u11_radexpr_concept1.png");
     };
     WholeLessonRun run;
     scriptWholeLesson(steps, &run);
@@ -170,7 +170,7 @@ TEST_F(SimplifyingRadicalExpressionsLessonTest, UnitTestItemsAreWorkedToTheirSim
         startUnitTestExplanation("Simplifying Radical Expressions", seed);
         std::string problem, final;
         explainThrough(reader(), 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final,
-                       "/tmp/u11_radexpr_unit_item_" + std::to_string(seed) + ".png");
+                       "u11_radexpr_unit_item_" + std::to_string(seed) + ".png");
         playOneCall(Simplifying_Radical_Expressions);
         dropFinishedContinues();
         EXPECT_TRUE(answers(problem, final)) << final << " for " << problem;

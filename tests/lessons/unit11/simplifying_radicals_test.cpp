@@ -86,7 +86,7 @@ protected:
 
 TEST_F(SimplifyingRadicalsLessonTest, PlaysWholeFromItsFirstScreenThroughItsLessonTest)
 {
-    WholeLessonSteps steps = wholeLessonSteps("/tmp/u11_radicals", reader());
+    WholeLessonSteps steps = wholeLessonSteps("u11_radicals", reader());
     bool signAlone = false, rules = false;
     steps.lookAtConcept = [&] {
         if (gScreenNum == 3 && panelText().find("RADICAL SIGN") == std::string::npos) {
@@ -94,12 +94,12 @@ TEST_F(SimplifyingRadicalsLessonTest, PlaysWholeFromItsFirstScreenThroughItsLess
             signAlone = countPanelInk(cellsOfRow(6, 18, 18)) > 0 &&
                 countPanelInk(cellsOfRow(5.4, 19, 21, 10, 6)) > 30 &&
                 countPanelInk(cellsOfRow(6, 19, 21, 6, 19)) == 0;
-            testsupport::savePng(frmPR(), "/tmp/u11_radicals_concept3.png");
+            testsupport::savePng(frmPR(), "u11_radicals_concept3.png");
         }
         if (gScreenNum == 6) {
             rules = panelMarkup(8, 8, 6, 40).find("(2)") != std::string::npos &&
                 panelMarkup(6, 6, 6, 40).find("(1)") != std::string::npos;
-            testsupport::savePng(frmPR(), "/tmp/u11_radicals_concept6.png");
+            testsupport::savePng(frmPR(), "u11_radicals_concept6.png");
         }
     };
     WholeLessonRun run;
@@ -123,7 +123,7 @@ TEST_F(SimplifyingRadicalsLessonTest, UnitTestItemsAreExplainedToTheirSimplified
         startUnitTestExplanation("Simplifying Radicals", seed);
         std::string problem, final;
         explainThrough(reader(), 12, [] { return gChapterTestReviewItem == 0; }, &problem, &final,
-                       "/tmp/u11_radicals_unit_item_" + std::to_string(seed) + ".png");
+                       "u11_radicals_unit_item_" + std::to_string(seed) + ".png");
         playOneCall(Simplifying_Radicals);
         dropFinishedContinues();
         EXPECT_TRUE(simplifies(problem, final)) << final << " for " << problem;

@@ -44,7 +44,7 @@ TEST_F(Unit11TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndT
     play.unit = 11;
     play.lessons = {"Simplifying Radicals", "Simplifying Radical Expressions"};
     play.reviewItem = 3;
-    play.png = "/tmp/unit11_test_item3.png";
+    play.png = "unit11_test_item3.png";
     play.rightBox = rightBox;
     play.readAsked = play.readReviewed = play.readExplained = crossedProblemShown;
     const testsupport::UnitTestOutcome out = playUnitTest(play);

@@ -44,7 +44,7 @@ LessonPlay lessonPlay()
     s.lesson = 2;
     s.title = "Completing the Square";
     s.screens = 2;
-    s.png = "/tmp/u12_cs";
+    s.png = "u12_cs";
     s.boxE = "None of the above";
     s.problem = [] {
         const double row = exampleScreen() ? 9 : 7;
@@ -84,7 +84,7 @@ TEST_F(CompletingTheSquareTest, ExplanationsOfTheWorkedCasesEndInTheSolution)
             }
         }
     ASSERT_EQ(seeds.size(), wanted.size());
-    explainUnitTestItems(lessonPlay(), seeds, "/tmp/u12_cs_item");
+    explainUnitTestItems(lessonPlay(), seeds, "u12_cs_item");
 }
 
 } // namespace
@@ -116,7 +116,7 @@ TEST_F(CompletingTheSquareTest, WholeHalvesAndSquaresGoOnWithoutAPause)
                             ++n;
                             final = panelSolution();
                             if (save)
-                                testsupport::savePng(frmPR(), QString("/tmp/u12_cs_step%1.png").arg(n));
+                                testsupport::savePng(frmPR(), QString("u12_cs_step%1.png").arg(n));
                         });
         playOneCall(Completing_the_Square);
         dropFinishedContinues();

@@ -70,7 +70,7 @@ LessonPlay lessonPlay()
     s.lesson = 3;
     s.title = "The Quadratic Formula";
     s.screens = 3;
-    s.png = "/tmp/u12_qf";
+    s.png = "u12_qf";
     s.boxE = "No real roots";
     s.problem = [] {
         const double row = exampleScreen() ? 6 : 7;
@@ -120,7 +120,7 @@ TEST_F(TheQuadraticFormulaTest, ExplanationsOfTheWorkedCasesEndInTheRoots)
             }
         }
     ASSERT_EQ(seeds.size(), wanted.size());
-    explainUnitTestItems(lessonPlay(), seeds, "/tmp/u12_qf_item");
+    explainUnitTestItems(lessonPlay(), seeds, "u12_qf_item");
 }
 
 // A problem whose first equation was drawn again (two of its choices named the same roots) is
@@ -149,7 +149,7 @@ TEST_F(TheQuadraticFormulaTest, AnItemDrawnAgainIsExplainedWithTheEquationAsked)
     chooseUnitTestExplanation(1);
     std::string explained, final;
     explainThrough(reader(s), 12, [] { return gChapterTestReviewItem == 0; }, &explained, &final,
-                   "/tmp/u12_qf_redrawn.png");
+                   "u12_qf_redrawn.png");
     playOneCall(s.main);
     dropFinishedContinues();
     EXPECT_FALSE(asked.empty());
@@ -191,7 +191,7 @@ TEST_F(TheQuadraticFormulaTest, TheValuesAreCarriedIntoTheDiscriminantAndTheForm
                             ++n;
                             final = panelRoots();
                             if (e[0] == 2)
-                                testsupport::savePng(frmPR(), QString("/tmp/u12_qf_step%1.png").arg(n));
+                                testsupport::savePng(frmPR(), QString("u12_qf_step%1.png").arg(n));
                             // The ninth pause follows the value of the discriminant.
                             if (n == 9) {
                                 const std::string row = screenread::readRowTrimmed(12);
@@ -221,7 +221,7 @@ TEST_F(TheQuadraticFormulaTest, TheDerivationLeavesOnlyTheFormula)
                         if (gScreenNum != 2)
                             return;
                         ++n;
-                        testsupport::savePng(frmPR(), QString("/tmp/u12_qf_derive%1.png").arg(n));
+                        testsupport::savePng(frmPR(), QString("u12_qf_derive%1.png").arg(n));
                         inkAbove = countPanelInk({cellX(1), cellY(2), cellX(41), cellY(6)});
                         inkBelow = countPanelInk({cellX(1), cellY(10) + 4, cellX(41), cellY(18)});
                         inkLeft = countPanelInk({cellX(1), cellY(6), cellX(11), cellY(10) + 4});

@@ -55,7 +55,7 @@ LessonPlay lessonPlay()
     s.lesson = 1;
     s.title = "Solving Quadratic Equations";
     s.screens = 7;
-    s.png = "/tmp/u12_sq";
+    s.png = "u12_sq";
     s.boxE = "None of the above";
     s.problem = [] {
         const double row = exampleScreen() ? 5 : 7.5;
@@ -98,7 +98,7 @@ TEST_F(SolvingQuadraticEquationsTest, ExplanationsOfEveryKindEndInTheRoots)
             }
         }
     ASSERT_EQ(seeds.size(), wanted.size());
-    explainUnitTestItems(lessonPlay(), seeds, "/tmp/u12_sq_item");
+    explainUnitTestItems(lessonPlay(), seeds, "u12_sq_item");
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TEST_F(Unit12TestFromMenuTest, TwoProblemsOfEveryLessonThenTheResultsAReviewAndT
     play.unit = 12;
     play.lessons = {"Solving Quadratic Equations", "Completing the Square", "The Quadratic Formula"};
     play.reviewItem = 5;
-    play.png = "/tmp/unit12_test_item5.png";
+    play.png = "unit12_test_item5.png";
     play.rightBox = rightBox;
     play.readAsked = play.readReviewed = play.readExplained = equationShown;
     const testsupport::UnitTestOutcome out = playUnitTest(play);

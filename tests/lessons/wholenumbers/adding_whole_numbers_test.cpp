@@ -81,7 +81,7 @@ TEST_F(AddingWholeNumbersTest, PlaysConceptExamplesPracticeAndALessonTestEndToEn
     bool swapped = false, regrouped = false;
     WholeLessonRun run;
     {
-        auto steps = wholeLessonSteps("/tmp/whole_adding", r);
+        auto steps = wholeLessonSteps("whole_adding", r);
         steps.lookAtConcept = [&] {
             // After the moves the rows read 3 + 6 = 9 and 6 + (3 + 7) = 16: ink where the
             // digits and parentheses now stand, none in the cells they left.

@@ -75,7 +75,7 @@ protected:
 
 TEST_F(AdditionTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
-    const WholeLessonRun run = playWholeLesson("Addition", 2, reader(), "/tmp/whole_addition");
+    const WholeLessonRun run = playWholeLesson("Addition", 2, reader(), "whole_addition");
     EXPECT_EQ(run.exampleFinal, boxValueText(sumOf(run.example)));
     EXPECT_EQ(run.explainedFinal, boxValueText(sumOf(run.p1)));
 }
@@ -83,7 +83,7 @@ TEST_F(AdditionTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 TEST_F(AdditionTest, TheWorkedCasesNameTheRuleAndTheSign)
 {
     std::string wiper;
-    EXPECT_EQ(explainSeedOf(-7, 12, &wiper, "/tmp/whole_addition_-7+12.png"), "+5");
+    EXPECT_EQ(explainSeedOf(-7, 12, &wiper, "whole_addition_-7+12.png"), "+5");
     EXPECT_NE(wiper.find("Since the signs are different, we must"), std::string::npos) << wiper;
     EXPECT_NE(wiper.find("the same sign as the number with the greater"), std::string::npos) << wiper;
     EXPECT_NE(wiper.find("in this case a \"+\"."), std::string::npos) << wiper;
@@ -93,7 +93,7 @@ TEST_F(AdditionTest, TheWorkedCasesNameTheRuleAndTheSign)
     EXPECT_TRUE(inkAt(10, 8, 8));
     EXPECT_FALSE(inkAt(10, 7, 7));
 
-    EXPECT_EQ(explainSeedOf(-20, -19, &wiper, "/tmp/whole_addition_-20-19.png"), "-39");
+    EXPECT_EQ(explainSeedOf(-20, -19, &wiper, "whole_addition_-20-19.png"), "-39");
     EXPECT_NE(wiper.find("Since the signs are the same, we must"), std::string::npos) << wiper;
     EXPECT_NE(wiper.find("in this case a \"-\"."), std::string::npos) << wiper;
     EXPECT_EQ(cellChar(10, 5), '+');

@@ -61,7 +61,7 @@ class DividingByWholeNumbersTest : public WholeNumbersPlayTest {};
 TEST_F(DividingByWholeNumbersTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     const WholeLessonRun run =
-        playWholeLesson("Dividing by Whole Numbers", 1, reader(), "/tmp/whole_dividing");
+        playWholeLesson("Dividing by Whole Numbers", 1, reader(), "whole_dividing");
     EXPECT_EQ(run.exampleFinal, finalOf(quotientOf(run.example)));
     EXPECT_EQ(run.explainedFinal, finalOf(quotientOf(run.p1)));
 }
@@ -76,7 +76,7 @@ TEST_F(DividingByWholeNumbersTest, TheLongDivisionWorkingPutsEachRowInItsPlace)
     long_division::ShowDivision(8, "Divide:", "23", "12328");
     std::vector<std::string> messages;
     long_division::Work("23", "12328", [&messages] { messages.push_back(wiperText()); });
-    testsupport::savePng(frmPR(), "/tmp/whole_dividing_12328.png");
+    testsupport::savePng(frmPR(), "whole_dividing_12328.png");
     EXPECT_EQ(rowText(6.5, 20, 26), "536");
     for (int c = 22; c <= 24; ++c)
         EXPECT_EQ(cellChar(6.5, c), "536"[c - 22]);

@@ -69,7 +69,7 @@ class MultiplicationTest : public WholeNumbersPlayTest {};
 
 TEST_F(MultiplicationTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
-    const WholeLessonRun run = playWholeLesson("Multiplication", 2, reader(), "/tmp/whole_multiplication");
+    const WholeLessonRun run = playWholeLesson("Multiplication", 2, reader(), "whole_multiplication");
     EXPECT_EQ(run.exampleFinal, boxValueText(productOf(run.example)));
     EXPECT_EQ(run.explainedFinal, boxValueText(productOf(run.p1)));
 }
@@ -91,7 +91,7 @@ TEST_F(MultiplicationTest, TheWorkedCaseNamesTheSignOfDifferentSigns)
         return workedAnswer(7, 11);
     };
     explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &explained, &final,
-                   "/tmp/whole_multiplication_3x-4.png");
+                   "whole_multiplication_3x-4.png");
     playOneCall(FindLessonMain("MULTIPLICATION"));
     dropFinishedContinues();
     EXPECT_EQ(explained, "3*-4");

@@ -102,7 +102,7 @@ protected:
 TEST_F(MultiplyingByWholeNumbersTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     const WholeLessonRun run =
-        playWholeLesson("Multiplying by Whole Numbers", 1, reader(), "/tmp/whole_multiplying");
+        playWholeLesson("Multiplying by Whole Numbers", 1, reader(), "whole_multiplying");
     EXPECT_EQ(run.exampleFinal, finalOf(productOf(run.example)));
     EXPECT_EQ(run.explainedFinal, finalOf(productOf(run.p1)));
 }
@@ -120,7 +120,7 @@ TEST_F(MultiplyingByWholeNumbersTest, TheLongMultiplicationWorkingComesOutRight)
                           Case{"520", "70", "1", "36400"}}) {
         SCOPED_TRACE(std::string(c.a) + " x " + c.b);
         std::string carries;
-        EXPECT_EQ(work(c.a, c.b, &carries, std::string("/tmp/whole_multiplying_") + c.a + ".png"),
+        EXPECT_EQ(work(c.a, c.b, &carries, std::string("whole_multiplying_") + c.a + ".png"),
                   c.answer);
         EXPECT_EQ(carries, c.carries);
         EXPECT_EQ(std::atol(c.answer), std::atol(c.a) * std::atol(c.b));

@@ -77,7 +77,7 @@ protected:
 TEST_F(SubtractingWholeNumbersTest, PlaysConceptExamplesPracticeAndALessonTestEndToEnd)
 {
     const WholeLessonRun run =
-        playWholeLesson("Subtracting Whole Numbers", 1, reader(), "/tmp/whole_subtracting");
+        playWholeLesson("Subtracting Whole Numbers", 1, reader(), "whole_subtracting");
     EXPECT_EQ(run.exampleFinal,
               "So the final answer is " + std::to_string(differenceOf(run.example)) + ".");
     EXPECT_EQ(run.explainedFinal,
@@ -99,7 +99,7 @@ TEST_F(SubtractingWholeNumbersTest, AnExplanationWithABorrowCrossesOutAndMarksTh
         return finalShown();
     };
     explainThrough(r, 12, [] { return gChapterTestReviewItem == 0; }, &explained, &final,
-                   "/tmp/whole_subtracting_borrow.png");
+                   "whole_subtracting_borrow.png");
     playOneCall(FindLessonMain("SUBTRACTING WHOLE NUMBERS"));
     dropFinishedContinues();
     // Over the tens digit the lowered digit, over the ones digit a 1 and the ones digit.

@@ -2,6 +2,7 @@
 // work file, errors, and locking between real processes.
 
 #include "platform/recordfile.h"
+#include "tests/support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,8 @@ class RecordFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/recordfile-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        std::string pattern = (testsupport::scratchDir() + "/recordfile-test-XXXXXX").toStdString();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         m_dir = pattern;
     }
     void TearDown() override

@@ -4,7 +4,6 @@
 #include "tests/platform/forms/sample_forms.h"
 #include "tests/support/ui.h"
 
-#include <QDir>
 #include <QImage>
 #include <QWidget>
 
@@ -223,8 +222,7 @@ TEST_F(FormGeometry, SnapshotOfSampleForm)
     f.chkSound.setValue(1);
     f.picBox.surface().fillRect(20, 60, 180, 90, platform::colors::White);
     f.show();
-    const QString path = QDir::temp().filePath(QStringLiteral("forms-sample.png"));
-    ASSERT_TRUE(testsupport::savePng(f, path));
-    QImage back(path);
+    ASSERT_TRUE(testsupport::savePng(f, QStringLiteral("forms_sample.png")));
+    QImage back(testsupport::picturePath(QStringLiteral("forms_sample.png")));
     EXPECT_EQ(back.size(), QSize(600 - 6, 500 - 6 - 20 - 20));
 }

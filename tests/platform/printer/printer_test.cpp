@@ -3,6 +3,7 @@
 
 #include "platform/printer.h"
 #include "tests/support/recording_printer.h"
+#include "tests/support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -368,8 +369,8 @@ class QtPrinterPdf : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/printer-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        std::string pattern = (testsupport::scratchDir() + "/printer-test-XXXXXX").toStdString();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         m_dir = pattern;
     }
     void TearDown() override { fs::remove_all(m_dir); }

@@ -3,6 +3,7 @@
 
 #include "platform/runtime.h"
 #include "tests/support/services.h"
+#include "tests/support/test_output.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -59,7 +60,7 @@ protected:
                          if (QPushButton *d = box->defaultButton())
                              seen.defaultButton = box->standardButton(d);
                          if (!png.isEmpty())
-                             box->grab().save(png);
+                             testsupport::savePng(box->grab().toImage(), png);
                          QTest::mouseClick(box->button(press), Qt::LeftButton);
                      },
                      "press a message box button");
@@ -69,7 +70,7 @@ protected:
 TEST_F(RealDialogs, MessageBoxShowsTextLinesTitleIconAndButtons)
 {
     Seen seen;
-    pressInMessageBox(seen, QMessageBox::No, QStringLiteral("/tmp/course-msgbox.png"));
+    pressInMessageBox(seen, QMessageBox::No, QStringLiteral("course_msgbox.png"));
     const platform::MsgResult result =
         platform::msgBox("Do you want to end the test?\rLine two\r\nLine three",
                          platform::MsgButtons::YesNo, platform::MsgIcon::Question);

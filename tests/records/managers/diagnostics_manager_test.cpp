@@ -155,7 +155,7 @@ TEST_F(DiagnosticsManagerTest, DisplayShowsTheReportOfOneOrAll)
         caption = w.caption();
         shown = listEntries(w.lstRecords);
         EXPECT_EQ(w.lblHeading.caption(), "Diagnostic Test Results");
-        testsupport::savePng(w, "/tmp/r2_diagnostic_report.png");
+        testsupport::savePng(w, "r2_diagnostic_report.png");
         testsupport::click(w.cmdOK);
     };
     auto reportShown = [] { return frmDisplayDiagnosticsLoaded() && frmDisplayDiagnostics().visible(); };
@@ -240,7 +240,7 @@ TEST_F(DiagnosticsManagerTest, LooksRight)
     FrmDiagnostics &m = frmDiagnostics();
     m.show();
     testsupport::clickListItem(m.lstStudents, 0);
-    EXPECT_TRUE(testsupport::savePng(m, "/tmp/r2_diagnostics_manager.png"));
+    EXPECT_TRUE(testsupport::savePng(m, "r2_diagnostics_manager.png"));
 }
 
 } // namespace

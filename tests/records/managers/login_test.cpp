@@ -77,7 +77,7 @@ TEST_F(LoginTest, FirstRunAsksForNamesBeforeTheList)
                      FrmLogin &w = frmLogin();
                      ASSERT_EQ(w.lstStudents.listCount(), 1);
                      EXPECT_FALSE(w.cmdLogin.enabled());
-                     testsupport::savePng(w, "/tmp/r2_login.png");
+                     testsupport::savePng(w, "r2_login.png");
                      choose(w, "Pat Doe");
                      EXPECT_TRUE(w.cmdLogin.enabled());
                      testsupport::click(w.cmdLogin);

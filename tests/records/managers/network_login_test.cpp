@@ -123,7 +123,7 @@ TEST_F(NetworkLoginTest, ClassesThenTheirStudentsInAlphabeticalOrder)
                          EXPECT_EQ(e.substr(123), "      ");
                      }
                      EXPECT_EQ(names, (std::vector<std::string>{"Bob Stone", "Pat Doe", "Zoe Park"}));
-                     testsupport::savePng(w, "/tmp/r2_network_login.png");
+                     testsupport::savePng(w, "r2_network_login.png");
                      testsupport::click(w.cmdSkip);
                  },
                  "look at the lists");
@@ -177,7 +177,7 @@ TEST_F(NetworkLoginTest, TwoWrongPasswordsThenTheRightOne)
                      EXPECT_EQ(d.caption(), "Password");
                      EXPECT_EQ(d.Label1.caption(), "Enter Password For:\r\nPat Doe              ");
                      EXPECT_EQ(d.txtPassword.displayText(), QString());
-                     testsupport::savePng(d, "/tmp/r2_password.png");
+                     testsupport::savePng(d, "r2_password.png");
                  },
                  "look at the dialog");
     typePassword("K9Y");

@@ -213,7 +213,7 @@ TEST_F(RecordsManagerTest, DisplaySelectedShowsTheStudentsRecordsOrNothing)
                  [&] {
                      caption = frmDisplay().caption();
                      shown = listEntries(frmDisplay().lstRecords);
-                     testsupport::savePng(frmDisplay(), "/tmp/r2_records_list.png");
+                     testsupport::savePng(frmDisplay(), "r2_records_list.png");
                      testsupport::click(frmDisplay().cmdOK);
                  },
                  "look at Christopher's records");
@@ -227,7 +227,7 @@ TEST_F(RecordsManagerTest, LooksRight)
 {
     gTestPassingPercent = 70;
     FrmRecords &m = select("Christopher");
-    EXPECT_TRUE(testsupport::savePng(m, "/tmp/r2_records_manager.png"));
+    EXPECT_TRUE(testsupport::savePng(m, "r2_records_manager.png"));
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(MenuTest, StartUpSetsTheDefaultsTitlesAndWindow)
     EXPECT_EQ(m.lblTestPassPercent.top(), 9250);
     EXPECT_EQ(m.picProgress2.surface().scaleHeight(), 10);
     EXPECT_EQ(m.picProgress1.surface().scaleHeight(), 14);
-    testsupport::savePng(m, "/tmp/shell_menu.png");
+    testsupport::savePng(m, "shell_menu.png");
 }
 
 TEST_F(MenuTest, ASettingOtherThanTwoOrThreeEndsTheProgramWithItsMessage)
@@ -229,7 +229,7 @@ TEST_F(MenuTest, ShowsTheStudentsProgressCodesFromTheRecordsFile)
     EXPECT_TRUE(rowHas(2, platform::rgb(0, 0, 255)));
     EXPECT_TRUE(rowHas(4, platform::rgb(255, 0, 0)));
     EXPECT_FALSE(rowHas(1, platform::rgb(0, 0, 255)) || rowHas(1, platform::rgb(255, 0, 0)));
-    testsupport::savePng(m, "/tmp/shell_menu_progress.png");
+    testsupport::savePng(m, "shell_menu_progress.png");
 }
 
 TEST_F(MenuTest, ProgressCodesItemHidesAndShowsTheColumn)
@@ -335,8 +335,9 @@ TEST_F(MenuTest, ExitStartsTheSeriesMenuWhenItIsThereAndEnds)
     EXPECT_EXIT(testsupport::click(m.mnuFileExit), ::testing::ExitedWithCode(0), "");
 
     // With it beside the program's folder it is started first. (The death test's child makes its
-    // own folders, so the started program leaves its mark at a fixed place.)
-    const std::string marker = QDir::tempPath().toStdString() + "/course-shell-series-menu-started";
+    // own folders, so the started program leaves its mark in the test program's folder, which
+    // the child shares.)
+    const std::string marker = testsupport::scratchDir().toStdString() + "/series-menu-started";
     QFile::remove(QString::fromStdString(marker));
     {
         std::ofstream s(parent + "QuillonaMenu");

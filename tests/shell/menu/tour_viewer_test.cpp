@@ -72,7 +72,7 @@ TEST_F(TourTest, WalksThroughThreeStepsAndGivesTheMenuBack)
     EXPECT_EQ(t.cmdNav(1).caption(), "Restart Tour");
     EXPECT_EQ(t.cmdNav(2).caption(), "Next");
     EXPECT_EQ(t.cmdNav(3).caption(), "End Tour");
-    testsupport::savePng(t, "/tmp/shell_tour_step1.png");
+    testsupport::savePng(t, "shell_tour_step1.png");
 
     // Step 2: the lesson picture with the arrow at cell (18, 20), the smaller box keeps its text.
     testsupport::click(t.cmdNav(2));
@@ -95,7 +95,7 @@ TEST_F(TourTest, WalksThroughThreeStepsAndGivesTheMenuBack)
             inked += a != platform::colors::White;
         }
     EXPECT_GT(inked, 500);
-    testsupport::savePng(t, "/tmp/shell_tour_step2.png");
+    testsupport::savePng(t, "shell_tour_step2.png");
 
     // Step 3, then Next changes nothing; Restart goes back to step 1.
     testsupport::click(t.cmdNav(2));

@@ -132,7 +132,7 @@ TEST_F(DpiWindow, OpensOnTheVersionOfTheSystemWithItsTextAndPicture)
         EXPECT_TRUE(shows(f.picInstructions.surface().image(), holder.surface().image()));
         EXPECT_FALSE(holder.visible());
         f.show();
-        testsupport::savePng(f, QString("/tmp/shell_dpi_%1.png").arg(c.option));
+        testsupport::savePng(f, QString("shell_dpi_%1.png").arg(c.option));
         f.unload();
         platform::doEvents();
     }

@@ -71,7 +71,7 @@ TEST_F(InfoWindows, AboutBoxNamesTheCourseAndThisYearAndClosesWithOK)
     EXPECT_EQ(f.cmdOK.caption(), "&OK");
     student.when([&] { return f.visible(); },
                  [&] {
-                     testsupport::savePng(f, "/tmp/shell_about.png");
+                     testsupport::savePng(f, "shell_about.png");
                      testsupport::click(f.cmdOK);
                  },
                  "OK");
@@ -103,7 +103,7 @@ TEST_F(InfoWindows, ProgramOverviewStandsBelowTheCentreAndWelcomesToTheCourse)
     student.when([&] { return f.visible(); },
                  [&] {
                      testsupport::clickTab(f.sstabHelp, 2);
-                     testsupport::savePng(f, "/tmp/shell_help.png");
+                     testsupport::savePng(f, "shell_help.png");
                      testsupport::click(f.cmdOK);
                  },
                  "Close");
@@ -137,7 +137,7 @@ TEST_F(InfoWindows, SplashShowsThisYearsNoticeAndClosesWithItsButton)
     f.lblVersion.setCaption("Single-User Record Keeping");
     student.when([&] { return f.visible(); },
                  [&] {
-                     testsupport::savePng(f, "/tmp/shell_logo.png");
+                     testsupport::savePng(f, "shell_logo.png");
                      testsupport::click(f.Command1);
                  },
                  "continue");
@@ -162,7 +162,7 @@ TEST_F(InfoWindows, WelcomeWindowExplainsTheEmptyStudentList)
     EXPECT_EQ(f.Picture1.surface().backColor(), platform::rgb(255, 255, 192));
     student.when([&] { return f.visible(); },
                  [&] {
-                     testsupport::savePng(f, "/tmp/shell_welcome.png");
+                     testsupport::savePng(f, "shell_welcome.png");
                      testsupport::click(f.cmdOK);
                  },
                  "OK");
@@ -177,7 +177,7 @@ TEST_F(InfoWindows, SymbolChartDrawsSixtySevenNamedCodesAndLeavesTheLastCellEmpt
     EXPECT_FALSE(f.Command1.visible());
     f.show();
     platform::doEvents();
-    testsupport::savePng(f, "/tmp/shell_chart.png");
+    testsupport::savePng(f, "shell_chart.png");
     const platform::Surface &s = f.Picture1.surface();
     const auto &t = s.transcript();
     ASSERT_EQ(t.size(), 134u); // a name and a character per row, 67 rows
