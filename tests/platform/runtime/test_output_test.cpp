@@ -22,7 +22,6 @@
 namespace {
 
 const char *const RoleVariable = "COURSE_TEST_OUTPUT_CHILD";
-const QString ChildFolder = QStringLiteral("TestOutputChild.Run");
 
 QImage smallPicture()
 {
@@ -112,11 +111,12 @@ struct ChildRun {
     QString errors;
 };
 
-// This program run as a child that runs only TestOutputChild.Run in role `role`, with TMPDIR
-// `tmp`; `handedDown` is its parent's folder (none: it makes its own), `keepAll` sets
-// COURSE_TEST_PICTURES.
-ChildRun runChild(const QString &role, const QString &tmp, const QString &handedDown = {},
-                  bool keepAll = false)
+// This program run as a child that runs only the test `child` (of TestOutputChild) in role
+// `role`, with TMPDIR `tmp`; `handedDown` is its parent's folder (none: it makes its own),
+// `keepAll` sets COURSE_TEST_PICTURES. Each test here runs a child test of its own, as ctest runs
+// them at once and each child test has its own folder of kept pictures.
+ChildRun runChild(const char *child, const QString &role, const QString &tmp,
+                  const QString &handedDown = {}, bool keepAll = false)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(RoleVariable), role);
@@ -130,7 +130,7 @@ ChildRun runChild(const QString &role, const QString &tmp, const QString &handed
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--gtest_filter=TestOutputChild.Run")});
+            {QStringLiteral("--gtest_filter=TestOutputChild.") + QLatin1String(child)});
     ChildRun run;
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
         return run;
@@ -148,17 +148,17 @@ std::vector<std::string> entriesOf(const QString &folder)
     return names;
 }
 
+QString keptPicturesOfChild(const char *child)
+{
+    return testsupport::picturesRoot() + QStringLiteral("/TestOutputChild.") +
+           QLatin1String(child);
+}
+
 class TestOutputInChild : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(tmp.isValid());
-        QDir(kept).removeRecursively();
-    }
-    void TearDown() override { QDir(kept).removeRecursively(); }
+    void SetUp() override { ASSERT_TRUE(tmp.isValid()); }
 
     QTemporaryDir tmp{testsupport::scratchDir() + QStringLiteral("/tmpdir-XXXXXX")};
-    const QString kept = testsupport::picturesRoot() + QLatin1Char('/') + ChildFolder;
 };
 
 TEST_F(TestOutputInChild, PicturesAreKeptOnlyForAFailureOrWhenAskedAndTmpdirIsLeftEmpty)
@@ -167,8 +167,10 @@ TEST_F(TestOutputInChild, PicturesAreKeptOnlyForAFailureOrWhenAskedAndTmpdirIsLe
         const char *role;
         bool keepAll;
         int exitCode;
-        bool kept;
+        bool keeps;
     };
+    const QString kept = keptPicturesOfChild("Run");
+    QDir(kept).removeRecursively();
     // In this order: a passing run clears the pictures of the failure before it.
     const Case cases[] = {
         {"fail", false, 1, true},
@@ -179,12 +181,13 @@ TEST_F(TestOutputInChild, PicturesAreKeptOnlyForAFailureOrWhenAskedAndTmpdirIsLe
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.role) + (c.keepAll ? ", all pictures asked" : ""));
-        const ChildRun run = runChild(QString::fromLatin1(c.role), tmp.path(), {}, c.keepAll);
+        const ChildRun run =
+            runChild("Run", QString::fromLatin1(c.role), tmp.path(), {}, c.keepAll);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
         EXPECT_EQ(entriesOf(tmp.path()), std::vector<std::string>())
             << "the child's folder is removed";
-        EXPECT_EQ(QFileInfo::exists(kept + QStringLiteral("/child.png")), c.kept);
-        if (c.kept) {
+        EXPECT_EQ(QFileInfo::exists(kept + QStringLiteral("/child.png")), c.keeps);
+        if (c.keeps) {
             EXPECT_EQ(QImage(kept + QStringLiteral("/child.png")).size(), QSize(12, 8));
         }
     }
@@ -194,31 +197,33 @@ TEST_F(TestOutputInChild, AChildSharesTheFolderHandedDownAndLeavesItStanding)
 {
     QTemporaryDir parent(testsupport::scratchDir() + QStringLiteral("/parent-XXXXXX"));
     ASSERT_TRUE(parent.isValid());
-    const ChildRun run = runChild(QStringLiteral("pass"), tmp.path(), parent.path());
+    const ChildRun run = runChild("Shares", QStringLiteral("pass"), tmp.path(), parent.path());
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(entriesOf(tmp.path()), std::vector<std::string>()) << "no folder of its own";
     EXPECT_TRUE(QFileInfo(parent.path()).isDir());
-    EXPECT_FALSE(QFileInfo::exists(parent.path() + QStringLiteral("/pictures/") + ChildFolder))
+    EXPECT_FALSE(
+        QFileInfo::exists(parent.path() + QStringLiteral("/pictures/TestOutputChild.Shares")))
         << "the picture of a passing test is dropped";
+    EXPECT_FALSE(QFileInfo::exists(keptPicturesOfChild("Shares")));
 }
 
 TEST_F(TestOutputInChild, StopsWithAMessageWhenItCannotMakeItsFolder)
 {
     const QString missing = tmp.filePath(QStringLiteral("no-such-folder"));
-    const ChildRun run = runChild(QStringLiteral("pass"), missing);
+    // No child test by that name: a child that ran on would end with 0.
+    const ChildRun run = runChild("None", QStringLiteral("pass"), missing);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.errors.contains(QStringLiteral("The test program stops: cannot make a "
                                                    "temporary folder in ") +
                                     missing))
         << run.errors.toStdString();
     EXPECT_FALSE(QFileInfo::exists(missing));
-    EXPECT_FALSE(QFileInfo::exists(kept));
 }
 
 // The child of the tests above: saves one picture, then passes or fails as it is told; "death"
 // runs a death test whose own child makes a temporary folder and ends inside the test, as the
 // children of the program's exit tests do.
-TEST(TestOutputChild, Run)
+void childRun()
 {
     const QByteArray role = qgetenv(RoleVariable);
     if (role.isEmpty())
@@ -235,6 +240,16 @@ TEST(TestOutputChild, Run)
             },
             ::testing::ExitedWithCode(0), "");
     }
+}
+
+TEST(TestOutputChild, Run)
+{
+    childRun();
+}
+
+TEST(TestOutputChild, Shares)
+{
+    childRun();
 }
 
 } // namespace
