@@ -10,7 +10,6 @@
 #include <QScreen>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace testsupport {
 
@@ -78,8 +77,9 @@ TestOutput::TestOutput()
     // A child process works in its parent's folder: it may be killed, or end inside a test,
     // and would leave a folder of its own behind.
     const QString handedDown = qEnvironmentVariable(ScratchVariable);
+    QString path;
     if (!handedDown.isEmpty() && QFileInfo(handedDown).isDir()) {
-        m_path = handedDown;
+        path = handedDown;
     } else {
         // Qt gives no temporary path at all for a TMPDIR that is not there.
         const QString tmp = QDir::tempPath();
@@ -90,8 +90,8 @@ TestOutput::TestOutput()
         } else {
             m_owned = std::make_unique<QTemporaryDir>(tmp + QStringLiteral("/course-tests-XXXXXX"));
             if (m_owned->isValid()) {
-                m_path = m_owned->path();
-                m_error = settle(m_path);
+                path = m_owned->path();
+                m_error = settle(path);
             } else {
                 m_error = QStringLiteral("cannot make a temporary folder in %1 (set TMPDIR to a "
                                          "folder you can write): %2")
@@ -100,9 +100,8 @@ TestOutput::TestOutput()
             }
         }
     }
-    if (!m_error.isEmpty())
-        m_path.clear();
-    g_scratch = m_path;
+    if (m_error.isEmpty())
+        g_scratch = path;
 }
 
 TestOutput::~TestOutput()

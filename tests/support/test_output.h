@@ -40,13 +40,12 @@ public:
     TestOutput(const TestOutput &) = delete;
     TestOutput &operator=(const TestOutput &) = delete;
 
-    // Empty when the folder could not be made; error() says why.
-    bool ok() const { return !m_path.isEmpty(); }
+    // False when the folder could not be made; error() says why.
+    bool ok() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }
 
 private:
     std::unique_ptr<QTemporaryDir> m_owned;
-    QString m_path;
     QString m_error;
 };
 
