@@ -1,7 +1,8 @@
 // Several stations share one records folder. These tests start real processes (this test program
 // again, running only the child test below) that write RECORDS.DAT at the same moment, or hold
-// it for a while, and check that every record arrives whole and exactly once and that readers
-// and writers wait for one another.
+// it until they are told to let go, and check that every record arrives whole and exactly once
+// and that readers and writers wait for one another. Stations and tests signal each other with
+// files in the records folder, never by a length of real time.
 
 #include "records/activity_records.h"
 #include "records/diagnostic_records.h"
@@ -14,11 +15,12 @@
 #include "shell/info_windows.h"
 
 #include "tests/records/records_fixture.h"
+#include "tests/support/processes.h"
+#include "tests/support/test_output.h"
 
 #include "platform/runtime.h"
 
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -45,7 +47,7 @@ const char *const RoleVariable = "RECORDS_CONTENTION_ROLE";
 const char *const FolderVariable = "RECORDS_CONTENTION_FOLDER";
 const char *const IdVariable = "RECORDS_CONTENTION_ID";
 const char *const CountVariable = "RECORDS_CONTENTION_COUNT";
-const char *const HoldVariable = "RECORDS_CONTENTION_HOLD_MS";
+const char *const PauseVariable = "RECORDS_CONTENTION_PAUSE_MS";
 const char *const FileVariable = "RECORDS_CONTENTION_FILE";
 
 // A diagnostic record of the single-user class: student, then the 30 chosen and 30 right
@@ -66,16 +68,23 @@ void touch(const std::string &path)
     recordstest::writeBytes(path, "");
 }
 
-// Waits in real time until the file exists; false after `seconds`.
-bool waitForFile(const std::string &path, double seconds = 60)
+// Waits until the file exists; false when the process that was to make it ended first.
+bool waitForFile(const std::string &path, const std::function<bool()> &gone)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!exists(path)) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return testsupport::waitForSign([&path] { return exists(path); }, gone);
+}
+
+// In a station: waits for its test's file; false when the test program has ended.
+bool waitForTest(const std::string &path)
+{
+    static const testsupport::ParentWatch test;
+    return waitForFile(path, [] { return test.parentHasEnded(); });
+}
+
+// In a test: waits for the station's file; false when the station ended without making it.
+bool waitForStation(const std::string &path, pid_t station)
+{
+    return waitForFile(path, [station] { return testsupport::childHasEnded(station); });
 }
 
 // True when `record` has the shape of `pattern`, in which '#' stands for any digit. (A plain
@@ -98,7 +107,7 @@ std::string env(const char *name)
     return v ? v : "";
 }
 
-// Starts this test program as a child that runs only RecordsChildProcess.Run with the given
+// Starts this test program as a child that runs only RecordsStationAsChild.Run with the given
 // settings in its environment.
 pid_t startChild(const std::map<std::string, std::string> &settings)
 {
@@ -108,13 +117,14 @@ pid_t startChild(const std::map<std::string, std::string> &settings)
             envStrings.emplace_back(*e);
     for (const auto &[name, value] : settings)
         envStrings.push_back(name + "=" + value);
+    envStrings.push_back(std::string(testsupport::ChildVariable) + "=1");
     std::vector<char *> envp;
     for (std::string &s : envStrings)
         envp.push_back(s.data());
     envp.push_back(nullptr);
 
     std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=RecordsChildProcess.Run";
+    std::string filter = "--gtest_filter=RecordsStationAsChild.Run";
     char *argv[] = {program.data(), filter.data(), nullptr};
     pid_t pid = 0;
     if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
@@ -133,15 +143,24 @@ int finish(pid_t pid)
 
 // ---- the child ------------------------------------------------------------------------------
 
+// Keeps a file it holds until the test makes the "release" file; makes "letgo" just before it
+// lets go, so that the test can tell whether its own access came after.
+void holdUntilReleased(platform::RecordFile &file)
+{
+    touch(gRecordsPath + "held");
+    ASSERT_TRUE(waitForTest(gRecordsPath + "release"));
+    touch(gRecordsPath + "letgo");
+    file.close();
+}
+
 // One station. "append": waits for the go file, then saves COUNT practice records as student
 // ID. "hold": takes the file for writing, appends its record, says so with the "held" file, and
-// keeps the file HOLD_MS milliseconds. "read": loads student 9's progress codes until the
-// "done" file appears, checking every time that they are what the file says.
-TEST(RecordsChildProcess, Run)
+// keeps the file until released. "read": loads student 9's progress codes until the "done" file
+// appears, checking every time that they are what the file says.
+TEST(RecordsStationAsChild, Run)
 {
     const std::string role = env(RoleVariable);
-    if (role.empty())
-        GTEST_SKIP() << "runs only as a station started by the contention tests";
+    ASSERT_FALSE(role.empty()) << "started without a role by the contention tests";
     resetRecordsState();
     resetShellState();
     platform::setDelayScale(1); // real pauses between attempts, as on a station
@@ -154,7 +173,7 @@ TEST(RecordsChildProcess, Run)
     gChapterCount = 2;
     gLessonCount(1) = 3;
     gLessonCount(2) = 3;
-    ASSERT_TRUE(waitForFile(gRecordsPath + "go"));
+    ASSERT_TRUE(waitForTest(gRecordsPath + "go"));
 
     if (role == "append") {
         gStudentNum = std::atoi(env(IdVariable).c_str());
@@ -172,18 +191,13 @@ TEST(RecordsChildProcess, Run)
                                                platform::OpenMode::WriteExclusive);
         ASSERT_TRUE(file);
         ASSERT_TRUE(file->append(activity("Q5", 12, 20, 1, 2, 3, 3)));
-        touch(gRecordsPath + "held");
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(env(HoldVariable).c_str())));
-        file->close();
+        holdUntilReleased(*file);
     } else if (role == "holdfile") {
-        // Holds FILE for writing for HOLD_MS milliseconds, as a station in the middle of its
-        // write does.
+        // Holds FILE for writing until released, as a station in the middle of its write does.
         auto file = platform::RecordFile::open(gRecordsPath, env(FileVariable), 1,
                                                platform::OpenMode::WriteExclusive);
         ASSERT_TRUE(file);
-        touch(gRecordsPath + "held");
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(env(HoldVariable).c_str())));
-        file->close();
+        holdUntilReleased(*file);
     } else if (role == "retake") {
         // Student 57 takes the diagnostic test again and again, until the station is killed.
         for (long n = 0;; ++n) {
@@ -212,9 +226,9 @@ TEST(RecordsChildProcess, Run)
             ASSERT_TRUE(EraseDiagnosticResults(number)) << student;
         }
     } else if (role == "firsttests") {
-        // COUNT students from 61 on take their first test, HOLD_MS milliseconds apart.
+        // COUNT students from 61 on take their first test, PAUSE_MS milliseconds apart.
         const int count = std::atoi(env(CountVariable).c_str());
-        const int pause = std::atoi(env(HoldVariable).c_str());
+        const int pause = std::atoi(env(PauseVariable).c_str());
         for (int student = 61; student < 61 + count; ++student) {
             std::string record = diagnosticRecord(student, 'D');
             int recordNum = -1;
@@ -247,30 +261,38 @@ protected:
     }
 
     // Starts a station that takes a file (RECORDS.DAT unless `file` names another) when told to
-    // go and keeps it for holdMs milliseconds; returns once it holds the file.
-    void startHolder(pid_t &holder, const char *holdMs, const char *file = nullptr)
+    // go and keeps it until release(); returns once it holds the file.
+    void startHolder(pid_t &holder, const char *file = nullptr)
     {
-        std::remove((folder + "held").c_str());
-        std::remove((folder + "go").c_str());
+        for (const char *signal : {"held", "go", "release", "letgo"})
+            std::remove((folder + signal).c_str());
         auto settings = station(file ? "holdfile" : "hold");
         if (file)
             settings[FileVariable] = file;
-        settings[HoldVariable] = holdMs;
         holder = startChild(settings);
         ASSERT_GT(holder, 0);
         touch(folder + "go");
-        ASSERT_TRUE(waitForFile(folder + "held"));
+        ASSERT_TRUE(waitForStation(folder + "held", holder));
+    }
+
+    // Tells the holder to let go.
+    void release() const { touch(folder + "release"); }
+    // True once the holder is letting go: an access that waited for it finds this.
+    bool holderLetGo() const { return exists(folder + "letgo"); }
+
+    // Without a scripted student: releases the holder as soon as this program shows that it
+    // waits for it (the wait cursor of a record access that was refused); `waited` tells.
+    void releaseWhenWaiting(bool &waited) const
+    {
+        waited = false;
+        platform::setWaitHook([this, &waited] {
+            if (!waited && QGuiApplication::overrideCursor() != nullptr) {
+                waited = true;
+                release();
+            }
+        });
     }
 };
-
-// How long fn takes, in milliseconds.
-qint64 millisecondsOf(const std::function<void()> &fn)
-{
-    QElapsedTimer timer;
-    timer.start();
-    fn();
-    return timer.elapsed();
-}
 
 TEST_F(ContentionTest, EightStationsAppendingAtOnceLoseNothing)
 {
@@ -319,7 +341,8 @@ TEST_F(ContentionTest, EightStationsAppendingAtOnceLoseNothing)
 
 TEST_F(ContentionTest, WritersAndReadersWaitForAStationThatHoldsTheFile)
 {
-    // Real time here: the other station keeps the file for a second and a half.
+    // Real time and real pauses here: the other station keeps the file until this program
+    // shows that it waits.
     student.uninstall();
     platform::setClock(nullptr);
     platform::setDelayScale(1);
@@ -333,22 +356,24 @@ TEST_F(ContentionTest, WritersAndReadersWaitForAStationThatHoldsTheFile)
     for (const std::string what : {"write", "read"}) {
         std::remove((folder + "RECORDS.DAT").c_str());
         pid_t holder = 0;
-        ASSERT_NO_FATAL_FAILURE(startHolder(holder, "1500"));
+        ASSERT_NO_FATAL_FAILURE(startHolder(holder));
+        bool waited = false;
+        releaseWhenWaiting(waited);
 
-        const qint64 ms = millisecondsOf([&what] {
-            if (what == "write") {
-                gLessonStartTime = static_cast<int>(std::lround(platform::timer()));
-                gLessonRunStartSeconds = platform::monotonicSeconds();
-                gProbsAttempted = 4;
-                gProbsCorrect = 2;
-                SavePracticeRecord();
-            } else {
-                LoadProgressCodes(gClassNum, gStudentNum);
-            }
-        });
+        if (what == "write") {
+            gLessonStartTime = static_cast<int>(std::lround(platform::timer()));
+            gLessonRunStartSeconds = platform::monotonicSeconds();
+            gProbsAttempted = 4;
+            gProbsCorrect = 2;
+            SavePracticeRecord();
+        } else {
+            LoadProgressCodes(gClassNum, gStudentNum);
+        }
+        const bool afterTheHolder = holderLetGo();
+        release();
         EXPECT_EQ(finish(holder), 0);
-        EXPECT_GE(ms, 1000) << what << ": it did not wait for the other station";
-        EXPECT_LT(ms, 30000) << what;
+        EXPECT_TRUE(waited) << what << ": it did not wait for the other station";
+        EXPECT_TRUE(afterTheHolder) << what << ": it went on before the other station let go";
 
         const std::string bytes = fileBytes("RECORDS.DAT");
         if (what == "write") {
@@ -365,8 +390,8 @@ TEST_F(ContentionTest, WritersAndReadersWaitForAStationThatHoldsTheFile)
 
 TEST_F(ContentionTest, LoginWindowStaysShownWhileAnotherStationHoldsTheRecords)
 {
-    // Real time: the other station keeps RECORDS.DAT for a second and a half while a student of
-    // its class logs in here.
+    // Real pauses: the other station keeps RECORDS.DAT while a student of its class logs in
+    // here, until the student has seen the login window wait.
     platform::setClock(nullptr);
     platform::setDelayScale(1);
     gversion = 3;
@@ -375,7 +400,7 @@ TEST_F(ContentionTest, LoginWindowStaysShownWhileAnotherStationHoldsTheRecords)
     putFile("students.dat", std::string("Sam Reed") + std::string(13, ' ') + "2012" +
                                 std::string(6, ' '));
     pid_t holder = 0;
-    ASSERT_NO_FATAL_FAILURE(startHolder(holder, "1500"));
+    ASSERT_NO_FATAL_FAILURE(startHolder(holder));
 
     student.when([] { return frmLogoLoaded() && frmLogo().visible(); },
                  [] { testsupport::click(frmLogo().Command1); }, "close the splash");
@@ -407,12 +432,15 @@ TEST_F(ContentionTest, LoginWindowStaysShownWhileAnotherStationHoldsTheRecords)
                      testsupport::savePng(w, "login_waiting.png");
                  },
                  "look at the login window while it waits");
-    const qint64 ms = millisecondsOf([] { frmNetworkLogin().showModal(); });
+    student.now([this] { release(); }, "let the other station go");
+    frmNetworkLogin().showModal();
+    const bool afterTheHolder = holderLetGo();
+    release();
     EXPECT_EQ(finish(holder), 0);
     EXPECT_TRUE(sawWait);
     EXPECT_TRUE(student.finished());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_GE(ms, 1000) << "it did not wait for the other station";
+    EXPECT_TRUE(afterTheHolder) << "it did not wait for the other station";
     EXPECT_EQ(gStudentNum, 20);
     EXPECT_EQ(gClassNum, 12);
     // The student's records were read after the other station let go: its record counts.
@@ -428,7 +456,7 @@ TEST_F(ContentionTest, SingleUserLoginWindowStaysShownWhileAnotherProgramHoldsTh
     putFile("STUDENTS.DAT", MakeRosterRecord("Sam Reed", 20));
     putFile("RECORDS.DAT", activity("Q5", 99, 20, 3, 1, 5, 4));
     pid_t holder = 0;
-    ASSERT_NO_FATAL_FAILURE(startHolder(holder, "1500"));
+    ASSERT_NO_FATAL_FAILURE(startHolder(holder));
 
     student.when([] { return frmLogoLoaded() && frmLogo().visible(); },
                  [] { testsupport::click(frmLogo().Command1); }, "close the splash");
@@ -450,11 +478,15 @@ TEST_F(ContentionTest, SingleUserLoginWindowStaysShownWhileAnotherProgramHoldsTh
                      testsupport::savePng(w, "login_single_waiting.png");
                  },
                  "look at the login window while it waits");
-    const qint64 ms = millisecondsOf([] { frmLogin().showModal(); });
+    student.now([this] { release(); }, "let the other program go");
+    frmLogin().showModal();
+    const bool afterTheHolder = holderLetGo();
+    release();
     EXPECT_EQ(finish(holder), 0);
     EXPECT_TRUE(sawWait);
+    EXPECT_TRUE(student.finished());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_GE(ms, 1000) << "it did not wait for the other program";
+    EXPECT_TRUE(afterTheHolder) << "it did not wait for the other program";
     EXPECT_EQ(gStudentNum, 20);
     EXPECT_EQ(gProgressCode(3, 1), "W");
 }
@@ -465,7 +497,7 @@ namespace {
 
 TEST_F(ContentionTest, ErasingWaitsForAStationThatIsWriting)
 {
-    // Real time here: the other station keeps the file for a second.
+    // Real pauses here: the other station keeps the file until this program shows that it waits.
     student.uninstall();
     platform::setClock(nullptr);
     platform::setDelayScale(1);
@@ -485,11 +517,16 @@ TEST_F(ContentionTest, ErasingWaitsForAStationThatIsWriting)
         putFile("RECORDS.DAT", activity("Q5", 99, 7, 1, 1, 3, 3) + activity("Q5", 99, 8, 1, 1, 3, 3));
         putFile("Diag.dat", diag);
         pid_t holder = 0;
-        ASSERT_NO_FATAL_FAILURE(startHolder(holder, "1000", c.file));
+        ASSERT_NO_FATAL_FAILURE(startHolder(holder, c.file));
+        bool waited = false;
+        releaseWhenWaiting(waited);
 
-        const qint64 ms = millisecondsOf([&c] { EXPECT_TRUE(c.erase()); });
+        EXPECT_TRUE(c.erase());
+        const bool afterTheHolder = holderLetGo();
+        release();
         EXPECT_EQ(finish(holder), 0);
-        EXPECT_GE(ms, 500) << "it did not wait for the other station";
+        EXPECT_TRUE(waited) << "it did not wait for the other station";
+        EXPECT_TRUE(afterTheHolder) << "it went on before the other station let go";
         EXPECT_EQ(fileBytes(c.file), c.left);
     }
     EXPECT_TRUE(dialogs.requests().empty());
@@ -507,7 +544,7 @@ TEST_F(ContentionTest, AStationKilledDuringARetakeLeavesTheOldRecordOrTheNewOne)
     constexpr int FirstTests = 40;
     auto appendSettings = station("firsttests");
     appendSettings[CountVariable] = std::to_string(FirstTests);
-    appendSettings[HoldVariable] = "50";
+    appendSettings[PauseVariable] = "50";
     const pid_t appender = startChild(appendSettings);
     ASSERT_GT(appender, 0);
     touch(folder + "go");
@@ -518,7 +555,7 @@ TEST_F(ContentionTest, AStationKilledDuringARetakeLeavesTheOldRecordOrTheNewOne)
         std::remove((folder + "retaking").c_str());
         const pid_t retaker = startChild(station("retake"));
         ASSERT_GT(retaker, 0);
-        ASSERT_TRUE(waitForFile(folder + "retaking"));
+        ASSERT_TRUE(waitForStation(folder + "retaking", retaker));
         std::this_thread::sleep_for(std::chrono::microseconds(std::rand() % 20000));
         ::kill(retaker, SIGKILL);
         ::waitpid(retaker, nullptr, 0);
@@ -527,8 +564,8 @@ TEST_F(ContentionTest, AStationKilledDuringARetakeLeavesTheOldRecordOrTheNewOne)
         auto file = platform::RecordFile::open(folder, "Diag.dat", 72,
                                                platform::OpenMode::ReadDenyWrite,
                                                platform::Create::Never);
-        for (int attempt = 0; !file && file.error() == platform::FileErrc::Locked && attempt < 5000;
-             ++attempt) {
+        // The appender lets go after each record, however long the machine takes for it.
+        while (!file && file.error() == platform::FileErrc::Locked) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             file = platform::RecordFile::open(folder, "Diag.dat", 72,
                                               platform::OpenMode::ReadDenyWrite,
@@ -586,7 +623,7 @@ TEST_F(ContentionTest, StationsErasingRetakingAndTestingAtOnceLoseNothing)
         stations.push_back(startChild(retakes));
         auto firstTests = station("firsttests");
         firstTests[CountVariable] = "10";
-        firstTests[HoldVariable] = "0";
+        firstTests[PauseVariable] = "0";
         stations.push_back(startChild(firstTests));
         for (pid_t pid : stations)
             ASSERT_GT(pid, 0);

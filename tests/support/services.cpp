@@ -281,7 +281,7 @@ void ScriptedStudent::clear()
 void ScriptedStudent::install()
 {
     m_waitsAtLastAction = platform::waitCount();
-    m_lastAction = std::chrono::steady_clock::now();
+    m_idleSince.reset();
     platform::setWaitHook([this] { onWait(); });
 }
 
@@ -301,13 +301,16 @@ void ScriptedStudent::onWait()
         if (acted) {
             ++m_done;
             m_waitsAtLastAction = platform::waitCount();
-            m_lastAction = std::chrono::steady_clock::now();
+            m_idleSince.reset();
             return;
         }
         m_actions.push_front(std::move(entry));
     }
     const bool tooManyWaits = platform::waitCount() - m_waitsAtLastAction > m_waitLimit;
-    const bool tooLong = std::chrono::steady_clock::now() - m_lastAction > m_timeLimit;
+    const auto now = std::chrono::steady_clock::now();
+    if (!m_idleSince)
+        m_idleSince = now;
+    const bool tooLong = now - *m_idleSince > m_timeLimit;
     if (tooManyWaits || tooLong)
         giveUp();
 }

@@ -165,7 +165,10 @@ private:
     std::uint64_t m_waitLimit = 5000;
     std::chrono::milliseconds m_timeLimit{30'000};
     std::uint64_t m_waitsAtLastAction = 0;
-    std::chrono::steady_clock::time_point m_lastAction = std::chrono::steady_clock::now();
+    // Since when the program has waited with the student not ready (none: it has not, since
+    // the last action). The time the program spends working in between, or the test before the
+    // program first waits, is no sign of a hang: a machine under load is slow by seconds.
+    std::optional<std::chrono::steady_clock::time_point> m_idleSince;
 };
 
 // ---- defaults and the fixture --------------------------------------------------------------

@@ -29,6 +29,7 @@ int stop(const QString &why)
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    testsupport::leaveOutChildEntriesUnlessChild();
     // The build writes the screen configuration once, beside the test programs.
     const QString config = QStringLiteral(COURSE_TEST_SCREEN_CONFIG);
     if (const auto error = testsupport::checkScreenConfig(config))

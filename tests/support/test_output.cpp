@@ -140,6 +140,21 @@ bool savePng(const QImage &image, const QString &name)
     return image.save(path, "PNG");
 }
 
+std::string filterForRun(const std::string &filter, bool child)
+{
+    if (child)
+        return filter;
+    // After the first '-' stand the patterns to leave out; an empty positive part means all.
+    const char *const childEntries = "*AsChild.*";
+    return filter + (filter.find('-') == std::string::npos ? "-" : ":") + childEntries;
+}
+
+void leaveOutChildEntriesUnlessChild()
+{
+    GTEST_FLAG_SET(filter,
+                   filterForRun(GTEST_FLAG_GET(filter), qEnvironmentVariableIsSet(ChildVariable)));
+}
+
 QString keptPicturesOf(const ::testing::TestInfo &test)
 {
     return picturesRoot() + QLatin1Char('/') + folderOf(&test);

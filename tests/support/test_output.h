@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace testsupport {
 
@@ -29,6 +30,17 @@ namespace testsupport {
 inline constexpr const char *ScratchVariable = "COURSE_TEST_SCRATCH";
 // The environment variable that keeps the pictures of passing tests too.
 inline constexpr const char *KeepPicturesVariable = "COURSE_TEST_PICTURES";
+// Some tests run only inside a copy of the test program that a parent test starts (a station of
+// the records tests, a child of the test output tests); their suites end in "AsChild". They are
+// left out of every run, and so out of ctest's list, unless this variable is set (a parent sets
+// it): ctest running one on its own, beside its parent, could clear what the parent checks.
+inline constexpr const char *ChildVariable = "COURSE_TEST_CHILD";
+
+// The gtest filter for a run: `filter` without the entries that run only as a child, unless
+// `child`.
+std::string filterForRun(const std::string &filter, bool child);
+// Sets gtest's filter for this run (after InitGoogleTest, which reads the given one).
+void leaveOutChildEntriesUnlessChild();
 
 // The test program's temporary folder for the life of the process: made under the system's
 // temporary folder (TMPDIR as the program starts) and removed at its end, or the parent's folder

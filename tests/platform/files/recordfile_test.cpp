@@ -2,6 +2,7 @@
 // work file, errors, and locking between real processes.
 
 #include "platform/recordfile.h"
+#include "tests/support/processes.h"
 #include "tests/support/test_output.h"
 
 #include <gtest/gtest.h>
@@ -600,16 +601,18 @@ TEST_F(RecordFileTest, AHeldExclusiveLockRefusesAnotherWriterUntilReleased)
     int refusals = 0;
     FileResult<RecordFile> f = FileStatus{};
     for (;;) {
+        // Looked at before the attempt: a process's locks are gone once it has ended.
+        const bool holderEnded = testsupport::childHasEnded(holder);
         f = RecordFile::open(m_dir, "DIAG.DAT", 72, OpenMode::WriteExclusive);
         if (f)
             break;
         ASSERT_EQ(f.error(), FileErrc::Locked) << f.status().message;
+        ASSERT_FALSE(holderEnded) << "the file stays locked after its holder ended";
         if (++refusals == 1) {
             firstRefusal = std::chrono::steady_clock::now();
             ASSERT_EQ(::write(refused[1], "r", 1), 1);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_LT(std::chrono::steady_clock::now() - firstRefusal, std::chrono::seconds(20));
     }
     ::close(refused[1]);
     EXPECT_GE(refusals, 2);

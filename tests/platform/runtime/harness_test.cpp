@@ -11,6 +11,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 namespace {
 
 using platform::MsgButtons;
@@ -172,6 +176,38 @@ TEST(HarnessDeathTest, AStudentWithNothingToDoEndsTheTestInsteadOfHanging)
         },
         ::testing::ExitedWithCode(1),
         "Scripted student gave up \\(waiting to \"click the answer box that never shows\"\\)");
+}
+
+TEST(HarnessDeathTest, AStudentTimesOnlyTheProgramsWaitForIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The test's own work before the program waits, however slow, is not the program waiting:
+    // the student acts on the third turn the program gives it.
+    EXPECT_EXIT(
+        {
+            testsupport::ScriptedStudent student;
+            student.setTimeLimit(std::chrono::milliseconds(50));
+            int turns = 0;
+            student.when([&turns] { return ++turns == 3; }, [] {}, "answer on the third turn");
+            student.install();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            while (!student.finished())
+                platform::pause(0.0);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    // A program that only pumps events (no wait counted) is ended once it has waited the limit.
+    EXPECT_EXIT(
+        {
+            testsupport::ScriptedStudent student;
+            student.setTimeLimit(std::chrono::milliseconds(50));
+            student.when([] { return false; }, [] {}, "close the box that never shows");
+            student.install();
+            for (;;)
+                platform::pause(0.0);
+        },
+        ::testing::ExitedWithCode(1),
+        "Scripted student gave up \\(waiting to \"close the box that never shows\"\\)");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // start of the series menu program.
 
 #include "platform/runtime.h"
+#include "tests/support/processes.h"
 #include "tests/support/services.h"
 
 #include <QCoreApplication>
@@ -105,9 +106,10 @@ TEST_F(Waits, PauseWithScaleZeroStillDeliversEvents)
     bool delivered = false;
     post([&] { delivered = true; });
     const auto start = Clock::now();
-    platform::pause(5.0);
+    // Far from the unscaled time, so that no load on the machine can make it look taken.
+    platform::pause(100.0);
     EXPECT_TRUE(delivered);
-    EXPECT_LT(secondsSince(start), 1.0);
+    EXPECT_LT(secondsSince(start), 50.0);
 }
 
 TEST_F(Waits, PauseSleepsItsScaledTimeWhileDeliveringEvents)
@@ -123,12 +125,14 @@ TEST_F(Waits, PauseSleepsItsScaledTimeWhileDeliveringEvents)
     EXPECT_TRUE(delivered) << "an event due during the pause was not delivered";
     EXPECT_LT(cpu, 0.05) << "the pause used " << cpu * 1000 << " ms of processor time";
 
-    platform::setDelayScale(0.5);
+    // A tenth of a second of 100: at least that, and far from the unscaled time, so that no load
+    // on the machine can make it look unscaled.
+    platform::setDelayScale(0.001);
     start = Clock::now();
-    platform::pause(0.2);
+    platform::pause(100.0);
     const double scaled = secondsSince(start);
     EXPECT_GE(scaled, 0.1);
-    EXPECT_LT(scaled, 0.19);
+    EXPECT_LT(scaled, 50.0);
 }
 
 TEST(Random, RestartGivesTheSameDrawsWhateverCameBefore)
@@ -292,13 +296,7 @@ protected:
     bool markerAppears() const
     {
         const QString marker = m_dir.filePath(QStringLiteral("marker"));
-        const auto start = Clock::now();
-        while (secondsSince(start) < 10.0) {
-            if (QFile::exists(marker))
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+        return testsupport::waitForSign([&marker] { return QFile::exists(marker); });
     }
 
     QTemporaryDir m_dir;
@@ -360,9 +358,7 @@ TEST_F(SeriesMenu, StartsTheFileItCheckedWhileAnotherUserSwapsFilesUnderItsName)
     ::waitpid(swapper, nullptr, 0);
 
     EXPECT_GT(started, 0);
-    const auto until = Clock::now() + std::chrono::seconds(20);
-    while (markerLines().size() < std::size_t(started) && Clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    testsupport::waitForSign([&] { return markerLines().size() >= std::size_t(started); });
     const std::vector<std::string> lines = markerLines();
     EXPECT_EQ(lines.size(), std::size_t(started));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "bad"), 0)

@@ -111,7 +111,7 @@ struct ChildRun {
     QString errors;
 };
 
-// This program run as a child that runs only the test `child` (of TestOutputChild) in role
+// This program run as a child that runs only the test `child` (of TestOutputAsChild) in role
 // `role`, with TMPDIR `tmp`; `handedDown` is its parent's folder (none: it makes its own),
 // `keepAll` sets COURSE_TEST_PICTURES. Each test here runs a child test of its own, as ctest runs
 // them at once and each child test has its own folder of kept pictures.
@@ -120,6 +120,7 @@ ChildRun runChild(const char *child, const QString &role, const QString &tmp,
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(RoleVariable), role);
+    env.insert(QString::fromLatin1(testsupport::ChildVariable), QStringLiteral("1"));
     env.insert(QStringLiteral("TMPDIR"), tmp);
     env.remove(QString::fromLatin1(testsupport::KeepPicturesVariable));
     env.remove(QString::fromLatin1(testsupport::ScratchVariable));
@@ -130,9 +131,10 @@ ChildRun runChild(const char *child, const QString &role, const QString &tmp,
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--gtest_filter=TestOutputChild.") + QLatin1String(child)});
+            {QStringLiteral("--gtest_filter=TestOutputAsChild.") + QLatin1String(child)});
     ChildRun run;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+    // No time limit: the child's end is the signal, and ctest ends a test that hangs.
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = p.exitCode();
     run.errors = QString::fromLocal8Bit(p.readAllStandardError());
@@ -150,7 +152,7 @@ std::vector<std::string> entriesOf(const QString &folder)
 
 QString keptPicturesOfChild(const char *child)
 {
-    return testsupport::picturesRoot() + QStringLiteral("/TestOutputChild.") +
+    return testsupport::picturesRoot() + QStringLiteral("/TestOutputAsChild.") +
            QLatin1String(child);
 }
 
@@ -202,7 +204,7 @@ TEST_F(TestOutputInChild, AChildSharesTheFolderHandedDownAndLeavesItStanding)
     EXPECT_EQ(entriesOf(tmp.path()), std::vector<std::string>()) << "no folder of its own";
     EXPECT_TRUE(QFileInfo(parent.path()).isDir());
     EXPECT_FALSE(
-        QFileInfo::exists(parent.path() + QStringLiteral("/pictures/TestOutputChild.Shares")))
+        QFileInfo::exists(parent.path() + QStringLiteral("/pictures/TestOutputAsChild.Shares")))
         << "the picture of a passing test is dropped";
     EXPECT_FALSE(QFileInfo::exists(keptPicturesOfChild("Shares")));
 }
@@ -220,14 +222,54 @@ TEST_F(TestOutputInChild, StopsWithAMessageWhenItCannotMakeItsFolder)
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
+TEST(TestOutput, EntriesThatRunOnlyAsAChildAreLeftOutUnlessTheParentAsksForThem)
+{
+    struct Case {
+        const char *given;
+        bool child;
+        const char *used;
+    };
+    const Case cases[] = {
+        {"*", false, "*-*AsChild.*"},
+        {"", false, "-*AsChild.*"},
+        {"TestOutput*", false, "TestOutput*-*AsChild.*"},
+        {"A.*:B.*-A.Slow", false, "A.*:B.*-A.Slow:*AsChild.*"},
+        {"-A.Slow", false, "-A.Slow:*AsChild.*"},
+        {"TestOutputAsChild.Run", true, "TestOutputAsChild.Run"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(testsupport::filterForRun(c.given, c.child), c.used) << c.given;
+
+    // What ctest lists, and what a run by name runs, without and with the parent's word.
+    auto run = [](const QString &argument, bool child) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QString::fromLatin1(RoleVariable));
+        env.remove(QString::fromLatin1(testsupport::ChildVariable));
+        if (child)
+            env.insert(QString::fromLatin1(testsupport::ChildVariable), QStringLiteral("1"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(), {argument});
+        EXPECT_TRUE(p.waitForFinished(-1));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    };
+    const QString listed = run(QStringLiteral("--gtest_list_tests"), false);
+    EXPECT_TRUE(listed.contains(QLatin1String("TestOutputInChild."))) << listed.toStdString();
+    EXPECT_FALSE(listed.contains(QLatin1String("AsChild."))) << listed.toStdString();
+    EXPECT_TRUE(run(QStringLiteral("--gtest_list_tests"), true)
+                    .contains(QLatin1String("TestOutputAsChild.")));
+    const QString byName = run(QStringLiteral("--gtest_filter=TestOutputAsChild.*"), false);
+    EXPECT_TRUE(byName.contains(QLatin1String("Running 0 tests"))) << byName.toStdString();
+}
+
 // The child of the tests above: saves one picture, then passes or fails as it is told; "death"
 // runs a death test whose own child makes a temporary folder and ends inside the test, as the
 // children of the program's exit tests do.
 void childRun()
 {
     const QByteArray role = qgetenv(RoleVariable);
-    if (role.isEmpty())
-        GTEST_SKIP() << "runs only as the child of the test output tests";
+    ASSERT_FALSE(role.isEmpty()) << "started without a role by the test output tests";
     ASSERT_TRUE(testsupport::savePng(smallPicture(), QStringLiteral("child.png")));
     if (role == "fail")
         ADD_FAILURE() << "fails as it was told";
@@ -242,12 +284,12 @@ void childRun()
     }
 }
 
-TEST(TestOutputChild, Run)
+TEST(TestOutputAsChild, Run)
 {
     childRun();
 }
 
-TEST(TestOutputChild, Shares)
+TEST(TestOutputAsChild, Shares)
 {
     childRun();
 }

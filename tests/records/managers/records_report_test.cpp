@@ -263,7 +263,7 @@ TEST_F(RecordsReportTest, WithoutAPrinterTheReportIsAPdfBesideTheRecords)
 
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-layout", QString::fromStdString(file), "-"});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    ASSERT_TRUE(pdftotext.waitForFinished(-1));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     EXPECT_TRUE(text.contains("First-Year Algebra - Fendrix Series")) << text.toStdString();
     EXPECT_TRUE(text.contains("STUDENT RECORDS: Ann Lee")) << text.toStdString();

@@ -7,8 +7,9 @@
 #include "engine/flow/course_info.h"
 #include "shell/display_checks.h"
 
+#include "tests/support/processes.h"
+
 #include <QFile>
-#include <QThread>
 
 #include <filesystem>
 
@@ -348,9 +349,8 @@ TEST_F(MenuTest, ExitStartsTheSeriesMenuWhenItIsThereAndEnds)
                               QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                               QFileDevice::ExeOther);
     EXPECT_EXIT(testsupport::click(m.mnuFileExit), ::testing::ExitedWithCode(0), "");
-    for (int i = 0; i < 200 && !QFile::exists(QString::fromStdString(marker)); ++i)
-        QThread::msleep(10);
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(marker)));
+    EXPECT_TRUE(
+        testsupport::waitForSign([&] { return QFile::exists(QString::fromStdString(marker)); }));
     QFile::remove(QString::fromStdString(marker));
 }
 
