@@ -281,17 +281,19 @@ protected:
     bool holderLetGo() const { return exists(folder + "letgo"); }
 
     // Without a scripted student: releases the holder as soon as this program shows that it
-    // waits for it (the wait cursor of a record access that was refused); `waited` tells.
-    void releaseWhenWaiting(bool &waited) const
+    // waits for it (the wait cursor of a record access that was refused); programWaited tells.
+    void releaseWhenWaiting()
     {
-        waited = false;
-        platform::setWaitHook([this, &waited] {
-            if (!waited && QGuiApplication::overrideCursor() != nullptr) {
-                waited = true;
+        programWaited = false;
+        platform::setWaitHook([this] {
+            if (!programWaited && QGuiApplication::overrideCursor() != nullptr) {
+                programWaited = true;
                 release();
             }
         });
     }
+
+    bool programWaited = false;
 };
 
 TEST_F(ContentionTest, EightStationsAppendingAtOnceLoseNothing)
@@ -357,8 +359,7 @@ TEST_F(ContentionTest, WritersAndReadersWaitForAStationThatHoldsTheFile)
         std::remove((folder + "RECORDS.DAT").c_str());
         pid_t holder = 0;
         ASSERT_NO_FATAL_FAILURE(startHolder(holder));
-        bool waited = false;
-        releaseWhenWaiting(waited);
+        releaseWhenWaiting();
 
         if (what == "write") {
             gLessonStartTime = static_cast<int>(std::lround(platform::timer()));
@@ -372,7 +373,7 @@ TEST_F(ContentionTest, WritersAndReadersWaitForAStationThatHoldsTheFile)
         const bool afterTheHolder = holderLetGo();
         release();
         EXPECT_EQ(finish(holder), 0);
-        EXPECT_TRUE(waited) << what << ": it did not wait for the other station";
+        EXPECT_TRUE(programWaited) << what << ": it did not wait for the other station";
         EXPECT_TRUE(afterTheHolder) << what << ": it went on before the other station let go";
 
         const std::string bytes = fileBytes("RECORDS.DAT");
@@ -518,14 +519,13 @@ TEST_F(ContentionTest, ErasingWaitsForAStationThatIsWriting)
         putFile("Diag.dat", diag);
         pid_t holder = 0;
         ASSERT_NO_FATAL_FAILURE(startHolder(holder, c.file));
-        bool waited = false;
-        releaseWhenWaiting(waited);
+        releaseWhenWaiting();
 
         EXPECT_TRUE(c.erase());
         const bool afterTheHolder = holderLetGo();
         release();
         EXPECT_EQ(finish(holder), 0);
-        EXPECT_TRUE(waited) << "it did not wait for the other station";
+        EXPECT_TRUE(programWaited) << "it did not wait for the other station";
         EXPECT_TRUE(afterTheHolder) << "it went on before the other station let go";
         EXPECT_EQ(fileBytes(c.file), c.left);
     }
