@@ -277,8 +277,17 @@ protected:
 
     // Tells the holder to let go.
     void release() const { touch(folder + "release"); }
-    // True once the holder is letting go: an access that waited for it finds this.
-    bool holderLetGo() const { return exists(folder + "letgo"); }
+
+    // Once this program's access has returned: tells the holder to let go (in any case, so that
+    // it ends) and waits for its end. True when the holder had begun to let go before: the
+    // access waited for it.
+    bool endHolder(pid_t holder) const
+    {
+        const bool accessCameAfter = exists(folder + "letgo");
+        release();
+        EXPECT_EQ(finish(holder), 0);
+        return accessCameAfter;
+    }
 
     // Without a scripted student: releases the holder as soon as this program shows that it
     // waits for it (the wait cursor of a record access that was refused); programWaited tells.
@@ -370,9 +379,7 @@ TEST_F(ContentionTest, WritersAndReadersWaitForAStationThatHoldsTheFile)
         } else {
             LoadProgressCodes(gClassNum, gStudentNum);
         }
-        const bool afterTheHolder = holderLetGo();
-        release();
-        EXPECT_EQ(finish(holder), 0);
+        const bool afterTheHolder = endHolder(holder);
         EXPECT_TRUE(programWaited) << what << ": it did not wait for the other station";
         EXPECT_TRUE(afterTheHolder) << what << ": it went on before the other station let go";
 
@@ -435,9 +442,7 @@ TEST_F(ContentionTest, LoginWindowStaysShownWhileAnotherStationHoldsTheRecords)
                  "look at the login window while it waits");
     student.now([this] { release(); }, "let the other station go");
     frmNetworkLogin().showModal();
-    const bool afterTheHolder = holderLetGo();
-    release();
-    EXPECT_EQ(finish(holder), 0);
+    const bool afterTheHolder = endHolder(holder);
     EXPECT_TRUE(sawWait);
     EXPECT_TRUE(student.finished());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -481,9 +486,7 @@ TEST_F(ContentionTest, SingleUserLoginWindowStaysShownWhileAnotherProgramHoldsTh
                  "look at the login window while it waits");
     student.now([this] { release(); }, "let the other program go");
     frmLogin().showModal();
-    const bool afterTheHolder = holderLetGo();
-    release();
-    EXPECT_EQ(finish(holder), 0);
+    const bool afterTheHolder = endHolder(holder);
     EXPECT_TRUE(sawWait);
     EXPECT_TRUE(student.finished());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -522,9 +525,7 @@ TEST_F(ContentionTest, ErasingWaitsForAStationThatIsWriting)
         releaseWhenWaiting();
 
         EXPECT_TRUE(c.erase());
-        const bool afterTheHolder = holderLetGo();
-        release();
-        EXPECT_EQ(finish(holder), 0);
+        const bool afterTheHolder = endHolder(holder);
         EXPECT_TRUE(programWaited) << "it did not wait for the other station";
         EXPECT_TRUE(afterTheHolder) << "it went on before the other station let go";
         EXPECT_EQ(fileBytes(c.file), c.left);
