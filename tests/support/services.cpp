@@ -280,8 +280,8 @@ void ScriptedStudent::clear()
 
 void ScriptedStudent::install()
 {
-    m_waitsAtLastAction = platform::waitCount();
-    m_idleSince.reset();
+    m_waitsAtLastAction = m_waitsAtLastTurn = platform::waitCount();
+    m_pumpsSinceAction = 0;
     platform::setWaitHook([this] { onWait(); });
 }
 
@@ -300,18 +300,18 @@ void ScriptedStudent::onWait()
         const bool acted = entry.action();
         if (acted) {
             ++m_done;
-            m_waitsAtLastAction = platform::waitCount();
-            m_idleSince.reset();
+            m_waitsAtLastAction = m_waitsAtLastTurn = platform::waitCount();
+            m_pumpsSinceAction = 0;
             return;
         }
         m_actions.push_front(std::move(entry));
     }
-    const bool tooManyWaits = platform::waitCount() - m_waitsAtLastAction > m_waitLimit;
-    const auto now = std::chrono::steady_clock::now();
-    if (!m_idleSince)
-        m_idleSince = now;
-    const bool tooLong = now - *m_idleSince > m_timeLimit;
-    if (tooManyWaits || tooLong)
+    // Every wait gives the student a turn, so a turn without a new wait came from a pump.
+    const std::uint64_t waits = platform::waitCount();
+    if (waits == m_waitsAtLastTurn)
+        ++m_pumpsSinceAction;
+    m_waitsAtLastTurn = waits;
+    if (waits - m_waitsAtLastAction > m_waitLimit || m_pumpsSinceAction > m_pumpLimit)
         giveUp();
 }
 
@@ -320,8 +320,8 @@ void ScriptedStudent::giveUp()
     std::string pending = m_actions.empty() ? std::string("nothing left to do")
                                             : "waiting to \"" + m_actions.front().what + "\"";
     ADD_FAILURE() << "Scripted student gave up after "
-                  << (platform::waitCount() - m_waitsAtLastAction)
-                  << " waits without acting (" << pending
+                  << (platform::waitCount() - m_waitsAtLastAction) << " waits and "
+                  << m_pumpsSinceAction << " pumps without acting (" << pending
                   << "): the program is waiting for something the test never does";
     std::fprintf(stderr, "Scripted student gave up (%s); ending the test program.\n",
                  pending.c_str());

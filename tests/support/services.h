@@ -18,7 +18,6 @@
 
 #include <QDate>
 
-#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -128,8 +127,14 @@ private:
 // a test says "when the answer boxes are visible, click box 2". An action that opens a modal
 // window can be followed by actions that run inside that window's own wait.
 //
-// Safety limit: when nothing has acted for `waitLimit` waits (or `timeLimit` of real time), the
-// test fails with the pending action's description and the process ends, rather than hanging.
+// Safety limit, in the program's own steps and never in real time (a machine under load makes a
+// working program slow, not hung): when the student has not acted for `waitLimit` waits (the
+// program slept until an event came) or for `pumpLimit` pumps (it delivered events without
+// waiting, as a loop that only pumps does), the test fails with the pending action's description
+// and the process ends, rather than hanging. The counts do not depend on the machine's load: a
+// program that is only slow is never ended. A loop that only pumps reaches the pump limit in
+// about a second; one that sleeps in timed pauses (delay scale 1) pumps at most about a thousand
+// times a second, so even it ends within minutes, before ctest's limit for one test.
 class ScriptedStudent {
 public:
     using Action = std::function<bool()>;
@@ -145,7 +150,7 @@ public:
     void clear();
 
     void setWaitLimit(std::uint64_t waits) { m_waitLimit = waits; }
-    void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
+    void setPumpLimit(std::uint64_t pumps) { m_pumpLimit = pumps; }
 
     void install();   // becomes the wait hook
     void uninstall(); // no wait hook
@@ -163,12 +168,13 @@ private:
     std::deque<Entry> m_actions;
     int m_done = 0;
     std::uint64_t m_waitLimit = 5000;
-    std::chrono::milliseconds m_timeLimit{30'000};
+    // Some nine times the longest stretch without an action of any test today (a retry loop
+    // that pauses 22,500 times).
+    std::uint64_t m_pumpLimit = 200'000;
     std::uint64_t m_waitsAtLastAction = 0;
-    // Since when the program has waited with the student not ready (none: it has not, since
-    // the last action). The time the program spends working in between, or the test before the
-    // program first waits, is no sign of a hang: a machine under load is slow by seconds.
-    std::optional<std::chrono::steady_clock::time_point> m_idleSince;
+    // The wait count at the student's last turn: unchanged at this turn, the program pumped.
+    std::uint64_t m_waitsAtLastTurn = 0;
+    std::uint64_t m_pumpsSinceAction = 0;
 };
 
 // ---- defaults and the fixture --------------------------------------------------------------

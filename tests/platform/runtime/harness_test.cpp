@@ -178,7 +178,7 @@ TEST(HarnessDeathTest, AStudentWithNothingToDoEndsTheTestInsteadOfHanging)
         "Scripted student gave up \\(waiting to \"click the answer box that never shows\"\\)");
 }
 
-TEST(HarnessDeathTest, AStudentTimesOnlyTheProgramsWaitForIt)
+TEST(HarnessDeathTest, AStudentCountsTheProgramsStepsNotTheTimeTheyTake)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The test's own work before the program waits, however slow, is not the program waiting:
@@ -186,7 +186,6 @@ TEST(HarnessDeathTest, AStudentTimesOnlyTheProgramsWaitForIt)
     EXPECT_EXIT(
         {
             testsupport::ScriptedStudent student;
-            student.setTimeLimit(std::chrono::milliseconds(50));
             int turns = 0;
             student.when([&turns] { return ++turns == 3; }, [] {}, "answer on the third turn");
             student.install();
@@ -196,11 +195,11 @@ TEST(HarnessDeathTest, AStudentTimesOnlyTheProgramsWaitForIt)
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "");
-    // A program that only pumps events (no wait counted) is ended once it has waited the limit.
+    // A program that only pumps events (no wait counted) is ended once it has pumped the limit.
     EXPECT_EXIT(
         {
             testsupport::ScriptedStudent student;
-            student.setTimeLimit(std::chrono::milliseconds(50));
+            student.setPumpLimit(50);
             student.when([] { return false; }, [] {}, "close the box that never shows");
             student.install();
             for (;;)
@@ -208,6 +207,26 @@ TEST(HarnessDeathTest, AStudentTimesOnlyTheProgramsWaitForIt)
         },
         ::testing::ExitedWithCode(1),
         "Scripted student gave up \\(waiting to \"close the box that never shows\"\\)");
+    // A program that is only slow is never ended, however long its work between pumps takes: here
+    // 32 seconds in all, as a starved machine can make it, before the screen the student waits
+    // for comes.
+    EXPECT_EXIT(
+        {
+            testsupport::ScriptedStudent student;
+            bool shown = false;
+            student.when([&shown] { return shown; }, [] {}, "answer once the screen shows");
+            student.install();
+            platform::pause(0.0);
+            for (int step = 0; step < 4; ++step) {
+                std::this_thread::sleep_for(std::chrono::seconds(8)); // a step of its work
+                platform::pause(0.0);
+            }
+            shown = true;
+            while (!student.finished())
+                platform::pause(0.0);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

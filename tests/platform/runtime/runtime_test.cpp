@@ -293,12 +293,15 @@ protected:
         return lines;
     }
 
-    bool markerAppears() const
+    // Once every start is made: whether the marker is there when all started programs ended.
+    bool markerLeft()
     {
-        const QString marker = m_dir.filePath(QStringLiteral("marker"));
-        return testsupport::waitForSign([&marker] { return QFile::exists(marker); });
+        EXPECT_TRUE(m_started.waitForAllToEnd());
+        return QFile::exists(m_dir.filePath(QStringLiteral("marker")));
     }
 
+    // Every program the test starts, so that it can wait for their end instead of a while.
+    testsupport::StartedPrograms m_started;
     QTemporaryDir m_dir;
 };
 
@@ -313,9 +316,8 @@ TEST_F(SeriesMenu, RefusesWhatIsNotASafeExecutableFile)
     EXPECT_FALSE(platform::startSeriesMenu(writeScript(QStringLiteral("groupw"), 0775)));
     EXPECT_FALSE(platform::startSeriesMenu(writeScript(QStringLiteral("otherw"), 0757)));
     EXPECT_FALSE(platform::startSeriesMenu(writeScript(QStringLiteral("noexec"), 0644)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("marker"))))
-        << "a refused program was started";
+    // A program started all the same would have left its mark by its end.
+    EXPECT_FALSE(markerLeft()) << "a refused program was started";
 }
 
 TEST_F(SeriesMenu, StartsAGoodProgramDirectlyWithoutAShell)
@@ -323,7 +325,7 @@ TEST_F(SeriesMenu, StartsAGoodProgramDirectlyWithoutAShell)
     // With a shell, the name would run a second command and create "injected".
     const std::string script = writeScript(QStringLiteral("Menu; touch injected"), 0755);
     EXPECT_TRUE(platform::startSeriesMenu(script));
-    EXPECT_TRUE(markerAppears());
+    EXPECT_TRUE(markerLeft());
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("injected"))));
 }
 
@@ -351,14 +353,13 @@ TEST_F(SeriesMenu, StartsTheFileItCheckedWhileAnotherUserSwapsFilesUnderItsName)
     // Under load the swapper may sleep for a while with its own file under the name: every
     // start is then refused, rightly. Go on until some starts have been made.
     int started = 0;
-    const auto giveUp = Clock::now() + std::chrono::seconds(30);
-    for (int i = 0; (i < 200 || started < 10) && Clock::now() < giveUp; ++i)
+    for (int i = 0; (i < 200 || started < 10) && !testsupport::childHasEnded(swapper); ++i)
         started += platform::startSeriesMenu(menu) ? 1 : 0;
     ::kill(swapper, SIGKILL);
     ::waitpid(swapper, nullptr, 0);
 
     EXPECT_GT(started, 0);
-    testsupport::waitForSign([&] { return markerLines().size() >= std::size_t(started); });
+    EXPECT_TRUE(m_started.waitForAllToEnd());
     const std::vector<std::string> lines = markerLines();
     EXPECT_EQ(lines.size(), std::size_t(started));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "bad"), 0)

@@ -348,9 +348,10 @@ TEST_F(MenuTest, ExitStartsTheSeriesMenuWhenItIsThereAndEnds)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                               QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                               QFileDevice::ExeOther);
+    testsupport::StartedPrograms started; // the death test's child and what it starts
     EXPECT_EXIT(testsupport::click(m.mnuFileExit), ::testing::ExitedWithCode(0), "");
-    EXPECT_TRUE(
-        testsupport::waitForSign([&] { return QFile::exists(QString::fromStdString(marker)); }));
+    EXPECT_TRUE(started.waitForAllToEnd());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(marker)));
     QFile::remove(QString::fromStdString(marker));
 }
 
