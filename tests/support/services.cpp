@@ -280,9 +280,14 @@ void ScriptedStudent::clear()
 
 void ScriptedStudent::install()
 {
+    startCounting();
+    platform::setWaitHook([this] { onWait(); });
+}
+
+void ScriptedStudent::startCounting()
+{
     m_waitsAtLastAction = m_waitsAtLastTurn = platform::waitCount();
     m_pumpsSinceAction = 0;
-    platform::setWaitHook([this] { onWait(); });
 }
 
 void ScriptedStudent::uninstall()
@@ -300,8 +305,7 @@ void ScriptedStudent::onWait()
         const bool acted = entry.action();
         if (acted) {
             ++m_done;
-            m_waitsAtLastAction = m_waitsAtLastTurn = platform::waitCount();
-            m_pumpsSinceAction = 0;
+            startCounting();
             return;
         }
         m_actions.push_front(std::move(entry));

@@ -163,6 +163,7 @@ private:
         Action action;
         std::string what;
     };
+    void startCounting(); // the program's steps without an action are counted from now
     void giveUp();
 
     std::deque<Entry> m_actions;
